@@ -1,0 +1,130 @@
+#pragma once
+// Base of every behaviour attached to a scene object.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace eng {
+
+class Object;
+class Transform;
+class Collider;
+struct Contact;
+class Routine;
+class World;
+class Scheduler;
+
+// Argument of a method called by name (timed calls and animation events).
+struct MethodArg {
+  int i = 0;
+  float f = 0.f;
+  std::string s;
+};
+
+struct RoutineHandle {
+  uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+  bool operator==(const RoutineHandle&) const = default;
+};
+
+class Component : public Trackable {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  Object& object() const { return *object_; }
+  Transform& transform() const;
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  // Lower runs first within a frame phase; ties keep creation order.
+  virtual int UpdateOrder() const { return 0; }
+
+  // Hooks. The base versions of the per-frame steps tell the world this component has none.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnStart() {}
+  virtual void Update() { hasUpdate_ = false; }
+  virtual void LateUpdate() { hasLateUpdate_ = false; }
+  virtual void FixedUpdate() { hasFixedUpdate_ = false; }
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnContactEnter(const Contact&) {}
+  virtual void OnContactExit(const Contact&) {}
+
+  // Routines: run at once up to their first wait; stop with deactivation or destruction.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // Methods callable by name, bound once (usually in OnCreate or the constructor).
+  template <class C>
+  void BindMethod(std::string name, void (C::*m)()) {
+    Bind(std::move(name), ArgKind::None, [this, m](const MethodArg&) { (static_cast<C*>(this)->*m)(); });
+  }
+  template <class C>
+  void BindMethod(std::string name, void (C::*m)(int)) {
+    Bind(std::move(name), ArgKind::Int, [this, m](const MethodArg& a) { (static_cast<C*>(this)->*m)(a.i); });
+  }
+  template <class C>
+  void BindMethod(std::string name, void (C::*m)(float)) {
+    Bind(std::move(name), ArgKind::Float, [this, m](const MethodArg& a) { (static_cast<C*>(this)->*m)(a.f); });
+  }
+  template <class C>
+  void BindMethod(std::string name, void (C::*m)(std::string)) {
+    Bind(std::move(name), ArgKind::String, [this, m](const MethodArg& a) { (static_cast<C*>(this)->*m)(a.s); });
+  }
+  template <class C>
+  void BindMethod(std::string name, void (C::*m)(const std::string&)) {
+    Bind(std::move(name), ArgKind::String, [this, m](const MethodArg& a) { (static_cast<C*>(this)->*m)(a.s); });
+  }
+  bool HasMethod(std::string_view name) const;
+  // Calls a bound method now; false when this component has none of that name.
+  bool CallMethod(std::string_view name, const MethodArg& arg = {});
+
+  // Timed calls by method name, in scaled game time. They keep running while the
+  // component is disabled or its object inactive, and die with the component.
+  void Invoke(std::string_view name, float delay);
+  void InvokeRepeating(std::string_view name, float delay, float rate);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
+
+ private:
+  friend class Object;
+  friend class World;
+  friend class Scheduler;
+  enum class ArgKind { None, Int, Float, String };
+  struct Binding {
+    std::string name;
+    ArgKind kind;
+    std::function<void(const MethodArg&)> fn;
+  };
+  void Bind(std::string name, ArgKind kind, std::function<void(const MethodArg&)> fn);
+
+  Object* object_ = nullptr;
+  uint64_t seq_ = 0;
+  bool enabled_ = true;
+  bool created_ = false;   // OnCreate ran
+  bool live_ = false;      // OnEnable ran without a matching OnDisable
+  bool started_ = false;   // OnStart ran
+  bool queuedStart_ = false;
+  bool hasUpdate_ = true;
+  bool hasLateUpdate_ = true;
+  bool hasFixedUpdate_ = true;
+  int routineCount_ = 0;
+  int invokeCount_ = 0;
+  std::vector<Binding> methods_;
+};
+
+}  // namespace eng

@@ -1,0 +1,254 @@
+#include "engine/core/object.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
+
+namespace eng {
+
+// ---- Object ----
+
+Object::Object(World& world, std::string name, uint64_t seq)
+    : world_(world), name_(std::move(name)), seq_(seq), transform_(*this) {}
+
+Object::~Object() = default;
+
+void Object::SetActive(bool active) { world_.SetActive(*this, active); }
+
+bool Object::IsPersistent() const {
+  const Object* o = this;
+  while (o->parent_) o = o->parent_;
+  return o->persistent_;
+}
+
+void Object::SetParent(Object* parent, bool keepWorld) { world_.Reparent(*this, parent, keepWorld); }
+
+Object* Object::root() {
+  Object* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+Object* Object::FindChild(std::string_view path) const {
+  const Object* cur = this;
+  while (!path.empty()) {
+    auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Object* next = nullptr;
+    for (Object* c : cur->children_)
+      if (!c->IsDestroyPending() && c->name_ == part) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return const_cast<Object*>(cur);
+}
+
+void Object::Attach(std::unique_ptr<Component> c) {
+  Component& ref = *c;
+  ref.object_ = this;
+  components_.push_back(std::move(c));
+  world_.OnAttached(ref);
+}
+
+// ---- Component ----
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return object_->transform(); }
+
+void Component::SetEnabled(bool enabled) { object_->world().SetEnabled(*this, enabled); }
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && object_->IsActiveInScene() && !destroyPending_;
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!object_->IsActiveInScene() || destroyPending_) {
+    Log::Warning("Routine not started: object '" + object_->name() + "' is inactive", object_);
+    return {};
+  }
+  return object_->world().scheduler().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { object_->world().scheduler().Stop(handle); }
+void Component::StopAllRoutines() { object_->world().scheduler().StopAll(*this); }
+
+void Component::Bind(std::string name, ArgKind kind, std::function<void(const MethodArg&)> fn) {
+  for (auto& b : methods_)
+    if (b.name == name) {
+      b.kind = kind;
+      b.fn = std::move(fn);
+      return;
+    }
+  methods_.push_back({std::move(name), kind, std::move(fn)});
+}
+
+bool Component::HasMethod(std::string_view name) const {
+  for (auto& b : methods_)
+    if (b.name == name) return true;
+  return false;
+}
+
+bool Component::CallMethod(std::string_view name, const MethodArg& arg) {
+  for (auto& b : methods_)
+    if (b.name == name) {
+      auto fn = b.fn;  // the call may bind more methods
+      fn(arg);
+      return true;
+    }
+  return false;
+}
+
+void Component::Invoke(std::string_view name, float delay) { InvokeRepeating(name, delay, -1.f); }
+
+void Component::InvokeRepeating(std::string_view name, float delay, float rate) {
+  if (!HasMethod(name)) {
+    Log::WarningOnce("invoke:" + std::string(name),
+                     "Timed call of unknown method '" + std::string(name) + "' ignored", object_);
+    return;
+  }
+  object_->world().scheduler().AddInvoke(*this, name, delay, rate);
+}
+
+void Component::CancelInvoke(std::string_view name) {
+  if (name.empty()) return;
+  object_->world().scheduler().CancelInvoke(*this, name);
+}
+void Component::CancelInvoke() { object_->world().scheduler().CancelInvoke(*this, {}); }
+bool Component::IsInvoking(std::string_view name) const {
+  return !name.empty() && object_->world().scheduler().IsInvoking(*this, name);
+}
+bool Component::IsInvoking() const { return object_->world().scheduler().IsInvoking(*this, {}); }
+
+// ---- Transform ----
+
+Transform* Transform::parent() const { return owner_.parent() ? &owner_.parent()->transform() : nullptr; }
+
+glm::mat4 Transform::RotationMatrix(const Vec3& e) {
+  glm::mat4 m(1.f);
+  if (e.y != 0.f) m = glm::rotate(m, glm::radians(e.y), Vec3(0, 1, 0));
+  if (e.x != 0.f) m = glm::rotate(m, glm::radians(e.x), Vec3(1, 0, 0));
+  if (e.z != 0.f) m = glm::rotate(m, glm::radians(e.z), Vec3(0, 0, 1));
+  return m;
+}
+
+glm::mat4 Transform::localMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
+  m = m * RotationMatrix(localEuler_);
+  return glm::scale(m, localScale_);
+}
+
+glm::mat4 Transform::worldMatrix() const {
+  glm::mat4 m = localMatrix();
+  for (const Object* p = owner_.parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
+  return m;
+}
+
+namespace {
+float SnapAngle(double deg) {
+  deg = std::fmod(deg, 360.0);
+  if (deg < 0) deg += 360.0;
+  double r = std::round(deg);
+  if (std::fabs(deg - r) < 1e-3) deg = r;
+  if (deg >= 360.0) deg -= 360.0;
+  return static_cast<float>(deg);
+}
+float Snap(float v) {
+  float r = std::round(v);
+  return std::fabs(v - r) < 1e-5f ? r : v;
+}
+}  // namespace
+
+void Transform::Decompose(const glm::mat4& m, Vec3& pos, Vec3& euler, Vec3& scale) {
+  pos = Vec3(m[3]);
+  Vec3 c0(m[0]), c1(m[1]), c2(m[2]);
+  float sx = glm::length(c0), sy = glm::length(c1), sz = glm::length(c2);
+  if (glm::determinant(glm::mat3(m)) < 0.f) sx = -sx;
+  scale = Vec3(Snap(sx), Snap(sy), Snap(sz));
+  if (sx == 0.f || sy == 0.f || sz == 0.f) {
+    euler = Vec3(0);
+    return;
+  }
+  glm::dmat3 r(glm::dvec3(c0 / sx), glm::dvec3(c1 / sy), glm::dvec3(c2 / sz));
+  // r[col][row]; rotation = Ry * Rx * Rz.
+  double sa = -r[2][1];
+  sa = sa > 1 ? 1 : (sa < -1 ? -1 : sa);
+  double a = std::asin(sa), b, c;
+  if (std::cos(a) > 1e-6) {
+    b = std::atan2(r[2][0], r[2][2]);
+    c = std::atan2(r[0][1], r[1][1]);
+  } else {
+    c = 0;
+    b = std::atan2(-r[0][2], r[0][0]);
+  }
+  constexpr double k = 180.0 / 3.14159265358979323846;
+  euler = Vec3(SnapAngle(a * k), SnapAngle(b * k), SnapAngle(c * k));
+}
+
+Vec3 Transform::position() const {
+  if (!owner_.parent()) return localPosition_;
+  return Vec3(worldMatrix()[3]);
+}
+
+void Transform::SetPosition(const Vec3& p) {
+  if (!owner_.parent()) {
+    SetLocalPosition(p);
+    return;
+  }
+  glm::mat4 inv = glm::inverse(owner_.parent()->transform().worldMatrix());
+  SetLocalPosition(Vec3(inv * glm::vec4(p, 1.f)));
+}
+
+Vec3 Transform::eulerAngles() const {
+  Vec3 p, e, s;
+  Decompose(worldMatrix(), p, e, s);
+  return e;
+}
+
+void Transform::SetEulerAngles(const Vec3& e) {
+  if (!owner_.parent()) {
+    SetLocalEulerAngles(e);
+    return;
+  }
+  Vec3 p, oldE, s;
+  glm::mat4 w = worldMatrix();
+  Decompose(w, p, oldE, s);
+  glm::mat4 target = glm::translate(glm::mat4(1.f), p) * RotationMatrix(e);
+  target = glm::scale(target, s);
+  SetWorldMatrix(target);
+}
+
+Vec3 Transform::lossyScale() const {
+  Vec3 p, e, s;
+  Decompose(worldMatrix(), p, e, s);
+  return s;
+}
+
+Vec3 Transform::right() const { return glm::normalize(Vec3(worldMatrix() * glm::vec4(1, 0, 0, 0))); }
+Vec3 Transform::up() const { return glm::normalize(Vec3(worldMatrix() * glm::vec4(0, 1, 0, 0))); }
+Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(worldMatrix() * glm::vec4(p, 1)); }
+Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
+  return Vec3(glm::inverse(worldMatrix()) * glm::vec4(p, 1));
+}
+Vec3 Transform::TransformDirection(const Vec3& d) const {
+  Vec3 p, e, s;
+  Decompose(worldMatrix(), p, e, s);
+  return Vec3(RotationMatrix(e) * glm::vec4(d, 0));
+}
+
+void Transform::SetWorldMatrix(const glm::mat4& m) {
+  glm::mat4 local = owner_.parent() ? glm::inverse(owner_.parent()->transform().worldMatrix()) * m : m;
+  Decompose(local, localPosition_, localEuler_, localScale_);
+  // Keep plain angles plain: 360 reads back as 0, but a stored -90 stays meaningful as 270.
+  Touch();
+}
+
+}  // namespace eng

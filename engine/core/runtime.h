@@ -1,0 +1,114 @@
+#pragma once
+// The runtime owns the world, time, routines, preferences, resources and the engine services
+// (physics, animation, rendering, audio, input), and runs the frame loop in a fixed order.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+
+namespace eng {
+
+class PrefsStore;
+struct AsyncLoad;
+
+struct RuntimeConfig {
+  bool headless = true;
+  float frameTime = 1.f / 60.f;       // headless: the fixed length of every frame
+  std::filesystem::path assetsRoot;   // empty: the build's assets folder
+  std::filesystem::path prefsPath;    // empty: preferences live in memory only
+  uint32_t seed = 12345u;
+};
+
+// An engine module plugged into the frame loop. Created on first use by GetService.
+class Service {
+ public:
+  virtual ~Service() = default;
+  virtual int ServiceOrder() const { return 0; }  // lower first within each phase
+  virtual void OnInput() {}                        // 1: input and pointer events
+  virtual void OnPhysicsStep() {}                  // 3: after every FixedUpdate of a fixed step
+  virtual void OnPhysicsCallbacks() {}             // 3: right after the step
+  virtual void OnAnimate() {}                      // 6: animators
+  virtual void OnFrameEnd() {}                     // 8: after deferred destruction
+  virtual void OnRender() {}                       // 10
+  virtual void OnSceneUnloaded() {}                // after a scene's objects are gone
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeConfig config = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The live runtime; engine statics (Time, Prefs, finds) go through it.
+  static Runtime* Current();
+  static Runtime& Get();
+
+  World& world() { return *world_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  Clock& clock() { return clock_; }
+  PrefsStore& prefs() { return *prefs_; }
+  const RuntimeConfig& config() const { return config_; }
+  const std::filesystem::path& assetsRoot() const { return config_.assetsRoot; }
+
+  // One frame of the given real length.
+  void Frame(float realDt);
+  // Headless stepping with the configured frame time.
+  void StepFrames(int n);
+  void StepSeconds(float seconds);
+
+  template <class S>
+  S& GetService() {
+    if (S* s = FindService<S>()) return *s;
+    auto owned = std::make_unique<S>(*this);
+    S& ref = *owned;
+    AddService(typeid(S), std::move(owned));
+    return ref;
+  }
+  template <class S>
+  S* FindService() {
+    for (auto& e : services_)
+      if (e.type == typeid(S)) return static_cast<S*>(e.service.get());
+    return nullptr;
+  }
+
+  void RequestScene(std::shared_ptr<AsyncLoad> op);
+  const std::string& activeScene() const { return activeScene_; }
+  // Builds a scene at once (start-up, tests); later switches go through LoadScene.
+  void LoadSceneNow(const std::string& name);
+
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // Flush preferences now (going to the background, quitting).
+  void FlushPrefs();
+
+ private:
+  struct ServiceEntry {
+    std::type_index type;
+    std::unique_ptr<Service> service;
+  };
+  void AddService(std::type_index type, std::unique_ptr<Service> s);
+  void SwitchScenes();
+  template <class F>
+  void EachService(F&& f) {
+    for (size_t i = 0; i < services_.size(); ++i) f(*services_[i].service);
+  }
+
+  RuntimeConfig config_;
+  Clock clock_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<PrefsStore> prefs_;
+  std::vector<ServiceEntry> services_;
+  std::vector<std::shared_ptr<AsyncLoad>> sceneRequests_;
+  std::string activeScene_;
+  bool quitRequested_ = false;
+  Runtime* previous_ = nullptr;
+};
+
+}  // namespace eng

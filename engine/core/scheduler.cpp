@@ -1,0 +1,253 @@
+#include "engine/core/scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+
+namespace eng {
+namespace {
+// Beyond this many nested first passes a new routine waits for the outer start to finish,
+// so chains of routines that start their successors cannot exhaust the stack.
+constexpr int kMaxNestedStarts = 32;
+// Frame times are sums of float steps; allow for their rounding when a wait is due.
+constexpr double kTimeEpsilon = 1e-5;
+}  // namespace
+
+void Routine::Reset() {
+  if (h_) {
+    h_.destroy();
+    h_ = {};
+  }
+}
+
+void WaitAwaiter::await_suspend(Routine::Handle h) {
+  RoutineEntry* e = h.promise().entry;
+  if (!e) return;  // a routine nobody started: it just stays suspended until destroyed
+  e->scheduler->Suspend(h, kind, seconds, std::move(pred));
+}
+
+bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
+  RoutineEntry* e = parent.promise().entry;
+  if (!e || !child.valid()) return false;
+  return e->scheduler->StartChild(parent, child.handle());
+}
+
+Scheduler::~Scheduler() {
+  for (auto& e : entries_)
+    if (e->root) {
+      e->root.destroy();
+      e->root = {};
+    }
+}
+
+void Scheduler::Suspend(Routine::Handle h, int kind, float seconds, std::function<bool()> pred) {
+  RoutineEntry* e = h.promise().entry;
+  e->leaf = h;
+  e->kind = static_cast<RoutineEntry::Kind>(kind);
+  e->frame = e->kind == RoutineEntry::kFixed ? clock_.fixedStepCount() : clock_.frameCount();
+  if (e->kind == RoutineEntry::kRealtime)
+    e->due = clock_.unscaledTimeExact() + seconds;
+  else
+    e->due = clock_.timeExact() + seconds;
+  e->pred = std::move(pred);
+}
+
+bool Scheduler::StartChild(Routine::Handle parent, Routine::Handle child) {
+  RoutineEntry* e = parent.promise().entry;
+  child.promise().entry = e;
+  child.promise().parent = parent;
+  e->kind = RoutineEntry::kNone;
+  child.resume();
+  if (e->stopRequested) return true;  // the driver kills the whole chain once we are back
+  if (child.done()) return false;     // finished in its first pass: the parent goes straight on
+  return true;
+}
+
+RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
+  if (!routine.valid()) return {};
+  auto entry = std::make_unique<RoutineEntry>();
+  RoutineEntry& e = *entry;
+  e.id = nextId_++;
+  e.scheduler = this;
+  e.owner = &owner;
+  e.root = routine.release();
+  e.root.promise().entry = &e;
+  e.leaf = e.root;
+  entries_.push_back(std::move(entry));
+  ++owner.routineCount_;
+  RoutineHandle handle{e.id};
+
+  if (startDepth_ >= kMaxNestedStarts) {
+    e.kind = RoutineEntry::kDeferredStart;
+    deferred_.push_back(&e);
+    return handle;
+  }
+  ++startDepth_;
+  Drive(e, e.root);
+  if (startDepth_ == 1) {
+    // Drain starts that were too deep to run in place, in order.
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+      RoutineEntry* d = deferred_[i];
+      if (d->owner && d->kind == RoutineEntry::kDeferredStart) Drive(*d, d->root);
+    }
+    deferred_.clear();
+  }
+  --startDepth_;
+  return handle;
+}
+
+void Scheduler::Drive(RoutineEntry& e, Routine::Handle h) {
+  e.running = true;
+  e.kind = RoutineEntry::kNone;
+  Routine::Handle cur = h;
+  for (;;) {
+    cur.resume();
+    if (e.stopRequested || !e.owner) break;
+    if (!cur.done()) break;  // waiting on something
+    Routine::Handle up = cur.promise().parent;
+    if (!up) {
+      e.running = false;
+      Finish(e);
+      return;
+    }
+    cur = up;  // the parent goes on after its co_await; it frees the finished child
+  }
+  e.running = false;
+  if (e.stopRequested) Kill(e);
+}
+
+void Scheduler::Finish(RoutineEntry& e) { Kill(e); }
+
+void Scheduler::Kill(RoutineEntry& e) {
+  if (e.running) {
+    e.stopRequested = true;
+    return;
+  }
+  if (e.owner) --e.owner->routineCount_;
+  e.owner = nullptr;
+  if (e.root) {
+    Routine::Handle r = e.root;
+    e.root = {};
+    e.leaf = {};
+    r.destroy();
+  }
+  e.pred = nullptr;
+  dirty_ = true;
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+  if (!handle) return;
+  for (auto& e : entries_)
+    if (e->id == handle.id) {
+      if (e->owner) Kill(*e);
+      return;
+    }
+}
+
+void Scheduler::StopAll(Component& owner) {
+  if (owner.routineCount_ == 0) return;
+  for (auto& e : entries_)
+    if (e->owner == &owner) Kill(*e);
+}
+
+bool Scheduler::Ready(const RoutineEntry& e) const {
+  switch (e.kind) {
+    case RoutineEntry::kTime:
+      return clock_.frameCount() > e.frame && clock_.timeExact() + kTimeEpsilon >= e.due;
+    case RoutineEntry::kRealtime:
+      return clock_.frameCount() > e.frame && clock_.unscaledTimeExact() + kTimeEpsilon >= e.due;
+    case RoutineEntry::kFrame:
+      return clock_.frameCount() > e.frame;
+    case RoutineEntry::kUntil:
+      return !e.pred || e.pred();
+    default:
+      return false;
+  }
+}
+
+void Scheduler::RunRoutines() {
+  // Entries started during this pass are appended and checked too; their waits began this
+  // frame, so they are not due yet.
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    RoutineEntry& e = *entries_[i];
+    if (!e.owner || e.running || e.owner->IsDestroyPending()) continue;
+    if (!Ready(e)) continue;
+    Drive(e, e.leaf);
+  }
+  Compact();
+}
+
+void Scheduler::RunFixedStepRoutines() {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    RoutineEntry& e = *entries_[i];
+    if (!e.owner || e.running || e.kind != RoutineEntry::kFixed || e.owner->IsDestroyPending()) continue;
+    if (clock_.fixedStepCount() <= e.frame) continue;
+    Drive(e, e.leaf);
+  }
+}
+
+void Scheduler::Compact() {
+  if (!dirty_ || startDepth_ > 0) return;
+  for (auto& e : entries_)
+    if (e->running) return;
+  std::erase_if(entries_, [](const std::unique_ptr<RoutineEntry>& e) { return !e->owner; });
+  dirty_ = false;
+}
+
+size_t Scheduler::routineCount() const {
+  size_t n = 0;
+  for (auto& e : entries_) n += e->owner != nullptr;
+  return n;
+}
+
+void Scheduler::AddInvoke(Component& owner, std::string_view name, float delay, float rate) {
+  invokes_.push_back({&owner, std::string(name), clock_.timeExact() + delay, rate, clock_.frameCount()});
+  ++owner.invokeCount_;
+}
+
+void Scheduler::CancelInvoke(Component& owner, std::string_view name) {
+  if (owner.invokeCount_ == 0) return;
+  for (auto& in : invokes_)
+    if (in.owner == &owner && (name.empty() || in.name == name)) {
+      in.owner = nullptr;
+      --owner.invokeCount_;
+    }
+}
+
+bool Scheduler::IsInvoking(const Component& owner, std::string_view name) const {
+  if (owner.invokeCount_ == 0) return false;
+  for (auto& in : invokes_)
+    if (in.owner == &owner && (name.empty() || in.name == name)) return true;
+  return false;
+}
+
+void Scheduler::ForgetInvokes(Component& owner) { CancelInvoke(owner, {}); }
+
+void Scheduler::RunInvokes() {
+  bool any = false;
+  for (size_t i = 0; i < invokes_.size(); ++i) {
+    InvokeEntry& in = invokes_[i];
+    if (!in.owner) {
+      any = true;
+      continue;
+    }
+    if (in.owner->IsDestroyPending()) continue;
+    if (clock_.frameCount() <= in.frame || clock_.timeExact() + kTimeEpsilon < in.due) continue;
+    Component* owner = in.owner;
+    std::string name = in.name;
+    if (in.rate >= 0.f) {
+      in.due += in.rate;
+      in.frame = clock_.frameCount();
+    } else {
+      in.owner = nullptr;
+      --owner->invokeCount_;
+      any = true;
+    }
+    owner->CallMethod(name);  // may add invokes: index-based loop stays valid
+  }
+  if (any) std::erase_if(invokes_, [](const InvokeEntry& in) { return !in.owner; });
+}
+
+}  // namespace eng

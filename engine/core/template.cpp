@@ -1,0 +1,75 @@
+#include "engine/core/template.h"
+
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace eng {
+namespace {
+struct Entry {
+  std::string path;
+  Template tpl;
+};
+std::vector<Entry>& Registry() {
+  static std::vector<Entry> r;
+  return r;
+}
+}  // namespace
+
+void Templates::Register(std::string_view path, Template::Builder builder) {
+  std::string p(path);
+  auto slash = p.rfind('/');
+  std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+  for (auto& e : Registry())
+    if (e.path == p) {
+      e.tpl = Template(name, std::move(builder));
+      return;
+    }
+  Registry().push_back({p, Template(name, std::move(builder))});
+}
+
+bool Templates::Has(std::string_view path) {
+  for (auto& e : Registry())
+    if (e.path == path) return true;
+  return false;
+}
+
+Template Templates::Find(std::string_view path) {
+  for (auto& e : Registry())
+    if (e.path == path) return e.tpl;
+  return {};
+}
+
+Object* Instantiate(const Template& tpl, Object* parent) {
+  if (tpl.IsEmpty()) {
+    Log::Warning("Instantiate of an empty template");
+    return nullptr;
+  }
+  World& w = CurrentWorld();
+  w.BeginBuild();
+  Object* root = w.CreateObject(tpl.name());
+  tpl.Build(*root);
+  if (parent) root->SetParent(parent, false);
+  w.EndBuild();
+  return root;
+}
+
+Object* Instantiate(const Template& tpl, Vec3 pos, float rotZ, Object* parent) {
+  if (tpl.IsEmpty()) {
+    Log::Warning("Instantiate of an empty template");
+    return nullptr;
+  }
+  World& w = CurrentWorld();
+  w.BeginBuild();
+  Object* root = w.CreateObject(tpl.name());
+  tpl.Build(*root);
+  if (parent) root->SetParent(parent, false);
+  root->transform().SetPosition(pos);
+  Vec3 e = root->transform().localEulerAngles();
+  root->transform().SetLocalEulerAngles(Vec3(e.x, e.y, rotZ));
+  w.EndBuild();
+  return root;
+}
+
+}  // namespace eng

@@ -1,0 +1,327 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scheduler.h"
+
+namespace eng {
+
+World::~World() { DestroyAll(); }
+
+Object* World::CreateObject(std::string name) {
+  auto obj = std::make_unique<Object>(*this, std::move(name), nextSeq_++);
+  Object* raw = obj.get();
+  objects_.push_back(std::move(obj));
+  if (buildDepth_ > 0) {
+    raw->deferred_ = true;
+    built_.push_back(raw);
+  }
+  return raw;
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<Object*> list;
+  list.swap(built_);
+  for (Object* o : list) o->deferred_ = false;
+  for (Object* o : list)
+    if (o->activeInHierarchy_ && !o->IsDestroyPending()) Awaken(*o);
+}
+
+void World::Awaken(Object& o) {
+  for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) Activate(*o.components_[i]);
+}
+
+void World::QueueStart(Component& c) {
+  if (c.started_ || c.queuedStart_) return;
+  c.queuedStart_ = true;
+  pendingStart_.push_back(&c);
+}
+
+void World::Activate(Component& c) {
+  if (c.IsDestroyPending()) return;
+  if (!c.created_) {
+    c.created_ = true;
+    QueueStart(c);
+    c.OnCreate();
+  }
+  if (c.enabled_ && !c.live_ && c.object_->activeInHierarchy_ && !c.IsDestroyPending()) {
+    c.live_ = true;
+    c.OnEnable();
+  }
+}
+
+void World::Deactivate(Component& c) {
+  if (c.live_) {
+    c.live_ = false;
+    c.OnDisable();
+  }
+}
+
+void World::OnAttached(Component& c) {
+  c.seq_ = nextSeq_++;
+  Object& o = *c.object_;
+  if (o.deferred_ || !o.activeInHierarchy_) return;
+  Activate(c);
+}
+
+void World::SetActive(Object& o, bool active) {
+  if (o.activeSelf_ == active) return;
+  o.activeSelf_ = active;
+  Propagate(o, !o.parent_ || o.parent_->activeInHierarchy_);
+}
+
+void World::Propagate(Object& o, bool parentActive) {
+  bool now = parentActive && o.activeSelf_;
+  if (now == o.activeInHierarchy_) return;
+  o.activeInHierarchy_ = now;
+  if (!o.deferred_) {
+    if (now) {
+      Awaken(o);
+    } else {
+      for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        Deactivate(c);
+        scheduler_.StopAll(c);
+      }
+    }
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i) Propagate(*o.children_[i], o.activeInHierarchy_);
+}
+
+void World::SetEnabled(Component& c, bool enabled) {
+  if (c.enabled_ == enabled) return;
+  c.enabled_ = enabled;
+  Object& o = *c.object_;
+  if (o.deferred_ || !o.activeInHierarchy_ || !c.created_) return;
+  if (enabled)
+    Activate(c);
+  else
+    Deactivate(c);
+}
+
+void World::Reparent(Object& o, Object* parent, bool keepWorld) {
+  if (parent == o.parent_) return;
+  for (Object* p = parent; p; p = p->parent_)
+    if (p == &o) {
+      Log::Error("SetParent would make '" + o.name() + "' its own ancestor; ignored", &o);
+      return;
+    }
+  glm::mat4 world = o.transform_.worldMatrix();
+  if (o.parent_) std::erase(o.parent_->children_, &o);
+  o.parent_ = parent;
+  if (parent) parent->children_.push_back(&o);
+  if (keepWorld)
+    o.transform_.SetWorldMatrix(world);
+  else
+    Transform::Touch();
+  Propagate(o, !parent || parent->activeInHierarchy_);
+}
+
+void World::MarkPersistent(Object* obj) {
+  if (!obj) return;
+  obj->root()->persistent_ = true;
+}
+
+void World::MarkTree(Object& o) {
+  o.destroyPending_ = true;
+  for (auto& c : o.components_) c->destroyPending_ = true;
+  for (Object* ch : o.children_) MarkTree(*ch);
+}
+
+void World::Destroy(Object* obj) {
+  if (!obj || obj->destroyPending_) return;
+  MarkTree(*obj);
+  anyDestroyPending_ = true;
+}
+
+void World::Destroy(Component* c) {
+  if (!c || c->destroyPending_) return;
+  c->destroyPending_ = true;
+  destroyedComponents_.push_back(c);
+  anyDestroyPending_ = true;
+}
+
+void World::DestroyAfter(Object* obj, float seconds) {
+  if (!obj) return;
+  timedDestroys_.push_back({Ref<Object>(obj), now + seconds});
+}
+
+void World::RunTimedDestroys(double t) {
+  if (timedDestroys_.empty()) return;
+  for (auto& td : timedDestroys_)
+    if (td.obj && t + 1e-5 >= td.due) {
+      Destroy(td.obj.get());
+      td.obj.reset();
+    }
+  std::erase_if(timedDestroys_, [](const TimedDestroy& td) { return !td.obj; });
+}
+
+Object* World::FindWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (o->IsActiveInScene() && o->tag_ == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  for (const auto& o : objects_)
+    if (o->IsActiveInScene() && o->tag_ == tag) out.push_back(o.get());
+  return out;
+}
+
+Object* World::FindByName(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (o->IsActiveInScene() && o->name_ == name) return o.get();
+  return nullptr;
+}
+
+void World::Insert(List& list, Component& c) {
+  int order = c.UpdateOrder();
+  auto before = [order, &c](Component* x) {
+    int xo = x->UpdateOrder();
+    return xo < order || (xo == order && x->seq_ < c.seq_);
+  };
+  if (list.empty() || before(list.back())) {
+    list.push_back(&c);
+    return;
+  }
+  auto it = std::partition_point(list.begin(), list.end(), before);
+  list.insert(it, &c);
+}
+
+void World::RunPendingStarts() {
+  if (pendingStart_.empty()) return;
+  startScratch_.swap(pendingStart_);
+  for (Component* c : startScratch_) {
+    if (c->IsDestroyPending()) {
+      c->queuedStart_ = false;
+      continue;
+    }
+    if (!c->IsActiveAndEnabled()) {
+      pendingStart_.push_back(c);  // waits for its first enable
+      continue;
+    }
+    c->queuedStart_ = false;
+    c->started_ = true;
+    c->OnStart();
+    if (c->hasUpdate_) Insert(update_, *c);
+    if (c->hasLateUpdate_) Insert(lateUpdate_, *c);
+    if (c->hasFixedUpdate_) Insert(fixedUpdate_, *c);
+  }
+  startScratch_.clear();
+}
+
+void World::RunList(List& list, bool Component::*flag, void (Component::*hook)()) {
+  bool prune = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c->enabled_ || !c->object_->activeInHierarchy_ || c->destroyPending_) continue;
+    (c->*hook)();
+    if (!(c->*flag)) prune = true;
+  }
+  if (prune) std::erase_if(list, [flag](Component* c) { return !(c->*flag); });
+}
+
+void World::RunFixedUpdate() { RunList(fixedUpdate_, &Component::hasFixedUpdate_, &Component::FixedUpdate); }
+void World::RunUpdate() { RunList(update_, &Component::hasUpdate_, &Component::Update); }
+void World::RunLateUpdate() { RunList(lateUpdate_, &Component::hasLateUpdate_, &Component::LateUpdate); }
+
+void World::Teardown(std::vector<Object*>& dead) {
+  // Disable first, then destroy, so OnDestroy sees its siblings already quiet.
+  for (Object* o : dead)
+    for (size_t i = 0; i < o->components_.size(); ++i) Deactivate(*o->components_[i]);
+  for (Object* o : dead)
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      scheduler_.StopAll(c);
+      scheduler_.ForgetInvokes(c);
+      if (c.created_) c.OnDestroy();
+    }
+}
+
+bool World::ProcessDestroyed() {
+  if (!anyDestroyPending_) return false;
+  for (int round = 0; round < 16 && anyDestroyPending_; ++round) {
+    anyDestroyPending_ = false;
+
+    std::vector<Component*> comps;
+    comps.swap(destroyedComponents_);
+    std::erase_if(comps, [](Component* c) { return c->object_->destroyPending_; });
+    for (Component* c : comps) {
+      Deactivate(*c);
+      scheduler_.StopAll(*c);
+      scheduler_.ForgetInvokes(*c);
+      if (c->created_) c->OnDestroy();
+    }
+
+    std::vector<Object*> dead;
+    for (auto& o : objects_)
+      if (o->destroyPending_) dead.push_back(o.get());
+    Teardown(dead);
+
+    auto pending = [](Component* c) { return c->IsDestroyPending(); };
+    std::erase_if(update_, pending);
+    std::erase_if(lateUpdate_, pending);
+    std::erase_if(fixedUpdate_, pending);
+    std::erase_if(pendingStart_, pending);
+
+    for (Component* c : comps) {
+      auto& v = c->object_->components_;
+      std::erase_if(v, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    for (Object* o : dead) {
+      if (o->parent_ && !o->parent_->destroyPending_) std::erase(o->parent_->children_, o);
+      for (Object* ch : o->children_)
+        if (!ch->destroyPending_) {
+          ch->parent_ = nullptr;  // moved under a dying parent after the mark: it survives as a root
+          Propagate(*ch, true);
+        }
+    }
+    if (!dead.empty()) {
+      std::erase_if(built_, [](Object* o) { return o->destroyPending_; });
+      std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyPending_; });
+    }
+  }
+  return true;
+}
+
+void World::ClearScene() {
+  std::vector<Object*> roots;
+  for (auto& o : objects_)
+    if (!o->parent_ && !o->persistent_ && !o->destroyPending_) roots.push_back(o.get());
+  std::vector<Ref<Object>> refs(roots.begin(), roots.end());
+  for (auto& r : refs)
+    if (r) SetActive(*r, false);
+  for (auto& r : refs)
+    if (r) Destroy(r.get());
+  timedDestroys_.clear();
+  ProcessDestroyed();
+}
+
+void World::DestroyAll() {
+  for (int round = 0; round < 4 && !objects_.empty(); ++round) {
+    for (auto& o : objects_)
+      if (!o->parent_) Destroy(o.get());
+    ProcessDestroyed();
+  }
+  objects_.clear();
+}
+
+// ---- free functions over the current world ----
+
+World& CurrentWorld() { return Runtime::Get().world(); }
+Object* CreateObject(std::string name) { return CurrentWorld().CreateObject(std::move(name)); }
+void Destroy(Object* obj) { CurrentWorld().Destroy(obj); }
+void Destroy(Component* c) { CurrentWorld().Destroy(c); }
+void Destroy(Object* obj, float delaySeconds) { CurrentWorld().DestroyAfter(obj, delaySeconds); }
+void MarkPersistent(Object* obj) { CurrentWorld().MarkPersistent(obj); }
+Object* FindWithTag(std::string_view tag) { return CurrentWorld().FindWithTag(tag); }
+std::vector<Object*> FindAllWithTag(std::string_view tag) { return CurrentWorld().FindAllWithTag(tag); }
+Object* FindByName(std::string_view name) { return CurrentWorld().FindByName(name); }
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#pragma once
+// Content under the assets folder, by path without extension ("Data/AllStageInfo").
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/template.h"
+
+namespace eng {
+
+class Resources {
+ public:
+  // The file for a resource path, trying the extensions in order; nullopt (and one warning)
+  // when there is none or the path leaves the assets folder.
+  static std::optional<std::filesystem::path> Resolve(std::string_view path,
+                                                      const std::vector<std::string>& extensions,
+                                                      bool warn = true);
+  static std::optional<std::string> LoadText(std::string_view path);
+  static Template LoadTemplate(std::string_view path);
+  static bool Exists(std::string_view path, const std::vector<std::string>& extensions);
+};
+
+}  // namespace eng

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/headless.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+
+// Records every hook with its name.
+class Probe : public eng::Component {
+ public:
+  explicit Probe(std::string n = "p") : n_(std::move(n)) {}
+  void OnCreate() override { g_log.push_back(n_ + ".Create"); }
+  void OnEnable() override { g_log.push_back(n_ + ".Enable"); }
+  void OnStart() override { g_log.push_back(n_ + ".Start"); }
+  void Update() override {
+    g_log.push_back(n_ + ".Update");
+    if (onUpdate) onUpdate(*this);
+  }
+  void OnDisable() override { g_log.push_back(n_ + ".Disable"); }
+  void OnDestroy() override { g_log.push_back(n_ + ".Destroy"); }
+  std::function<void(Probe&)> onUpdate;
+
+ private:
+  std::string n_;
+};
+
+using Steps = std::function<void(eng::Runtime&)>;
+struct Scenario {
+  const char* name;
+  Steps run;
+  std::vector<std::string> expected;
+};
+
+eng::Template ProbeTemplate(bool active) {
+  return eng::Template("Probe", [active](eng::Object& root, const nlohmann::json&) {
+    root.Add<Probe>("a");
+    root.Add<Probe>("b");
+    if (!active) root.SetActive(false);
+  });
+}
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
+class Lifecycle : public test::Headless, public ::testing::WithParamInterface<Scenario> {};
+
+TEST_P(Lifecycle, HookOrder) {
+  g_log.clear();
+  GetParam().run(*rt);
+  EXPECT_EQ(g_log, GetParam().expected);
+}
+
+const Scenario kScenarios[] = {
+    {"InstantiateActive",
+     [](eng::Runtime& rt) {
+       eng::Instantiate(ProbeTemplate(true));
+       g_log.push_back("--returned");
+       rt.StepFrames(1);
+     },
+     {"a.Create", "a.Enable", "b.Create", "b.Enable", "--returned", "a.Start", "b.Start", "a.Update", "b.Update"}},
+    {"InstantiateInactiveThenActivate",
+     [](eng::Runtime& rt) {
+       eng::Object* o = eng::Instantiate(ProbeTemplate(false));
+       rt.StepFrames(1);
+       g_log.push_back("--activate");
+       o->SetActive(true);
+       g_log.push_back("--frame");
+       rt.StepFrames(1);
+     },
+     {"--activate", "a.Create", "a.Enable", "b.Create", "b.Enable", "--frame", "a.Start", "b.Start", "a.Update",
+      "b.Update"}},
+    {"AddOnActiveObject",
+     [](eng::Runtime& rt) {
+       eng::Object* o = eng::CreateObject("o");
+       o->Add<Probe>("a");
+       g_log.push_back("--added");
+       rt.StepFrames(2);
+     },
+     {"a.Create", "a.Enable", "--added", "a.Start", "a.Update", "a.Update"}},
+    {"DeactivateAndReactivate",
+     [](eng::Runtime& rt) {
+       eng::Object* o = eng::CreateObject("o");
+       o->Add<Probe>("a");
+       rt.StepFrames(1);
+       o->SetActive(false);
+       rt.StepFrames(1);
+       o->SetActive(true);
+       rt.StepFrames(1);
+     },
+     {"a.Create", "a.Enable", "a.Start", "a.Update", "a.Disable", "a.Enable", "a.Update"}},
+    {"DisableAndEnableComponent",
+     [](eng::Runtime& rt) {
+       eng::Object* o = eng::CreateObject("o");
+       Probe* p = o->Add<Probe>("a");
+       p->SetEnabled(false);
+       rt.StepFrames(1);  // no start while disabled
+       p->SetEnabled(true);
+       rt.StepFrames(1);
+     },
+     {"a.Create", "a.Enable", "a.Disable", "a.Enable", "a.Start", "a.Update"}},
+    {"DestroyInsideUpdate",
+     [](eng::Runtime& rt) {
+       eng::Object* o = eng::CreateObject("o");
+       Probe* a = o->Add<Probe>("a");
+       eng::Object* o2 = eng::CreateObject("o2");
+       o2->Add<Probe>("b");
+       a->onUpdate = [o2](Probe&) { eng::Destroy(o2); };
+       rt.StepFrames(1);
+       g_log.push_back("--next");
+       a->onUpdate = nullptr;
+       rt.StepFrames(1);
+     },
+     // b is skipped in the frame it was destroyed; the hooks run at the end of that frame.
+     {"a.Create", "a.Enable", "b.Create", "b.Enable", "a.Start", "b.Start", "a.Update", "b.Disable", "b.Destroy",
+      "--next", "a.Update"}},
+    {"SceneSwitchKeepsPersistent",
+     [](eng::Runtime& rt) {
+       eng::Scenes::Register("LifeA", 40, [] { eng::CreateObject("sceneObj")->Add<Probe>("s"); });
+       eng::Scenes::Register("LifeB", 41, [] { eng::CreateObject("other")->Add<Probe>("n"); });
+       rt.LoadSceneNow("LifeA");
+       eng::Object* keep = eng::CreateObject("keep");
+       keep->Add<Probe>("k");
+       eng::MarkPersistent(keep);
+       rt.StepFrames(1);
+       g_log.push_back("--switch");
+       eng::LoadScene("LifeB");
+       rt.StepFrames(1);
+       g_log.push_back("--after");
+       rt.StepFrames(1);
+     },
+     {"s.Create", "s.Enable", "k.Create", "k.Enable", "s.Start", "k.Start", "s.Update", "k.Update", "--switch",
+      "s.Update", "k.Update", "s.Disable", "s.Destroy", "n.Create", "n.Enable", "--after", "n.Start", "k.Update",
+      "n.Update"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, Lifecycle, ::testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Core : public test::Headless {};
+
+TEST_F(Core, SceneBuildRunsEveryCreateBeforeAnyStart) {
+  g_log.clear();
+  eng::Scenes::Register("LifeC", 42, [] {
+    eng::CreateObject("one")->Add<Probe>("x");
+    eng::Instantiate(ProbeTemplate(true));
+  });
+  rt->LoadSceneNow("LifeC");
+  rt->StepFrames(1);
+  std::vector<std::string> want{"x.Create", "x.Enable", "a.Create", "a.Enable", "b.Create", "b.Enable",
+                                "x.Start",  "a.Start",  "b.Start",  "x.Update", "a.Update", "b.Update"};
+  EXPECT_EQ(g_log, want);
+}
+
+TEST_F(Core, RefEmptiesOnlyAfterTheDeferredDestroy) {
+  eng::Object* o = eng::CreateObject("o");
+  Probe* p = o->Add<Probe>();
+  eng::Ref<eng::Object> ro(o);
+  eng::Ref<Probe> rp(p);
+  eng::Destroy(o);
+  EXPECT_TRUE(ro);  // still there this frame
+  EXPECT_FALSE(ro.IsAlive());
+  EXPECT_EQ(eng::FindByName("o"), nullptr);  // finds skip it already
+  EXPECT_EQ(o->Get<Probe>(), nullptr);
+  rt->StepFrames(1);
+  EXPECT_FALSE(ro);
+  EXPECT_FALSE(rp);
+}
+
+TEST_F(Core, FindsSeeOnlyActiveObjectsButDisabledComponents) {
+  eng::Object* a = eng::CreateObject("a");
+  a->SetTag("AI");
+  Probe* p = a->Add<Probe>();
+  p->SetEnabled(false);
+  eng::Object* b = eng::CreateObject("b");
+  b->SetTag("AI");
+  b->SetActive(false);
+  EXPECT_EQ(eng::FindFirst<Probe>(), p);
+  EXPECT_EQ(eng::FindAllWithTag("AI").size(), 1u);
+  EXPECT_EQ(eng::FindByName("b"), nullptr);
+  b->SetActive(true);
+  EXPECT_EQ(eng::FindByName("b"), b);
+}
+
+TEST_F(Core, MirroredParentFlipsChildren) {
+  eng::Object* parent = eng::CreateObject("parent");
+  parent->transform().SetPosition(eng::Vec3(10, 0, 0));
+  eng::Object* child = eng::CreateObject("child");
+  child->SetParent(parent, false);
+  child->transform().SetLocalPosition(eng::Vec3(2, 1, 0));
+  child->transform().SetLocalEulerAngles(eng::Vec3(0, 0, 30));
+  parent->transform().SetLocalEulerAngles(eng::Vec3(0, 180, 0));
+  eng::Vec3 p = child->transform().position();
+  EXPECT_NEAR(p.x, 8.f, 1e-5);
+  EXPECT_NEAR(p.y, 1.f, 1e-5);
+  EXPECT_NEAR(child->transform().right().x, -std::cos(30 * eng::kDeg2Rad), 1e-5);
+  EXPECT_EQ(child->transform().eulerAngles(), eng::Vec3(0, 180, 30));
+  // Re-parenting with keepWorld leaves the world pose alone.
+  child->SetParent(nullptr, true);
+  EXPECT_NEAR(child->transform().position().x, 8.f, 1e-5);
+  EXPECT_EQ(child->transform().localEulerAngles(), eng::Vec3(0, 180, 30));
+}
+
+TEST_F(Core, InactiveParentHidesChildrenFromFinds) {
+  eng::Object* parent = eng::CreateObject("parent");
+  eng::Object* child = eng::CreateObject("child");
+  child->SetParent(parent);
+  parent->SetActive(false);
+  EXPECT_TRUE(child->IsActiveSelf());
+  EXPECT_FALSE(child->IsActiveInScene());
+  EXPECT_EQ(parent->FindChild("child"), child);
+}
+
+TEST_F(Core, AsyncLoadWaitsForActivation) {
+  eng::Scenes::Register("AsyncA", 43, [] { eng::CreateObject("inA"); });
+  eng::Scenes::Register("AsyncB", 44, [] { eng::CreateObject("inB"); });
+  rt->LoadSceneNow("AsyncA");
+  auto op = eng::LoadSceneAsync(44);
+  op->allowActivation = false;
+  rt->StepFrames(5);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_EQ(eng::ActiveSceneName(), "AsyncA");
+  op->allowActivation = true;
+  rt->StepFrames(1);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(eng::ActiveSceneName(), "AsyncB");
+  EXPECT_EQ(eng::ActiveSceneIndex(), 44);
+  EXPECT_EQ(eng::FindByName("inA"), nullptr);
+  EXPECT_NE(eng::FindByName("inB"), nullptr);
+}
+
+}  // namespace
