@@ -25,11 +25,22 @@ void SimpleObjectPooler::FillObjectPool() {
 }
 
 eng::Object* SimpleObjectPooler::GetPooledGameObject() {
+  bool sawDead = false;
+  eng::Object* found = nullptr;
+  for (auto& r : _pooledGameObjects) {
+    eng::Object* o = r.get();
+    if (!o || o->IsDestroyPending()) {
+      sawDead = true;
+      continue;
+    }
+    if (!o->IsActiveInScene()) {
+      found = o;
+      break;
+    }
+  }
   // Copies destroyed behind the pool's back are dropped rather than handed out.
-  std::erase_if(_pooledGameObjects, [](const eng::Ref<eng::Object>& r) { return !r.IsAlive(); });
-  for (auto& r : _pooledGameObjects)
-    if (!r->IsActiveInScene()) return r.get();
-  return AddOneObjectToThePool();
+  if (sawDead) std::erase_if(_pooledGameObjects, [](const eng::Ref<eng::Object>& r) { return !r.IsAlive(); });
+  return found ? found : AddOneObjectToThePool();
 }
 
 eng::Object* SimpleObjectPooler::AddOneObjectToThePool() {

@@ -117,6 +117,7 @@ class Component : public Trackable {
   bool enabled_ = true;
   bool created_ = false;   // OnCreate ran
   bool live_ = false;      // OnEnable ran without a matching OnDisable
+  bool objectActive_ = false;  // mirrors the object's activity, so frame loops stay on this cache line
   bool started_ = false;   // OnStart ran
   bool queuedStart_ = false;
   bool hasUpdate_ = true;

@@ -65,6 +65,7 @@ void World::Deactivate(Component& c) {
 void World::OnAttached(Component& c) {
   c.seq_ = nextSeq_++;
   Object& o = *c.object_;
+  c.objectActive_ = o.activeInHierarchy_;
   if (o.deferred_ || !o.activeInHierarchy_) return;
   Activate(c);
 }
@@ -79,6 +80,7 @@ void World::Propagate(Object& o, bool parentActive) {
   bool now = parentActive && o.activeSelf_;
   if (now == o.activeInHierarchy_) return;
   o.activeInHierarchy_ = now;
+  for (auto& c : o.components_) c->objectActive_ = now;
   if (!o.deferred_) {
     if (now) {
       Awaken(o);
@@ -220,7 +222,7 @@ void World::RunList(List& list, bool Component::*flag, void (Component::*hook)()
   bool prune = false;
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
-    if (!c->enabled_ || !c->object_->activeInHierarchy_ || c->destroyPending_) continue;
+    if (!c->enabled_ || !c->objectActive_ || c->destroyPending_) continue;
     (c->*hook)();
     if (!(c->*flag)) prune = true;
   }
