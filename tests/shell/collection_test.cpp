@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "shell/data/achievement_manager.h"
 #include "shell/data/collection_sl.h"
 #include "shell/data/options_sl.h"
-#include "shell/data/achievement_manager.h"
 #include "tests/shell/data_fixture.h"
 
 namespace {
@@ -45,7 +45,8 @@ class Collection : public test::DataFixture {
 TEST_F(Collection, FirstClearQueuesItsUnlocksInOrderAndOnlyOnce) {
   CollectionSL::StageCleard(20);
   Drain();
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"解锁功能：通关记录", "解锁功能：制作名单", "解锁技能：压路机"}));
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{"解锁功能：通关记录", "解锁功能：制作名单", "解锁技能：压路机"}));
   EXPECT_TRUE(CollectionSL::GetIsUnlocked(CollectType::System, 0));
   EXPECT_TRUE(CollectionSL::GetIsUnlocked(CollectType::System, 1));
   EXPECT_TRUE(CollectionSL::GetIsUnlocked(CollectType::Skill, 16));
@@ -85,8 +86,10 @@ TEST_F(Collection, TitlesAndPrefixes) {
   EXPECT_EQ(CollectionSL::GetTitle(data, {CollectType::Character, 3}), "DIO");
   EXPECT_EQ(CollectionSL::GetTitle(data, {CollectType::Item, 0}), "未知成就");  // no item entries
   EXPECT_EQ(CollectionSL::GetTitle(data, {static_cast<CollectType>(7), 0}), "未知成就");
-  const std::pair<int, const char*> prefixes[] = {{0, "解锁功能："}, {1, "解锁角色："}, {2, "解锁技能："}, {3, "解锁："}, {7, "解锁："}};
-  for (auto [kind, prefix] : prefixes) EXPECT_EQ(CollectionSL::GetTipPrefix(static_cast<CollectType>(kind)), prefix);
+  const std::pair<int, const char*> prefixes[] = {
+      {0, "解锁功能："}, {1, "解锁角色："}, {2, "解锁技能："}, {3, "解锁："}, {7, "解锁："}};
+  for (auto [kind, prefix] : prefixes)
+    EXPECT_EQ(CollectionSL::GetTipPrefix(static_cast<CollectType>(kind)), prefix);
 }
 
 // Five toasts, 5.3 s each, first in first out, carried over a scene load.

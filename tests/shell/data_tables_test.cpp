@@ -19,8 +19,8 @@ std::vector<int> StoryStages() {
   return ids;
 }
 // The versus screen's card order and the three rogue dungeon cards.
-const std::vector<int> kVersusStages = {36, 37, 31, 45, 46, 32, 41, 30, 47, 48, 43, 42,
-                                        28, 44, 29, 50, 51, 49, 40, 33, 38, 39};
+const std::vector<int> kVersusStages = {36, 37, 31, 45, 46, 32, 41, 30, 47, 48, 43,
+                                        42, 28, 44, 29, 50, 51, 49, 40, 33, 38, 39};
 const std::vector<int> kRogueStages = {21, 24, 22};
 
 int ErrorsAbout(const eng::LogCapture& cap, const std::string& path) {
@@ -55,7 +55,8 @@ TEST_F(DataTables, ShippedTablesParseAndHoldEveryRowTheGameReads) {
   ASSERT_GE(slots.size(), 13u);
   for (int s = 1; s <= 12; ++s) {
     ASSERT_GE(slots[s].CharSkills.size(), 2u) << "slot " << s;
-    for (int k = 0; k < 2; ++k) EXPECT_LT(slots[s].CharSkills[k], static_cast<int>(skills.size())) << "slot " << s;
+    for (int k = 0; k < 2; ++k)
+      EXPECT_LT(slots[s].CharSkills[k], static_cast<int>(skills.size())) << "slot " << s;
   }
 
   const auto& rogue = t.AllRogueUpgrade();

@@ -18,9 +18,9 @@ struct Setting {
   const char* name;
   int def;
 };
-const Setting kSettings[] = {{"BgmVolume", 5},         {"SfxVolume", 5},     {"FloatImg", 1},
-                             {"LevelTimerOn", 1},      {"DialogueBox", 1},   {"TargetFrameRateOn", 0},
-                             {"DeveloperMode", 0},     {"PlayerDiff", 0},    {"EnemyDiff", 0}};
+const Setting kSettings[] = {{"BgmVolume", 5},     {"SfxVolume", 5},   {"FloatImg", 1},
+                             {"LevelTimerOn", 1},  {"DialogueBox", 1}, {"TargetFrameRateOn", 0},
+                             {"DeveloperMode", 0}, {"PlayerDiff", 0},  {"EnemyDiff", 0}};
 
 // Each row on an empty store: what the reader gives first, then after the write, and the key it lands in.
 TEST_F(Stores, KeysDefaultsAndWrites) {
@@ -37,26 +37,42 @@ TEST_F(Stores, KeysDefaultsAndWrites) {
   const Row rows[] = {
       {"levelType", false, [] { return TempData::GetLevelType(); }, 0, [] { TempData::InitLevel(3, 45); }, 3},
       {"stageID", false, [] { return TempData::GetStageID(); }, 0, [] { TempData::InitLevel(3, 45); }, 45},
-      {"checkPointID", false, [] { return TempData::GetCheckPointID(); }, 0, [] { TempData::SetCheckPointID(4); }, 4},
+      {"checkPointID", false, [] { return TempData::GetCheckPointID(); }, 0,
+       [] { TempData::SetCheckPointID(4); }, 4},
       {"respawnPointX", true, [] { return TempData::GetRespawnPoint().x; }, 0,
-       [] { TempData::SetRespawnPoint({1.5f, -2.f}); }, 1.5f},
+       [] {
+         TempData::SetRespawnPoint({1.5f, -2.f});
+       },
+       1.5f},
       {"respawnPointY", true, [] { return TempData::GetRespawnPoint().y; }, 0,
-       [] { TempData::SetRespawnPoint({1.5f, -2.f}); }, -2.f},
+       [] {
+         TempData::SetRespawnPoint({1.5f, -2.f});
+       },
+       -2.f},
       {"cameraPointX", true, [] { return TempData::GetCameraPoint().x; }, 0,
-       [] { TempData::SetCameraPoint({6.f, 8.f}); }, 6.f},
+       [] {
+         TempData::SetCameraPoint({6.f, 8.f});
+       },
+       6.f},
       {"cameraPointY", true, [] { return TempData::GetCameraPoint().y; }, 0,
-       [] { TempData::SetCameraPoint({6.f, 8.f}); }, 8.f},
+       [] {
+         TempData::SetCameraPoint({6.f, 8.f});
+       },
+       8.f},
       {"tempClearTime", true, [] { return TempData::GetTempClearTime(); }, 0,
        [] { TempData::SetTempClearTime(12.25f); }, 12.25f},
-      {"characterID", false, [] { return TempData::GetCharacterID(); }, 0, [] { TempData::SetCharacterID(7); }, 7},
+      {"characterID", false, [] { return TempData::GetCharacterID(); }, 0,
+       [] { TempData::SetCharacterID(7); }, 7},
       {"charFacetsID13", false, [] { return TempData::GetCharFacetsID(13); }, 0,
        [] { TempData::SetCharFacetsID(13, 1); }, 1},
       {"slot3", false, [] { return TempData::GetSlotIndex(3); }, 0, [] { TempData::SetSlotIndex(3, 1); }, 1},
       {"rogueUpgradeLv10", false, [] { return TempData::GetRogueUpgradeLv(10); }, 0,
        [] { TempData::SetRogueUpgradeLv(10, 4); }, 4},
       {"rogueGold", false, [] { return TempData::GetRogueGold(); }, 0, [] { TempData::OnGetGold(30); }, 30},
-      {"rogueStage", false, [] { return TempData::GetRogueStage(); }, 0, [] { TempData::SetRogueStage(2); }, 2},
-      {"vantorStage", false, [] { return TempData::GetVantorStage(); }, 0, [] { TempData::SetVantorStage(7); }, 7},
+      {"rogueStage", false, [] { return TempData::GetRogueStage(); }, 0, [] { TempData::SetRogueStage(2); },
+       2},
+      {"vantorStage", false, [] { return TempData::GetVantorStage(); }, 0,
+       [] { TempData::SetVantorStage(7); }, 7},
       {"StageResultSLStageClearTime12", false, [] { return StageResultSL::GetStageClearTime(12); }, -1,
        [] { StageResultSL::StageCleard(12, 95); }, 95},
       {"OptionsSLBgmVolume", false, [] { return OptionsSL::GetOptions("BgmVolume"); }, 5,
@@ -77,14 +93,17 @@ TEST_F(Stores, KeysDefaultsAndWrites) {
        [] { OptionsSL::SaveOptionsPlayerDiff(2); }, 2},
       {"OptionsSLEnemyDiff", false, [] { return OptionsSL::GetOptions("EnemyDiff"); }, 0,
        [] { OptionsSL::SaveOptionsEnemyDiff(1); }, 1},
-      {"collection_system_2", false, [] { return CollectionSL::GetIsUnlocked(CollectType::System, 2) ? 1.f : 0.f; },
-       0, [] { CollectionSL::SetIsUnlocked(CollectType::System, 2); }, 1},
+      {"collection_system_2", false,
+       [] { return CollectionSL::GetIsUnlocked(CollectType::System, 2) ? 1.f : 0.f; }, 0,
+       [] { CollectionSL::SetIsUnlocked(CollectType::System, 2); }, 1},
       {"collection_character_13", false,
        [] { return CollectionSL::GetIsUnlocked(CollectType::Character, 13) ? 1.f : 0.f; }, 0,
        [] { CollectionSL::SetIsUnlocked(CollectType::Character, 13); }, 1},
-      {"collection_skill_116", false, [] { return CollectionSL::GetIsUnlocked(CollectType::Skill, 116) ? 1.f : 0.f; },
-       0, [] { CollectionSL::SetIsUnlocked(CollectType::Skill, 116); }, 1},
-      {"collection_item_0", false, [] { return CollectionSL::GetIsUnlocked(CollectType::Item, 0) ? 1.f : 0.f; }, 0,
+      {"collection_skill_116", false,
+       [] { return CollectionSL::GetIsUnlocked(CollectType::Skill, 116) ? 1.f : 0.f; }, 0,
+       [] { CollectionSL::SetIsUnlocked(CollectType::Skill, 116); }, 1},
+      {"collection_item_0", false,
+       [] { return CollectionSL::GetIsUnlocked(CollectType::Item, 0) ? 1.f : 0.f; }, 0,
        [] { CollectionSL::SetIsUnlocked(CollectType::Item, 0); }, 1},
       {"collection_unknown_5", false,
        [] { return CollectionSL::GetIsUnlocked(static_cast<CollectType>(9), 5) ? 1.f : 0.f; }, 0,
@@ -154,8 +173,8 @@ TEST_F(Stores, DifficultyNumbers) {
     int mpRegen;
     bool maxHp1;
   };
-  const Row rows[] = {{0, 1.f, 0, false}, {1, 2.f, 0, true}, {2, 0.5f, 100, false}, {3, 1.f, 0, false},
-                      {-1, 1.f, 0, false}};
+  const Row rows[] = {
+      {0, 1.f, 0, false}, {1, 2.f, 0, true}, {2, 0.5f, 100, false}, {3, 1.f, 0, false}, {-1, 1.f, 0, false}};
   EXPECT_EQ(OptionsSL::GetEnemyMult(), 1.f);  // nothing stored yet
   for (const Row& r : rows) {
     SCOPED_TRACE(r.diff);
@@ -222,7 +241,8 @@ TEST_F(Stores, ClearTimes) {
     float clearTime;
     int recorded;
   };
-  const Row rows[] = {{80, 80.7f, 80}, {80, 79.9f, 79}, {80, 80.f, 80}, {-1, 123.9f, 123}, {-1, 0.f, 0}, {95, 0.5f, 0}};
+  const Row rows[] = {{80, 80.7f, 80},   {80, 79.9f, 79}, {80, 80.f, 80},
+                      {-1, 123.9f, 123}, {-1, 0.f, 0},    {95, 0.5f, 0}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.clearTime);
     StageResultSL::StageCleard(10, r.old);
