@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -59,4 +60,8 @@ Template Resources::LoadTemplate(std::string_view path) {
   return t;
 }
 
+}  // namespace eng
+
+namespace eng {
+AudioClip Resources::LoadClip(std::string_view path) { return AudioClip::Load(path); }
 }  // namespace eng

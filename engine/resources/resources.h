@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class AudioClip;
+
 class Resources {
  public:
   // The file for a resource path, trying the extensions in order; nullopt (and one warning)
@@ -19,6 +21,8 @@ class Resources {
                                                       bool warn = true);
   static std::optional<std::string> LoadText(std::string_view path);
   static Template LoadTemplate(std::string_view path);
+  // "Bgm/..." or "Audio/...": OGG or WAV; an empty clip and one warning when missing.
+  static AudioClip LoadClip(std::string_view path);
   static bool Exists(std::string_view path, const std::vector<std::string>& extensions);
 };
 
