@@ -21,7 +21,9 @@ constexpr int kMaxEventCycles = 16;
 const std::string kNoState;
 }  // namespace
 
-Animator::Animator(std::string_view controllerPath) { SetController(controllerPath); }
+Animator::Animator(std::string_view controllerPath) {
+  SetController(controllerPath);
+}
 
 Animator::~Animator() {
   if (system_) system_->Remove(*this);
@@ -32,7 +34,9 @@ void Animator::OnCreate() {
   system_->Add(*this);
 }
 
-void Animator::OnDisable() { ResetToDefaults(); }
+void Animator::OnDisable() {
+  ResetToDefaults();
+}
 
 void Animator::OnDestroy() {
   if (system_) system_->Remove(*this);
@@ -188,7 +192,9 @@ bool Animator::HasState(std::string_view state, int layer) const {
 
 const std::string& Animator::CurrentStateName(int layer) const {
   if (!ctl_ || layer < 0 || layer >= layerCount()) return kNoState;
-  return ctl_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(layers_[static_cast<size_t>(layer)].state)].name;
+  return ctl_->layers[static_cast<size_t>(layer)]
+      .states[static_cast<size_t>(layers_[static_cast<size_t>(layer)].state)]
+      .name;
 }
 
 bool Animator::IsInState(std::string_view state, int layer) const {
@@ -226,7 +232,9 @@ StateInfo Animator::CurrentStateInfo(int layer) const {
 
 // ---- the step ----
 
-bool Animator::Valid(uint64_t gen) const { return gen == gen_ && IsActiveAndEnabled(); }
+bool Animator::Valid(uint64_t gen) const {
+  return gen == gen_ && IsActiveAndEnabled();
+}
 
 void Animator::Step(float dt) {
   if (!ctl_ || layers_.empty()) return;
@@ -330,12 +338,24 @@ bool Animator::Passes(const AnimTransition& t) const {
     bool ok = false;
     switch (c.mode) {
       case Mode::Trigger:
-      case Mode::True: ok = v.b; break;
-      case Mode::False: ok = !v.b; break;
-      case Mode::Equals: ok = v.i == c.i; break;
-      case Mode::NotEqual: ok = v.i != c.i; break;
-      case Mode::Greater: ok = kind == AnimParamKind::Int ? v.i > c.i : v.f > c.f; break;
-      case Mode::Less: ok = kind == AnimParamKind::Int ? v.i < c.i : v.f < c.f; break;
+      case Mode::True:
+        ok = v.b;
+        break;
+      case Mode::False:
+        ok = !v.b;
+        break;
+      case Mode::Equals:
+        ok = v.i == c.i;
+        break;
+      case Mode::NotEqual:
+        ok = v.i != c.i;
+        break;
+      case Mode::Greater:
+        ok = kind == AnimParamKind::Int ? v.i > c.i : v.f > c.f;
+        break;
+      case Mode::Less:
+        ok = kind == AnimParamKind::Int ? v.i < c.i : v.f < c.f;
+        break;
     }
     if (!ok) return false;
   }
@@ -427,7 +447,8 @@ bool Animator::FireEvents(size_t l, float from, float to, bool includeFrom, bool
     }
     if (!any)
       Warn("anim:event:" + path_ + ":" + e.method, "Animation event '" + e.method + "' of state '" + s.name +
-                                                       "' in '" + path_ + "' has no receiver on '" + o.name() + "'");
+                                                       "' in '" + path_ + "' has no receiver on '" +
+                                                       o.name() + "'");
     return Valid(gen);
   };
   auto due = [&](float t, bool first) { return (includeFrom && first ? t >= from : t > from) && t <= to; };
@@ -485,7 +506,8 @@ Component* Animator::BindComponent(int binding) {
       return c;
     }
   }
-  const std::string what = def.kind == AnimBinding::Kind::Target ? std::string("sprite target") : def.component;
+  const std::string what =
+      def.kind == AnimBinding::Kind::Target ? std::string("sprite target") : def.component;
   Warn("anim:bind:" + path_ + ":" + o->name() + ":" + what,
        "Animator '" + path_ + "': no " + what + " on '" + o->name() + "'");
   return nullptr;

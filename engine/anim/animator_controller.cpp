@@ -282,8 +282,10 @@ class Reader {
       return false;
     }
     if (!param(isInt ? "int" : "float", isInt ? AnimParamKind::Int : AnimParamKind::Float)) return false;
-    static const std::pair<const char*, Mode> kModes[] = {
-        {"equals", Mode::Equals}, {"notEqual", Mode::NotEqual}, {"greater", Mode::Greater}, {"less", Mode::Less}};
+    static const std::pair<const char*, Mode> kModes[] = {{"equals", Mode::Equals},
+                                                          {"notEqual", Mode::NotEqual},
+                                                          {"greater", Mode::Greater},
+                                                          {"less", Mode::Less}};
     for (const auto& [key, mode] : kModes) {
       auto it = j.find(key);
       if (it == j.end() || !it->is_number()) continue;
@@ -300,7 +302,8 @@ class Reader {
   void Transition(AnimLayer& layer, const json& j, int implicitFrom) {
     if (!j.is_object()) return;
     AnimTransition t;
-    std::string from = implicitFrom >= 0 ? layer.states[static_cast<size_t>(implicitFrom)].name : Str(j, "from");
+    std::string from =
+        implicitFrom >= 0 ? layer.states[static_cast<size_t>(implicitFrom)].name : Str(j, "from");
     std::string to = Str(j, "to");
     std::string where = "transition '" + from + "' -> '" + to + "': ";
     if (implicitFrom >= 0) {
@@ -384,10 +387,14 @@ class Reader {
 
 const char* AnimParamKindName(AnimParamKind kind) {
   switch (kind) {
-    case AnimParamKind::Trigger: return "trigger";
-    case AnimParamKind::Bool: return "bool";
-    case AnimParamKind::Int: return "int";
-    case AnimParamKind::Float: return "float";
+    case AnimParamKind::Trigger:
+      return "trigger";
+    case AnimParamKind::Bool:
+      return "bool";
+    case AnimParamKind::Int:
+      return "int";
+    case AnimParamKind::Float:
+      return "float";
   }
   return "?";
 }

@@ -10,9 +10,13 @@ std::map<std::string, StateBehaviours::Factory, std::less<>>& Registry() {
 }
 }  // namespace
 
-void StateBehaviours::Register(std::string name, Factory factory) { Registry()[std::move(name)] = std::move(factory); }
+void StateBehaviours::Register(std::string name, Factory factory) {
+  Registry()[std::move(name)] = std::move(factory);
+}
 
-bool StateBehaviours::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool StateBehaviours::Has(std::string_view name) {
+  return Registry().find(name) != Registry().end();
+}
 
 std::unique_ptr<StateBehaviour> StateBehaviours::Create(std::string_view name) {
   auto it = Registry().find(name);

@@ -21,8 +21,12 @@ int Count(const std::string& entry) {
 // Logs every state callback with the state's name.
 class TestProbe : public eng::StateBehaviour {
  public:
-  void OnStateEnter(eng::Animator&, const eng::StateInfo& s) override { g_calls.push_back("Enter:" + std::string(s.name)); }
-  void OnStateExit(eng::Animator&, const eng::StateInfo& s) override { g_calls.push_back("Exit:" + std::string(s.name)); }
+  void OnStateEnter(eng::Animator&, const eng::StateInfo& s) override {
+    g_calls.push_back("Enter:" + std::string(s.name));
+  }
+  void OnStateExit(eng::Animator&, const eng::StateInfo& s) override {
+    g_calls.push_back("Exit:" + std::string(s.name));
+  }
 };
 
 // Receives the animation events and the sprite frames of the object it sits on.
@@ -144,8 +148,8 @@ TEST_F(Anim, SelfTransitionAtExitTimeReentersEveryCycleWithoutRepeatingEvents) {
   eng::Animator* a = Make();
   a->Play("Decide");
   rt->StepSeconds(1.1f);  // entries at 0, 0.5 and 1.0 s
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"Enter:Decide", "Step0", "Exit:Decide", "Enter:Decide", "Step0",
-                                               "Exit:Decide", "Enter:Decide", "Step0"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Enter:Decide", "Step0", "Exit:Decide", "Enter:Decide",
+                                               "Step0", "Exit:Decide", "Enter:Decide", "Step0"}));
   EXPECT_LT(a->NormalizedTime(), 0.3f);
 }
 
@@ -238,16 +242,17 @@ TEST_F(Anim, UnknownNamesAreLoggedOnceAndIgnored) {
   rt->StepFrames(1);
   EXPECT_TRUE(a->IsInState("Orphan"));
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 4);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Animator parameter 'Attack' (float) not found in 'Test/Example'"));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Animator state 'NoSuchState' not found in 'Test/Example'"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                           "Animator parameter 'Attack' (float) not found in 'Test/Example'"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Warning, "Animator state 'NoSuchState' not found in 'Test/Example'"));
 }
 
 TEST_F(Anim, BadOrMissingControllersAreLoggedAndLeaveAnInertAnimator) {
   auto root = test::TempDir("anim");
   std::filesystem::create_directories(root / "Animators");
   std::ofstream(root / "Animators" / "Broken.json") << "{ \"layers\": [ ";
-  std::ofstream(root / "Animators" / "Partial.json")
-      << R"({"states": [{"name": "A"}, {"name": "A"}],
+  std::ofstream(root / "Animators" / "Partial.json") << R"({"states": [{"name": "A"}, {"name": "A"}],
             "transitions": [{"from": "A", "to": "Nowhere", "exitTime": 1},
                             {"from": "Any", "to": "A", "conditions": [{"trigger": "Undeclared"}]}]})";
   eng::RuntimeConfig cfg;
