@@ -21,12 +21,15 @@ int Count(const std::string& entry) {
 // Logs every state callback with the state's name.
 class TestProbe : public eng::StateBehaviour {
  public:
-  void OnStateEnter(eng::Animator&, const eng::StateInfo& s) override {
-    g_calls.push_back("Enter:" + std::string(s.name));
+  void Configure(const nlohmann::json& params) override { tag_ = params.value("tag", ""); }
+  void OnStateEnter(eng::Animator&, const eng::StateInfo& s) override { Log("Enter:", s); }
+  void OnStateExit(eng::Animator&, const eng::StateInfo& s) override { Log("Exit:", s); }
+
+ private:
+  void Log(const char* what, const eng::StateInfo& s) {
+    g_calls.push_back(tag_ + what + std::string(s.name));
   }
-  void OnStateExit(eng::Animator&, const eng::StateInfo& s) override {
-    g_calls.push_back("Exit:" + std::string(s.name));
-  }
+  std::string tag_;
 };
 
 // Receives the animation events and the sprite frames of the object it sits on.
@@ -191,6 +194,7 @@ TEST_F(Anim, TriggerAndBoolOfTheSameNameAreIndependent) {
   EXPECT_FALSE(a->GetTrigger("Attack"));
   rt->StepFrames(1);
   EXPECT_TRUE(a->IsInState("Guard"));
+  EXPECT_EQ(Count("guard.Enter:Guard"), 1) << "the behaviour got its params";
 
   a->SetBool("Attack", false);
   rt->StepFrames(1);
@@ -252,7 +256,8 @@ TEST_F(Anim, BadOrMissingControllersAreLoggedAndLeaveAnInertAnimator) {
   auto root = test::TempDir("anim");
   std::filesystem::create_directories(root / "Animators");
   std::ofstream(root / "Animators" / "Broken.json") << "{ \"layers\": [ ";
-  std::ofstream(root / "Animators" / "Partial.json") << R"({"states": [{"name": "A"}, {"name": "A"}],
+  std::ofstream(root / "Animators" / "Partial.json")
+      << R"({"states": [{"name": "A", "behaviours": ["NotRegistered"]}, {"name": "A"}],
             "transitions": [{"from": "A", "to": "Nowhere", "exitTime": 1},
                             {"from": "Any", "to": "A", "conditions": [{"trigger": "Undeclared"}]}]})";
   eng::RuntimeConfig cfg;
@@ -272,7 +277,7 @@ TEST_F(Anim, BadOrMissingControllersAreLoggedAndLeaveAnInertAnimator) {
   EXPECT_EQ(broken->CurrentStateName(), "");
   EXPECT_TRUE(partial->IsInState("A"));
   EXPECT_EQ(partial->controller()->layers[0].transitions.size(), 0u);
-  EXPECT_GE(log.Count(eng::LogLevel::Warning), 5);
+  EXPECT_GE(log.Count(eng::LogLevel::Warning), 6);
 }
 
 }  // namespace
