@@ -32,6 +32,12 @@ class TestProbe : public eng::StateBehaviour {
   std::string tag_;
 };
 
+// Pooled effects hand themselves back by deactivating when their state ends.
+class TestDeactivate : public eng::StateBehaviour {
+ public:
+  void OnStateExit(eng::Animator& a, const eng::StateInfo&) override { a.object().SetActive(false); }
+};
+
 // Receives the animation events and the sprite frames of the object it sits on.
 class Receiver : public eng::Component, public eng::AnimTarget {
  public:
@@ -55,6 +61,7 @@ class Anim : public test::Headless {
     Headless::SetUp();
     g_calls.clear();
     eng::StateBehaviours::Register<TestProbe>("TestProbe");
+    eng::StateBehaviours::Register<TestDeactivate>("TestDeactivate");
   }
   // An object with a receiver, an inactive "Hitbox" child and an animator on the example controller.
   eng::Animator* Make(const std::string& name = "Fighter") {
@@ -174,6 +181,18 @@ TEST_F(Anim, ReactivationResetsStateAndParameters) {
   g_calls.clear();
   rt->StepFrames(1);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"Enter:Idle"})) << "entered afresh, the old state not exited";
+}
+
+TEST_F(Anim, DeactivatingInAnExitBehaviourStopsTheStepAndReuseStartsOver) {
+  eng::Animator* a = Make();
+  a->Play("Effect");
+  rt->StepSeconds(0.3f);
+  EXPECT_FALSE(obj->IsActiveSelf());
+  EXPECT_EQ(Count("guard.Enter:Guard"), 0) << "the switch stopped with the object";
+  obj->SetActive(true);
+  g_calls.clear();
+  rt->StepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Enter:Idle"}));
 }
 
 TEST_F(Anim, UnscaledModeAnimatesUnderTimeScaleZeroAndScaledDoesNot) {
