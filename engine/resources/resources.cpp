@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -64,4 +65,7 @@ Template Resources::LoadTemplate(std::string_view path) {
 
 namespace eng {
 AudioClip Resources::LoadClip(std::string_view path) { return AudioClip::Load(path); }
+std::shared_ptr<const AnimatorController> Resources::LoadController(std::string_view path) {
+  return AnimatorController::Load(path);
+}
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // Content under the assets folder, by path without extension ("Data/AllStageInfo").
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 namespace eng {
 
 class AudioClip;
+class AnimatorController;
 
 class Resources {
  public:
@@ -23,6 +25,8 @@ class Resources {
   static Template LoadTemplate(std::string_view path);
   // "Bgm/..." or "Audio/...": OGG or WAV; an empty clip and one warning when missing.
   static AudioClip LoadClip(std::string_view path);
+  // "Animators/<path>", loaded once per runtime and shared.
+  static std::shared_ptr<const AnimatorController> LoadController(std::string_view path);
   static bool Exists(std::string_view path, const std::vector<std::string>& extensions);
 };
 
