@@ -1,6 +1,7 @@
 #include "shell/audio/sound_manager.h"
 
 #include <string_view>
+#include <utility>
 
 #include "shell/data/options_sl.h"
 
@@ -82,6 +83,15 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::OnStart() {
+  // A manager placed without its sources stays silent on them rather than failing later.
+  const std::pair<const char*, bool> sources[] = {{"AudioSourceBGM", AudioSourceBGM.get() != nullptr},
+                                                  {"AudioSourceSE", AudioSourceSE.get() != nullptr},
+                                                  {"AudioSourcePlayer", AudioSourcePlayer.get() != nullptr},
+                                                  {"AudioSourceBoss", AudioSourceBoss.get() != nullptr}};
+  for (const auto& [name, set] : sources)
+    if (!set)
+      eng::Log::Warning(std::string("SoundManager: ") + name + " is not set; its sounds are skipped",
+                        &object());
   // Normally the first read of the settings: it writes their defaults.
   SetBgmVolume(static_cast<float>(OptionsSL::GetOptions("BgmVolume")) * 0.1f);
   SetSfxVolume(static_cast<float>(OptionsSL::GetOptions("SfxVolume")) * 0.1f);
@@ -277,10 +287,10 @@ void SoundManager::RegisterTemplate() {
       o->SetParent(&root, false);
       return o->Add<eng::AudioSource>();
     };
-    m->AudioSourceBGM = source("BGM");
-    m->AudioSourceSE = source("SE");
-    m->AudioSourcePlayer = source("Player");
-    m->AudioSourceBoss = source("Boss");
+    m->AudioSourceBGM = source("AudioSourceBGM");
+    m->AudioSourceSE = source("AudioSourceSE");
+    m->AudioSourcePlayer = source("AudioSourcePlayer");
+    m->AudioSourceBoss = source("AudioSourceBoss");
   });
 }
 

@@ -318,4 +318,21 @@ TEST_F(SoundTest, OneManagerSurvivesSceneLoadsWithItsMusic) {
   EXPECT_EQ(PathOf(*sm.AudioSourceBGM), "Bgm/1st/WesternWorldStage");
 }
 
+TEST_F(SoundTest, AManagerWithoutSourcesWarnsAndStaysSilent) {
+  eng::LogCapture log;
+  eng::CreateObject("Bare")->Add<SoundManager>();
+  rt->StepFrames(1);
+  SoundManager& sm = *SoundManager::Instance();
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                           "SoundManager: AudioSourceBGM is not set; its sounds are skipped"));
+  sm.PlayBGM("MM3boss");
+  sm.PlayBgm(AudioClip::Load("Bgm/Placeholder/title"));
+  sm.PlaySE(AudioClip::Load("Audio/Placeholder/hit"), {});
+  sm.PlayPlayerAudio({});
+  sm.PlayBossSEwfs({}, 1.f);
+  sm.PlaySystemSE(0);
+  rt->StepSeconds(10.f);
+  EXPECT_FLOAT_EQ(sm.BgmVolume, 0.5f);
+}
+
 }  // namespace
