@@ -41,7 +41,10 @@ Template Templates::Find(std::string_view path) {
   return {};
 }
 
-Object* Instantiate(const Template& tpl, Object* parent) {
+namespace {
+// Builds a copy with its hooks held back until the placement is done.
+template <class Place>
+Object* Build(const Template& tpl, Object* parent, Place&& place) {
   if (tpl.IsEmpty()) {
     Log::Warning("Instantiate of an empty template");
     return nullptr;
@@ -51,25 +54,22 @@ Object* Instantiate(const Template& tpl, Object* parent) {
   Object* root = w.CreateObject(tpl.name());
   tpl.Build(*root);
   if (parent) root->SetParent(parent, false);
+  place(*root);
   w.EndBuild();
   return root;
 }
+}  // namespace
+
+Object* Instantiate(const Template& tpl, Object* parent) {
+  return Build(tpl, parent, [](Object&) {});
+}
 
 Object* Instantiate(const Template& tpl, Vec3 pos, float rotZ, Object* parent) {
-  if (tpl.IsEmpty()) {
-    Log::Warning("Instantiate of an empty template");
-    return nullptr;
-  }
-  World& w = CurrentWorld();
-  w.BeginBuild();
-  Object* root = w.CreateObject(tpl.name());
-  tpl.Build(*root);
-  if (parent) root->SetParent(parent, false);
-  root->transform().SetPosition(pos);
-  Vec3 e = root->transform().localEulerAngles();
-  root->transform().SetLocalEulerAngles(Vec3(e.x, e.y, rotZ));
-  w.EndBuild();
-  return root;
+  return Build(tpl, parent, [&](Object& root) {
+    root.transform().SetPosition(pos);
+    Vec3 e = root.transform().localEulerAngles();
+    root.transform().SetLocalEulerAngles(Vec3(e.x, e.y, rotZ));
+  });
 }
 
 }  // namespace eng
