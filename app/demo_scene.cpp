@@ -93,7 +93,7 @@ void BuildWorld() {
   flash->Get<eng::SpriteRenderer>()->SetMaterial("Material/White");
   eng::Object* inverted = Sprite("Inverted", "Sprites/Enemy/Slime/idle0", {11, -3.6f, 0}, 2);
   inverted->Get<eng::SpriteRenderer>()->SetMaterial("Material/Invert");
-  Motion(Sprite("Shuriken", "Sprites/Effect/shuriken", {0, 2.5f, 0}, 3), DemoMotion::Kind::Spin);
+  Motion(Sprite("Shuriken", "Sprites/Effect/shuriken", {-2.5f, 0.8f, 0}, 3), DemoMotion::Kind::Spin);
 
   eng::Object* orb = Sprite("Orb", "Sprites/Effect/orb", {0, -1, 0}, 4);
   orb->transform().SetLocalScale(Vec3(0.5f, 0.5f, 1));
