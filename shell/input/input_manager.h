@@ -12,6 +12,9 @@
 #include "shell/input/input_settings.h"
 
 class TouchButton;
+namespace eng::ui {
+class Button;
+}
 
 class InputManager : public Singleton<InputManager> {
  public:
@@ -20,7 +23,7 @@ class InputManager : public Singleton<InputManager> {
   static constexpr int kOrder = -1000;
 
   // Set on the scene object; entry i of buttonActions is the action of touchButtons entry i.
-  std::vector<eng::Ref<TouchButton>> touchButtons;
+  std::vector<eng::Ref<eng::ui::Button>> touchButtons;
   std::vector<InputAction> buttonActions;
 
   int UpdateOrder() const override { return kOrder; }
@@ -35,7 +38,8 @@ class InputManager : public Singleton<InputManager> {
 
   void InitializeInput();
   void BindTouchEvents();
-  void BindButtonEvent(TouchButton* button, InputAction action);
+  // Gives the button's object a pointer relay (reusing one already there) that holds the action.
+  void BindButtonEvent(eng::ui::Button* button, InputAction action);
   void UpdateAllInputStates();
   void UpdateSingleActionState(InputAction action);
   // Down becomes Pressed and Up becomes Off; run by InputManagerLateStep.
