@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "core/singleton.h"
-
-namespace eng::ui {
-class RectTransform;
-}
+#include "engine/ui/rect_transform.h"
 
 class ControlManager : public Singleton<ControlManager> {
  public:

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "core/singleton.h"
+#include "engine/ui/button.h"
 #include "shell/input/input_settings.h"
 
 class TouchButton;
-namespace eng::ui {
-class Button;
-}
 
 class InputManager : public Singleton<InputManager> {
  public:
