@@ -62,11 +62,10 @@ void InputSettings::EnsureLoaded() {
 
 void InputSettings::FollowStore() {
   EnsureLoaded();
+  bool stale = false;
   for (const auto& [action, binding] : _currentBindings)
-    if (binding != GetDefaultBinding(action) && !Prefs::HasKey(PrefsKey(action))) {
-      LoadBindings();
-      return;
-    }
+    stale = stale || (binding != GetDefaultBinding(action) && !Prefs::HasKey(PrefsKey(action)));
+  if (stale) LoadBindings();
 }
 
 void InputSettings::LoadBindings() {
