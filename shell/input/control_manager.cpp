@@ -22,8 +22,9 @@ int ControlManager::StageControlType() {
   const auto& rows = tables->AllStageInfo().stageInfos;
   int id = TempData::GetStageID();
   if (id < 0 || id >= static_cast<int>(rows.size())) {
-    eng::Log::WarningOnce("ControlManager:stage" + std::to_string(id),
-                          "ControlManager: stage " + std::to_string(id) + " not in the stage table, default touch layout");
+    eng::Log::WarningOnce(
+        "ControlManager:stage" + std::to_string(id),
+        "ControlManager: stage " + std::to_string(id) + " not in the stage table, default touch layout");
     return 0;
   }
   return rows[static_cast<size_t>(id)].ControlType;
@@ -74,8 +75,12 @@ void ControlManager::InitButtonPosition() {
   MoveButton(4, -a);
 }
 
-void ControlManager::ControlOff() { SetPanelPosition({0.f, 500.f}); }
-void ControlManager::ControlOn() { SetPanelPosition({0.f, 0.f}); }
+void ControlManager::ControlOff() {
+  SetPanelPosition({0.f, 500.f});
+}
+void ControlManager::ControlOn() {
+  SetPanelPosition({0.f, 0.f});
+}
 
 void ControlManager::SetPanelPosition(eng::Vec2 p) {
   if (!controlPanelRect) {

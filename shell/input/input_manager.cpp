@@ -8,7 +8,9 @@ using Action = InputSettings::InputAction;
 using State = InputSettings::ButtonState;
 
 namespace {
-Action At(int i) { return static_cast<Action>(i); }
+Action At(int i) {
+  return static_cast<Action>(i);
+}
 }  // namespace
 
 void InputManager::OnCreate() {
@@ -41,8 +43,10 @@ void InputManager::BindButtonEvent(eng::ui::Button* button, InputAction action) 
   if (!button) return;
   TouchButton* relay = button->object().Get<TouchButton>();
   if (!relay) relay = button->object().Add<TouchButton>();
-  relay->onTouchBegin.Join(this, [this, action, relay](int pointerId) { OnTouch(action, relay, pointerId, true); });
-  relay->onTouchEnd.Join(this, [this, action, relay](int pointerId) { OnTouch(action, relay, pointerId, false); });
+  relay->onTouchBegin.Join(this,
+                           [this, action, relay](int pointerId) { OnTouch(action, relay, pointerId, true); });
+  relay->onTouchEnd.Join(this,
+                         [this, action, relay](int pointerId) { OnTouch(action, relay, pointerId, false); });
 }
 
 void InputManager::OnTouch(InputAction action, const TouchButton* button, int pointerId, bool resting) {

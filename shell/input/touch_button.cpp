@@ -7,9 +7,15 @@
 void TouchButton::OnPointerEnter(const eng::ui::PointerData& d) {
   if (d.pressed) Rest(d.pointerId);  // a finger sliding on, or the mouse dragged on while down
 }
-void TouchButton::OnPointerExit(const eng::ui::PointerData& d) { Unrest(d.pointerId); }
-void TouchButton::OnPointerDown(const eng::ui::PointerData& d) { Rest(d.pointerId); }
-void TouchButton::OnPointerUp(const eng::ui::PointerData& d) { Unrest(d.pointerId); }
+void TouchButton::OnPointerExit(const eng::ui::PointerData& d) {
+  Unrest(d.pointerId);
+}
+void TouchButton::OnPointerDown(const eng::ui::PointerData& d) {
+  Rest(d.pointerId);
+}
+void TouchButton::OnPointerUp(const eng::ui::PointerData& d) {
+  Unrest(d.pointerId);
+}
 
 void TouchButton::Update() {
   if (resting_.empty()) return;

@@ -33,7 +33,8 @@ class Reader : public eng::Component {
 };
 
 // On a 1920 x 1080 screen the touch canvas's units are pixels.
-const Vec2 kLeftBtn{170, 170}, kRightBtn{420, 170}, kAttackBtn{1750, 170}, kJumpBtn{1500, 170}, kNothing{960, 700};
+const Vec2 kLeftBtn{170, 170}, kRightBtn{420, 170}, kAttackBtn{1750, 170}, kJumpBtn{1500, 170},
+    kNothing{960, 700};
 
 class Touch : public test::DataFixture {
  protected:
