@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/text_mesh.h"
 #include "shell/data/options_sl.h"
+#include "shell/hud/hud_content.h"
 
 namespace {
 constexpr eng::Color Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1.f}; }
@@ -99,3 +100,8 @@ void FloatNumber::FontSize() {
 void FloatNumber::FontSize1() {
   if (eng::TextMesh* tm = textMesh.get()) tm->SetFontSize(1.f);
 }
+
+namespace {
+// The templates live with the spawner, which the fighters always link.
+const bool kHudContentRegistered = (RegisterHudContent(), true);
+}  // namespace
