@@ -80,8 +80,11 @@ UISlider* Bar(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size
   s->fill1Image = Filled("Fill1", o, {1.f, 0.95f, 0.85f, 0.9f}, look.startFill);
   s->fillImage = Filled("Fill", o, look.fill, look.startFill);
   if (look.overlay) {
+    // A thin strip along the bar's lower edge.
     s->godsStrengthBg = Box("GodsStrengthBg", o, {0.2f, 0.15f, 0.f, 0.6f});
     s->godsStrengthFill = Filled("GodsStrengthFill", o, {1.f, 0.84f, 0.2f, 1.f}, 1.f);
+    for (ui::Image* strip : {s->godsStrengthBg.get(), s->godsStrengthFill.get()})
+      ui::RectOf(strip->object()).SetAnchors({0, 0}, {1, 0.3f});
     s->godsStrengthBg->object().SetActive(false);
     s->godsStrengthFill->object().SetActive(false);
   }
@@ -119,7 +122,7 @@ void BuildPlayerHud(Object* canvas) {
   sp->shieldSlider = Bar("ShieldSlider", root, {0, 1}, {0, 0}, {640, 10}, {{0.7f, 0.9f, 1.f, 1.f}, 0.f});
   sp->mpSlider =
       Bar("MpSlider", root, {0, 1}, {0, -48}, {520, 26}, {{0.2f, 0.5f, 1.f, 1.f}, 1.f, true, true, true});
-  sp->expSlider = Bar("ExpSlider", root, {0, 1}, {0, -82}, {520, 14}, {{0.4f, 0.9f, 0.4f, 1.f}, 0.f, false, true});
+  sp->expSlider = Bar("ExpSlider", root, {0, 1}, {0, -82}, {520, 20}, {{0.4f, 0.9f, 0.4f, 1.f}, 0.f, false, true});
   sp->expSlider->object().SetActive(false);  // rogue stages show it
   Object* row = Panel("PlayerCd", root, {0, 1}, {0, -112}, {720, 84});
   for (int i = 0; i < kPlayerCdSlots; ++i) sp->playerCd.push_back(CooldownSlot(i, row));
@@ -127,7 +130,9 @@ void BuildPlayerHud(Object* canvas) {
 }
 
 CharSkillCell* SkillCard(Object* parent) {
-  Object* card = Panel("Card", parent, {1, 1}, {-96, 0}, {520, 220});
+  // Below the button, right edges aligned.
+  Object* card = Panel("Card", parent, {1, 0}, {0, -8}, {520, 220});
+  ui::RectOf(*card).SetPivot({1, 1});
   auto* cell = card->Add<CharSkillCell>();
   Box("Bg", card, {0.06f, 0.06f, 0.08f, 0.92f});
   ui::Image* icon = Box("Icon", card, Color::White(), false);
@@ -152,17 +157,18 @@ CharSkillCell* SkillCard(Object* parent) {
 }
 
 void BuildBossHud(Object* canvas) {
-  Object* root = Panel("BossHUD", canvas, {0.5f, 1}, {0, -36}, {960, 120});
+  Object* root = Panel("BossHUD", canvas, {0.5f, 1}, {60, -36}, {760, 120});
   auto* sb = root->Add<SliderBoss>();
   sb->anim = AddAnimatorIfAny(*root, "UI/BossHUD");
   sb->bossNameText = Label("BossName", root, 30.f, eng::TextAnchor::UpperCenter);
-  sb->hpSlider = Bar("HpSlider", root, {0.5f, 1}, {0, -44}, {900, 32}, {{0.75f, 0.1f, 0.15f, 1.f}});
-  sb->mpSlider = Bar("MpSlider", root, {0.5f, 1}, {0, -82}, {900, 12}, {{0.7f, 0.9f, 1.f, 1.f}});
+  sb->hpSlider = Bar("HpSlider", root, {0.5f, 1}, {0, -44}, {720, 32}, {{0.75f, 0.1f, 0.15f, 1.f}});
+  sb->mpSlider = Bar("MpSlider", root, {0.5f, 1}, {0, -82}, {720, 12}, {{0.7f, 0.9f, 1.f, 1.f}});
   sb->mpSlider->object().SetActive(false);  // a boss shield asks for it
 
   Object* traitRoot = Panel("Trait", root, {1, 1}, {72, -40}, {64, 64});
   auto* trait = traitRoot->Add<Trait>();
   ui::Image* btn = Box("Btn", traitRoot, Color::White());
+  btn->SetSprite(eng::LoadSprite("UI/TraitButton"));
   btn->SetRaycastTarget(true);
   btn->object().SetActive(false);
   trait->btn = btn;
