@@ -7,7 +7,9 @@
 #include "shell/hud/hud_content.h"
 
 namespace {
-constexpr eng::Color Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1.f}; }
+constexpr eng::Color Rgb(int r, int g, int b) {
+  return {r / 255.f, g / 255.f, b / 255.f, 1.f};
+}
 
 using Motion = FloatNumberStyle::Motion;
 constexpr eng::Color kWhite = Rgb(255, 255, 255);
@@ -20,19 +22,21 @@ constexpr eng::Color kLilac = Rgb(192, 176, 255);
 const FloatNumberStyle kStyles[] = {
     {-2, "GUARD", Motion::Rise, false, kWhite, kWhite, kBlack},
     {-1, "MISS", Motion::Rise, false, kWhite, kWhite, kBlack},
-    {0, nullptr, Motion::Rise, false, kWhite, kWhite, kBlack},                           // NormalDamage
-    {1, nullptr, Motion::Rise, false, Rgb(255, 200, 184), kEmber, kBlack},               // DamagePlayer
-    {2, nullptr, Motion::Rise, false, Rgb(160, 255, 200), Rgb(72, 160, 104), kBlack},    // Heal
-    {3, nullptr, Motion::Burst, true, kWhite, kWhite, kBlack},                           // Crit
-    {4, nullptr, Motion::Toss, false, kFlame, kFlame, kEmber},                           // Burn
-    {5, nullptr, Motion::Toss, false, kLilac, kLilac, Rgb(96, 16, 160)},                 // Poison
-    {6, nullptr, Motion::Toss, false, kEmber, kEmber, kBlood},                           // Bleed
-    {7, nullptr, Motion::Burst, true, kEmber, kEmber, kBlood},                           // BleedCrit
-    {8, nullptr, Motion::Burst, true, kFlame, kFlame, kEmber},                           // BurnCrit
+    {0, nullptr, Motion::Rise, false, kWhite, kWhite, kBlack},                         // NormalDamage
+    {1, nullptr, Motion::Rise, false, Rgb(255, 200, 184), kEmber, kBlack},             // DamagePlayer
+    {2, nullptr, Motion::Rise, false, Rgb(160, 255, 200), Rgb(72, 160, 104), kBlack},  // Heal
+    {3, nullptr, Motion::Burst, true, kWhite, kWhite, kBlack},                         // Crit
+    {4, nullptr, Motion::Toss, false, kFlame, kFlame, kEmber},                         // Burn
+    {5, nullptr, Motion::Toss, false, kLilac, kLilac, Rgb(96, 16, 160)},               // Poison
+    {6, nullptr, Motion::Toss, false, kEmber, kEmber, kBlood},                         // Bleed
+    {7, nullptr, Motion::Burst, true, kEmber, kEmber, kBlood},                         // BleedCrit
+    {8, nullptr, Motion::Burst, true, kFlame, kFlame, kEmber},                         // BurnCrit
 };
 }  // namespace
 
-void FloatImg::OnStart() { isOn = OptionsSL::GetOptions("FloatImg") == 1; }
+void FloatImg::OnStart() {
+  isOn = OptionsSL::GetOptions("FloatImg") == 1;
+}
 
 void FloatImg::FloatNumber(eng::Vec3 position, int type, int num) {
   if (!isOn) return;
@@ -58,9 +62,15 @@ void FloatNumber::Fire(int type, int num) {
   if (tm) tm->SetText(style && style->word ? style->word : std::to_string(num));
   if (!style) return;  // an unknown kind keeps the look the pooled number had
   switch (style->motion) {
-    case Motion::Rise: Kinematic05(); break;
-    case Motion::Toss: Dynamic110(); break;
-    case Motion::Burst: Dynamic215(); break;
+    case Motion::Rise:
+      Kinematic05();
+      break;
+    case Motion::Toss:
+      Dynamic110();
+      break;
+    case Motion::Burst:
+      Dynamic215();
+      break;
   }
   if (style->big)
     FontSize1();

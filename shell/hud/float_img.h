@@ -29,7 +29,7 @@ struct FloatNumberStyle {
   int type;
   const char* word;  // shown instead of the number, or null
   Motion motion;
-  bool big;          // FontSize1 instead of FontSize
+  bool big;  // FontSize1 instead of FontSize
   eng::Color top, bottom, outline;
 };
 

@@ -118,15 +118,18 @@ void BuildPlayerHud(Object* canvas) {
   Object* root = Panel("PlayerHUD", canvas, {0, 1}, {40, -36}, {720, 260});
   auto* sp = root->Add<SliderPlayer>();
   sp->anim = AddAnimatorIfAny(*root, "UI/PlayerHUD");
-  sp->hpSlider = Bar("HpSlider", root, {0, 1}, {0, 0}, {640, 40}, {{0.86f, 0.16f, 0.2f, 1.f}, 1.f, true, true});
+  sp->hpSlider =
+      Bar("HpSlider", root, {0, 1}, {0, 0}, {640, 40}, {{0.86f, 0.16f, 0.2f, 1.f}, 1.f, true, true});
   sp->shieldSlider = Bar("ShieldSlider", root, {0, 1}, {0, 0}, {640, 10}, {{0.7f, 0.9f, 1.f, 1.f}, 0.f});
   sp->mpSlider =
       Bar("MpSlider", root, {0, 1}, {0, -48}, {520, 26}, {{0.2f, 0.5f, 1.f, 1.f}, 1.f, true, true, true});
-  sp->expSlider = Bar("ExpSlider", root, {0, 1}, {0, -82}, {520, 20}, {{0.4f, 0.9f, 0.4f, 1.f}, 0.f, false, true});
+  sp->expSlider =
+      Bar("ExpSlider", root, {0, 1}, {0, -82}, {520, 20}, {{0.4f, 0.9f, 0.4f, 1.f}, 0.f, false, true});
   sp->expSlider->object().SetActive(false);  // rogue stages show it
   Object* row = Panel("PlayerCd", root, {0, 1}, {0, -112}, {720, 84});
   for (int i = 0; i < kPlayerCdSlots; ++i) sp->playerCd.push_back(CooldownSlot(i, row));
-  for (int i = 0; i < kPlayerCdIcons; ++i) sp->playerCdIcon.push_back(eng::LoadSprite("UI/PlayerCdIcon/" + std::to_string(i)));
+  for (int i = 0; i < kPlayerCdIcons; ++i)
+    sp->playerCdIcon.push_back(eng::LoadSprite("UI/PlayerCdIcon/" + std::to_string(i)));
 }
 
 CharSkillCell* SkillCard(Object* parent) {

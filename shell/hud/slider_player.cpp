@@ -9,9 +9,13 @@ UISlider* SliderPlayer::GetHpSlider() {
   return hpSlider.get();
 }
 
-UISlider* SliderPlayer::GetMpSlider() { return mpSlider.get(); }
+UISlider* SliderPlayer::GetMpSlider() {
+  return mpSlider.get();
+}
 
-UISlider* SliderPlayer::GetShieldSlider() { return shieldSlider.get(); }
+UISlider* SliderPlayer::GetShieldSlider() {
+  return shieldSlider.get();
+}
 
 void SliderPlayer::MpSliderActiveFalse() {
   if (UISlider* s = mpSlider.get()) s->object().SetActive(false);
@@ -28,7 +32,8 @@ PlayerCD* SliderPlayer::GetPlayercdSetIcon(int _iconID, float _cd) {
   PlayerCD* slot = curplayerCd < slots ? playerCd[static_cast<size_t>(curplayerCd)].get() : nullptr;
   if (!slot) {
     eng::Log::Warning("No free cooldown slot for icon " + std::to_string(_iconID) + ": the HUD holds " +
-                          std::to_string(slots) + " and slot " + std::to_string(curplayerCd) + " was asked for",
+                          std::to_string(slots) + " and slot " + std::to_string(curplayerCd) +
+                          " was asked for",
                       &object());
     return nullptr;
   }
@@ -36,7 +41,8 @@ PlayerCD* SliderPlayer::GetPlayercdSetIcon(int _iconID, float _cd) {
   if (_iconID >= 0 && _iconID < static_cast<int>(playerCdIcon.size()))
     iconSprite = playerCdIcon[static_cast<size_t>(_iconID)];
   else
-    eng::Log::Warning("Cooldown icon " + std::to_string(_iconID) + " is not in the HUD's icon list", &object());
+    eng::Log::Warning("Cooldown icon " + std::to_string(_iconID) + " is not in the HUD's icon list",
+                      &object());
   curPlayerCd = slot;
   slot->Init(_cd, iconSprite);
   slot->object().SetActive(true);

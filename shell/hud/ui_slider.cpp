@@ -103,7 +103,8 @@ void UISliderBody::Update() {
   const eng::SpritePtr& current = sr->sprite();
   if (current != preSprite) {
     if (eng::ui::Image* bar = fillImage.get()) bar->SetSprite(current);
-    if (eng::ui::RectTransform* rt = filledRectTransform.get(); rt && current) rt->SetSizeDelta(current->size());
+    if (eng::ui::RectTransform* rt = filledRectTransform.get(); rt && current)
+      rt->SetSizeDelta(current->size());
   }
   preSprite = current;
 }

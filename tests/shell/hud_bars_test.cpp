@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/sprite_renderer.h"
 #include "tests/shell/hud_fixture.h"
 
 namespace {
@@ -59,8 +60,8 @@ struct FillCase {
 TEST_F(HudBars, FillTable) {
   // A maximum of 0 shows an empty bar; the body bar shows the lost share and nothing at 0 health.
   const FillCase cases[] = {
-      {35, 120, 0.29166f, 0.70833f}, {30, 120, 0.25f, 0.75f}, {0, 120, 0.f, 0.f}, {120, 120, 1.f, 0.f},
-      {0, 0, 0.f, 0.f},              {5, 0, 0.f, 0.f},
+      {35, 120, 0.29166f, 0.70833f}, {30, 120, 0.25f, 0.75f}, {0, 120, 0.f, 0.f},
+      {120, 120, 1.f, 0.f},          {0, 0, 0.f, 0.f},        {5, 0, 0.f, 0.f},
   };
   UISlider& bar = Hp();
   eng::Object* bodyObj = eng::ui::CreateUIObject("BossBody", hud);
@@ -78,13 +79,36 @@ TEST_F(HudBars, FillTable) {
   }
 }
 
+TEST_F(HudBars, BodyBarFollowsTheBossSprite) {
+  eng::Object* bodyObj = eng::ui::CreateUIObject("BossBody", hud);
+  eng::Object* filled = eng::ui::CreateUIObject("Filled", bodyObj);
+  auto* body = bodyObj->Add<UISliderBody>();
+  body->fillImage = filled->Add<eng::ui::Image>();
+  auto* boss = eng::CreateObject("Boss")->Add<eng::SpriteRenderer>();
+  boss->SetSprite(eng::LoadSprite("Test/BossIdle"));
+  body->Bind(boss);
+  EXPECT_EQ(body->filledRectTransform.get(), filled->Get<eng::ui::RectTransform>());
+  rt->StepFrames(1);
+  EXPECT_EQ(body->fillImage->sprite(), boss->sprite());
+  EXPECT_EQ(body->filledRectTransform->sizeDelta(), boss->sprite()->size());
+
+  eng::SpritePtr attack = eng::LoadSprite("Test/BossAttack");
+  boss->SetSprite(attack);
+  rt->StepFrames(1);
+  EXPECT_EQ(body->fillImage->sprite(), attack);
+  EXPECT_EQ(body->preSprite, attack);
+}
+
 TEST_F(HudBars, SideText) {
   struct Case {
     void (UISlider::*op)(int);
     int arg;
     const char* text;
-  } cases[] = {{&UISlider::SetHpNum1, 5, "+5"}, {&UISlider::SetHpNum1, 0, ""}, {&UISlider::SetHpNum1, -3, "+-3"},
-               {&UISlider::SetLv, 1, "1"},      {&UISlider::SetLv, 12, "12"}};
+  } cases[] = {{&UISlider::SetHpNum1, 5, "+5"},
+               {&UISlider::SetHpNum1, 0, ""},
+               {&UISlider::SetHpNum1, -3, "+-3"},
+               {&UISlider::SetLv, 1, "1"},
+               {&UISlider::SetLv, 12, "12"}};
   for (const Case& c : cases) {
     (Hp().*c.op)(c.arg);
     EXPECT_EQ(Hp().hpNum1->text(), c.text);

@@ -23,9 +23,9 @@ TEST_F(HudBoss, NameTable) {
     int id;
     const char* name;
     bool warns;
-  } cases[] = {{-1, "", false},         {0, "阿布德尔", false}, {7, "荷爾•荷斯", false},  {8, "未知Boss", true},
-               {19, "DIO", false},      {20, "DIO", false},     {21, "未知Boss", true},   {57, "Sans", false},
-               {62, "洛克人", false},   {63, "未知Boss", true}, {-2, "未知Boss", true}};
+  } cases[] = {{-1, "", false},       {0, "阿布德尔", false}, {7, "荷爾•荷斯", false}, {8, "未知Boss", true},
+               {19, "DIO", false},    {20, "DIO", false},     {21, "未知Boss", true},  {57, "Sans", false},
+               {62, "洛克人", false}, {63, "未知Boss", true}, {-2, "未知Boss", true}};
   for (const Case& c : cases) {
     eng::LogCapture log;
     EXPECT_EQ(Boss().GetHpSliderSetName(c.id), Boss().hpSlider.get()) << c.id;

@@ -26,7 +26,9 @@ class HudFloat : public test::Headless {
   static FloatNumber& Fired(FloatImg& f) { return *f.go->Get<FloatNumber>(); }
 };
 
-eng::Color Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1.f}; }
+eng::Color Rgb(int r, int g, int b) {
+  return {r / 255.f, g / 255.f, b / 255.f, 1.f};
+}
 
 TEST_F(HudFloat, StyleByKind) {
   using BT = eng::BodyType;
