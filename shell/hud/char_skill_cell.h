@@ -1,0 +1,31 @@
+#pragma once
+// One skill card: icon, name, description, cooldown, mana and control kind. The boss trait card
+// and the skill selection screen both fill it.
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/render/sprite.h"
+
+namespace eng::ui {
+class Image;
+class Text;
+}  // namespace eng::ui
+
+class CharSkillCell : public eng::Component {
+ public:
+  eng::Ref<eng::ui::Image> icon;
+  eng::Ref<eng::ui::Text> textName;
+  eng::Ref<eng::ui::Text> textDescription;
+  eng::Ref<eng::Object> Cooldown;  // holds textCooldown
+  eng::Ref<eng::ui::Text> textCooldown;
+  eng::Ref<eng::Object> Mana;  // holds textMana
+  eng::Ref<eng::ui::Text> textMana;
+  eng::Ref<eng::Object> bgCtrl;  // optional, holds imageCtrl
+  eng::Ref<eng::ui::Image> imageCtrl;
+  std::vector<eng::SpritePtr> imageCtrlSprite;  // by control kind
+
+  // -1 for cooldown, mana or ctrl hides that part.
+  void UpdateContent(int _iconID, std::string _name, std::string _description, int _cooldown, int _mana,
+                     int _ctrl);
+};

@@ -1,0 +1,117 @@
+#include "shell/hud/float_img.h"
+
+#include "engine/anim/animator.h"
+#include "engine/physics/body.h"
+#include "engine/render/text_mesh.h"
+#include "shell/data/options_sl.h"
+#include "shell/hud/hud_content.h"
+
+namespace {
+constexpr eng::Color Rgb(int r, int g, int b) {
+  return {r / 255.f, g / 255.f, b / 255.f, 1.f};
+}
+
+using Motion = FloatNumberStyle::Motion;
+constexpr eng::Color kWhite = Rgb(255, 255, 255);
+constexpr eng::Color kBlack = Rgb(0, 0, 0);
+constexpr eng::Color kFlame = Rgb(232, 208, 32);
+constexpr eng::Color kEmber = Rgb(224, 80, 0);
+constexpr eng::Color kBlood = Rgb(176, 16, 48);
+constexpr eng::Color kLilac = Rgb(192, 176, 255);
+
+const FloatNumberStyle kStyles[] = {
+    {-2, "GUARD", Motion::Rise, false, kWhite, kWhite, kBlack},
+    {-1, "MISS", Motion::Rise, false, kWhite, kWhite, kBlack},
+    {0, nullptr, Motion::Rise, false, kWhite, kWhite, kBlack},                         // NormalDamage
+    {1, nullptr, Motion::Rise, false, Rgb(255, 200, 184), kEmber, kBlack},             // DamagePlayer
+    {2, nullptr, Motion::Rise, false, Rgb(160, 255, 200), Rgb(72, 160, 104), kBlack},  // Heal
+    {3, nullptr, Motion::Burst, true, kWhite, kWhite, kBlack},                         // Crit
+    {4, nullptr, Motion::Toss, false, kFlame, kFlame, kEmber},                         // Burn
+    {5, nullptr, Motion::Toss, false, kLilac, kLilac, Rgb(96, 16, 160)},               // Poison
+    {6, nullptr, Motion::Toss, false, kEmber, kEmber, kBlood},                         // Bleed
+    {7, nullptr, Motion::Burst, true, kEmber, kEmber, kBlood},                         // BleedCrit
+    {8, nullptr, Motion::Burst, true, kFlame, kFlame, kEmber},                         // BurnCrit
+};
+}  // namespace
+
+void FloatImg::OnStart() {
+  isOn = OptionsSL::GetOptions("FloatImg") == 1;
+}
+
+void FloatImg::FloatNumber(eng::Vec3 position, int type, int num) {
+  if (!isOn) return;
+  SimpleObjectPooler* pool = objectPooler.get();
+  eng::Object* o = pool ? pool->GetPooledGameObject() : nullptr;
+  if (!o) return;
+  go = o;
+  o->transform().SetPosition(position);
+  o->SetActive(true);
+  if (auto* n = o->Get<::FloatNumber>()) n->Fire(type, num);
+}
+
+const FloatNumberStyle* FloatNumber::StyleOf(int type) {
+  for (const FloatNumberStyle& s : kStyles)
+    if (s.type == type) return &s;
+  return nullptr;
+}
+
+void FloatNumber::Fire(int type, int num) {
+  if (eng::Animator* a = anim.get()) a->Play("on");
+  const FloatNumberStyle* style = StyleOf(type);
+  eng::TextMesh* tm = textMesh.get();
+  if (tm) tm->SetText(style && style->word ? style->word : std::to_string(num));
+  if (!style) return;  // an unknown kind keeps the look the pooled number had
+  switch (style->motion) {
+    case Motion::Rise:
+      Kinematic05();
+      break;
+    case Motion::Toss:
+      Dynamic110();
+      break;
+    case Motion::Burst:
+      Dynamic215();
+      break;
+  }
+  if (style->big)
+    FontSize1();
+  else
+    FontSize();
+  if (tm) {
+    tm->SetColorGradient(eng::ColorGradient::Vertical(style->top, style->bottom));
+    tm->SetOutlineColor(style->outline);
+  }
+}
+
+void FloatNumber::Kinematic05() {
+  if (eng::Body* b = body2d.get()) {
+    b->SetBodyType(eng::BodyType::Kinematic);
+    b->SetVelocity({0.f, 5.f});
+  }
+}
+
+void FloatNumber::Dynamic110() {
+  if (eng::Body* b = body2d.get()) {
+    b->SetBodyType(eng::BodyType::Dynamic);
+    b->SetVelocity({1.f, 10.f});
+  }
+}
+
+void FloatNumber::Dynamic215() {
+  if (eng::Body* b = body2d.get()) {
+    b->SetBodyType(eng::BodyType::Dynamic);
+    b->SetVelocity({static_cast<float>(eng::Random::Range(-2, 2)), 15.f});
+  }
+}
+
+void FloatNumber::FontSize() {
+  if (eng::TextMesh* tm = textMesh.get()) tm->SetFontSize(0.6f);
+}
+
+void FloatNumber::FontSize1() {
+  if (eng::TextMesh* tm = textMesh.get()) tm->SetFontSize(1.f);
+}
+
+namespace {
+// The templates live with the spawner, which the fighters always link.
+const bool kHudContentRegistered = (RegisterHudContent(), true);
+}  // namespace
