@@ -75,7 +75,6 @@ int RunWindowed(eng::Runtime& runtime, const Options& opt) {
     std::fprintf(stderr, "spirit-brawl: %s\n", error.c_str());
     return 1;
   }
-  // The input service connects here: window.SetEventHook([&](const SDL_Event& e) { ... });
   window.Run(opt.frames);
   if (!opt.screenshot.empty() && !eng::Render::Screenshot(opt.screenshot)) return 1;
   return 0;

@@ -9,6 +9,8 @@
 #include "engine/backend/sdl_renderer_target.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/input/input_sdl.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -79,7 +81,12 @@ Vec2 GameWindow::WindowToScreen(float x, float y) const {
 }
 
 void GameWindow::Pointer(int id, int type, Vec2 screen) {
-  runtime_.GetService<ui::UISystem>().FeedPointer({id, static_cast<PointerEvent::Type>(type), screen});
+  // Pointers go through the input service so that game code and the UI see the same ones.
+  switch (static_cast<PointerEvent::Type>(type)) {
+    case PointerEvent::Type::Down: Input::PointerDown(id, screen); break;
+    case PointerEvent::Type::Move: Input::PointerMove(id, screen); break;
+    case PointerEvent::Type::Up: Input::PointerUp(id, screen); break;
+  }
 }
 
 int GameWindow::FingerPointer(long long fingerId, bool allocate) {
@@ -99,6 +106,12 @@ bool GameWindow::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (hook_) hook_(e);
+    // Keys, gamepads and focus go to input as they are; mouse and fingers are mapped to the
+    // letterboxed screen below first.
+    bool pointer = e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP ||
+                   e.type == SDL_FINGERMOTION ||
+                   ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.button == SDL_BUTTON_LEFT);
+    if (!pointer) Input::HandleSdlEvent(e);
     switch (e.type) {
       case SDL_QUIT: quit_ = true; break;
       case SDL_WINDOWEVENT:

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/input/input.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -159,6 +161,12 @@ void UISystem::Hover(Pointer& p, Object* hit) {
     if (std::find(before.begin(), before.end(), *it) == before.end())
       Send<IPointerHandler>(*it, [&](IPointerHandler& h) { h.OnPointerEnter(d); });
   p.hovered.assign(now.begin(), now.end());
+}
+
+void UISystem::OnInput() {
+  if (InputSystem* in = runtime_.FindService<InputSystem>())
+    for (const PointerEvent& e : in->pointerEvents()) Dispatch(e);
+  DispatchPending();
 }
 
 void UISystem::DispatchPending() {

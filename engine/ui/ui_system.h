@@ -21,7 +21,8 @@ class UISystem : public Service {
  public:
   explicit UISystem(Runtime& runtime) : runtime_(runtime) {}
   int ServiceOrder() const override { return 100; }  // after the input service that feeds it
-  void OnInput() override { DispatchPending(); }
+  // Pointers from the input service (window, scripted) and any fed directly.
+  void OnInput() override;
   // Keeps rectangles current when nothing draws (headless); drawing lays out by itself.
   void OnRender() override;
 

@@ -1,6 +1,8 @@
 // UI: text, pointer routing per finger, sliders, the snapping scroll list and mesh graphics.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+
 #include <string>
 #include <vector>
 
@@ -170,6 +172,17 @@ TEST_F(UiTest, TopmostElementTakesThePointerAndClicksNeedUpOnTheSameButton) {
   // A graphic that does not take pointers lets them through.
   over->SetRaycastTarget(false);
   EXPECT_EQ(uis().Raycast(At(20, 0)), &under->object());
+}
+
+TEST_F(UiTest, ScriptedInputPointersReachTheUiNextFrame) {
+  auto* img = MakeImage("Pad", {0, 0}, {60, 60});
+  Record(&img->object());
+  eng::Input::PointerDown(2, At(0, 0));
+  EXPECT_TRUE(log.empty());
+  rt->StepFrames(1);
+  eng::Input::PointerUp(2, At(0, 0));
+  rt->StepFrames(1);
+  EXPECT_EQ(log, (Log{"Pad:enter:2", "Pad:down:2", "Pad:up:2", "Pad:click:2", "Pad:exit:2"}));
 }
 
 TEST_F(UiTest, MouseKeepsHoveringAfterRelease) {
