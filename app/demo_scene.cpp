@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -159,8 +161,11 @@ void BuildUi() {
   btnImg->SetColor(Color(0.2f, 0.45f, 0.85f));
   auto* btn = btnImg->object().Add<ui::Button>();
   ui::Text* btnText = Label(&btnImg->object(), "Label", "开始 Start", {0, 0}, {420, 120}, 56);
-  btn->onClick.Join(btn, [btnText] {
+  auto* click = btnImg->object().Add<eng::AudioSource>();
+  eng::AudioClip ok = eng::AudioClip::Load("Audio/MM6ok");
+  btn->onClick.Join(btn, [btnText, click, ok] {
     eng::Log::Info("Start pressed");
+    click->PlayOneShot(ok, 1.f);
     btnText->SetText(btnText->text() == "开始 Start" ? "按下了！" : "开始 Start");
   });
 }
