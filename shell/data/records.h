@@ -1,7 +1,6 @@
+#pragma once
 // Rows of the game's JSON tables under "Data/". Field names are the JSON keys; a key missing
 // from a file leaves the zero value and unknown keys are skipped.
-#ifndef SHELL_DATA_RECORDS_H
-#define SHELL_DATA_RECORDS_H
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -268,5 +267,3 @@ struct AllVehicleData {
   AllVehicleData(int num, std::vector<VehicleData> data) : vehicleNum(num), vehicleData(std::move(data)) {}
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AllVehicleData, vehicleNum, vehicleData)
-
-#endif  // SHELL_DATA_RECORDS_H

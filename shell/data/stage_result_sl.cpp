@@ -1,0 +1,40 @@
+#include "shell/data/stage_result_sl.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/prefs/prefs.h"
+
+using eng::Prefs;
+
+namespace {
+constexpr const char* kNewKey = "StageResultSLnew";
+
+std::string SlotKey(int stageID) { return "StageResultSLStageClearTime" + std::to_string(stageID); }
+}  // namespace
+
+int StageResultSL::GetStageClearTime(int stageID) {
+  if (Prefs::GetInt(kNewKey) == 0) {
+    // Only empty slots: a time written after a save reset must not turn back into "never cleared".
+    for (int i = 0; i < stageCount; ++i)
+      if (!Prefs::HasKey(SlotKey(i))) Prefs::SetInt(SlotKey(i), unclear);
+    Prefs::SetInt(kNewKey, 1);
+  }
+  return Prefs::GetInt(SlotKey(stageID));
+}
+
+void StageResultSL::StageCleard(int stageId, int clearTime) { Prefs::SetInt(SlotKey(stageId), clearTime); }
+
+void StageResultSL::SaveNewStageResults() {
+  for (int i = 0; i < stageCount; ++i) Prefs::SetInt(SlotKey(i), unclear);
+}
+
+int StageResultSL::GetUnclear() { return unclear; }
+
+int StageResultSL::GetBeatTime(int stageID, float clearTime) {
+  const int old = GetStageClearTime(stageID);
+  if (old != unclear && !(clearTime < static_cast<float>(old))) return old;
+  if (std::isnan(clearTime)) return 0;
+  constexpr float kMax = 2147483520.f;  // largest float below 2^31
+  return static_cast<int>(clearTime < -kMax ? -kMax : (clearTime > kMax ? kMax : clearTime));
+}
