@@ -16,8 +16,12 @@ namespace eng {
 class PrefsStore;
 struct AsyncLoad;
 
+// Sound output. Auto: none (dummy) when headless, else the device, falling back to dummy.
+enum class AudioMode { Auto, Dummy, Device };
+
 struct RuntimeConfig {
   bool headless = true;
+  AudioMode audio = AudioMode::Auto;
   float frameTime = 1.f / 60.f;       // headless: the fixed length of every frame
   std::filesystem::path assetsRoot;   // empty: the build's assets folder
   std::filesystem::path prefsPath;    // empty: preferences live in memory only

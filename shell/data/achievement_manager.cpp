@@ -21,8 +21,8 @@ void AchievementManager::TryPlayNext() {
 AchievementToast* AchievementManager::Toast() {
   if (!toast) toast = object().GetInChildren<AchievementToast>(true);
   if (!toast)
-    eng::Log::WarningOnce("AchievementManager.toast", "AchievementManager has no toast to show achievements on.",
-                          &object());
+    eng::Log::WarningOnce("AchievementManager.toast",
+                          "AchievementManager has no toast to show achievements on.", &object());
   return toast.get();
 }
 

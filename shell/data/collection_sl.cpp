@@ -30,7 +30,9 @@ const std::map<int, std::vector<Unlock>>& StageUnlockTable() {
 
 const char* kUnknownTitle = "未知成就";
 
-bool DeveloperMode() { return OptionsSL::GetOptions("DeveloperMode") == 1; }
+bool DeveloperMode() {
+  return OptionsSL::GetOptions("DeveloperMode") == 1;
+}
 
 const std::string& TitleAt(const std::vector<CollectData>& list, int index) {
   static const std::string unknown = kUnknownTitle;
@@ -62,7 +64,9 @@ bool CollectionSL::GetIsUnlocked(CollectType type, int index) {
   return eng::Prefs::GetInt(GetSaveKey(type, index)) == 1;
 }
 
-void CollectionSL::SetIsUnlocked(CollectType type, int index) { eng::Prefs::SetInt(GetSaveKey(type, index), 1); }
+void CollectionSL::SetIsUnlocked(CollectType type, int index) {
+  eng::Prefs::SetInt(GetSaveKey(type, index), 1);
+}
 
 bool CollectionSL::GetIsUnlockedSystem(int index) {
   return DeveloperMode() || GetIsUnlocked(CollectType::System, index);
@@ -70,7 +74,9 @@ bool CollectionSL::GetIsUnlockedSystem(int index) {
 bool CollectionSL::GetIsUnlockedCharacter(int index) {
   return DeveloperMode() || GetIsUnlocked(CollectType::Character, index);
 }
-bool CollectionSL::GetIsUnlockedSkill(int index) { return DeveloperMode() || GetIsUnlocked(CollectType::Skill, index); }
+bool CollectionSL::GetIsUnlockedSkill(int index) {
+  return DeveloperMode() || GetIsUnlocked(CollectType::Skill, index);
+}
 
 std::string CollectionSL::GetTipPrefix(CollectType type) {
   switch (type) {
@@ -110,7 +116,8 @@ void CollectionSL::StageCleard(int stageID) {
   const std::vector<Unlock>& unlocks = GetStageUnlocks(stageID);
   if (unlocks.empty()) return;
   ReadAllText* tables = ReadAllText::Instance();
-  if (!tables) eng::Log::WarningOnce("CollectionSL.tables", "CollectionSL: no ReadAllText; unlock titles unknown.");
+  if (!tables)
+    eng::Log::WarningOnce("CollectionSL.tables", "CollectionSL: no ReadAllText; unlock titles unknown.");
   const AllCollectData empty;
   const AllCollectData& collect = tables ? tables->AllCollectData() : empty;
   const std::vector<CharSkill>* skills = tables ? &tables->AllCharSkill().charSkills : nullptr;
@@ -128,6 +135,7 @@ void CollectionSL::StageCleard(int stageID) {
     if (AchievementManager* m = AchievementManager::Instance())
       m->EnqueueAchievement(GetTipPrefix(u.first) + name);
     else
-      eng::Log::WarningOnce("CollectionSL.toasts", "CollectionSL: no AchievementManager; unlock toast not shown.");
+      eng::Log::WarningOnce("CollectionSL.toasts",
+                            "CollectionSL: no AchievementManager; unlock toast not shown.");
   }
 }

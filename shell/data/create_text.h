@@ -1,10 +1,9 @@
 #pragma once
 // Authoring aid that writes a table back out as JSON text; the game itself never calls it.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 class CreateText {
  public:

@@ -10,7 +10,9 @@ using eng::Prefs;
 namespace {
 constexpr const char* kNewKey = "OptionsSLnew";
 
-std::string Key(std::string_view name) { return "OptionsSL" + std::string(name); }
+std::string Key(std::string_view name) {
+  return "OptionsSL" + std::string(name);
+}
 
 struct Default {
   const char* name;
@@ -18,8 +20,9 @@ struct Default {
 };
 // The values SaveNewOptions writes.
 constexpr Default kDefaults[] = {
-    {"BgmVolume", 5},         {"SfxVolume", 5},     {"FloatImg", 1},  {"LevelTimerOn", 1}, {"DialogueBox", 1},
-    {"TargetFrameRateOn", 0}, {"DeveloperMode", 0}, {"PlayerDiff", 0}, {"EnemyDiff", 0},
+    {"BgmVolume", 5},     {"SfxVolume", 5},   {"FloatImg", 1},
+    {"LevelTimerOn", 1},  {"DialogueBox", 1}, {"TargetFrameRateOn", 0},
+    {"DeveloperMode", 0}, {"PlayerDiff", 0},  {"EnemyDiff", 0},
 };
 }  // namespace
 
@@ -44,14 +47,18 @@ void OptionsSL::SaveOptions(int bgmVolume, int sfxVolume, bool floatImg, bool le
   Prefs::SetInt(Key("TargetFrameRateOn"), _targetFrameRateOn ? 1 : 0);
 }
 
-void OptionsSL::SaveOptions1(bool _developerMode) { Prefs::SetInt(Key("DeveloperMode"), _developerMode ? 1 : 0); }
+void OptionsSL::SaveOptions1(bool _developerMode) {
+  Prefs::SetInt(Key("DeveloperMode"), _developerMode ? 1 : 0);
+}
 
-void OptionsSL::SaveCurrentOptions(int bgmVolume, int sfxVolume, bool floatImg, bool levelTimerOn, bool dialogueBox,
-                                   bool _targetFrameRateOn) {
+void OptionsSL::SaveCurrentOptions(int bgmVolume, int sfxVolume, bool floatImg, bool levelTimerOn,
+                                   bool dialogueBox, bool _targetFrameRateOn) {
   SaveOptions(bgmVolume, sfxVolume, floatImg, levelTimerOn, dialogueBox, _targetFrameRateOn);
 }
 
-void OptionsSL::SaveCurrentOptions1(bool _developerMode) { SaveOptions1(_developerMode); }
+void OptionsSL::SaveCurrentOptions1(bool _developerMode) {
+  SaveOptions1(_developerMode);
+}
 
 void OptionsSL::SaveNewOptions() {
   SaveOptions(5, 5, true, true, true, false);
@@ -60,10 +67,18 @@ void OptionsSL::SaveNewOptions() {
   SaveOptionsEnemyDiff(0);
 }
 
-void OptionsSL::SaveOptionsPlayerDiff(int i) { Prefs::SetInt(Key("PlayerDiff"), i); }
-int OptionsSL::LoadOptionsPlayerDiff() { return Prefs::GetInt(Key("PlayerDiff")); }
-void OptionsSL::SaveOptionsEnemyDiff(int i) { Prefs::SetInt(Key("EnemyDiff"), i); }
-int OptionsSL::LoadOptionsEnemyDiff() { return Prefs::GetInt(Key("EnemyDiff")); }
+void OptionsSL::SaveOptionsPlayerDiff(int i) {
+  Prefs::SetInt(Key("PlayerDiff"), i);
+}
+int OptionsSL::LoadOptionsPlayerDiff() {
+  return Prefs::GetInt(Key("PlayerDiff"));
+}
+void OptionsSL::SaveOptionsEnemyDiff(int i) {
+  Prefs::SetInt(Key("EnemyDiff"), i);
+}
+int OptionsSL::LoadOptionsEnemyDiff() {
+  return Prefs::GetInt(Key("EnemyDiff"));
+}
 
 float OptionsSL::GetEnemyMult() {
   switch (LoadOptionsEnemyDiff()) {
@@ -76,9 +91,13 @@ float OptionsSL::GetEnemyMult() {
   }
 }
 
-int OptionsSL::GetPlayerMpRegen100() { return LoadOptionsPlayerDiff() == 2 ? 100 : 0; }
+int OptionsSL::GetPlayerMpRegen100() {
+  return LoadOptionsPlayerDiff() == 2 ? 100 : 0;
+}
 
-bool OptionsSL::GetPlayerMaxHp1() { return LoadOptionsPlayerDiff() == 1; }
+bool OptionsSL::GetPlayerMaxHp1() {
+  return LoadOptionsPlayerDiff() == 1;
+}
 
 void OptionsSL::ClearAllPrefs() {
   Prefs::DeleteAll();

@@ -12,8 +12,8 @@ class OptionsSL {
   static void SaveOptions(int bgmVolume, int sfxVolume, bool floatImg, bool levelTimerOn, bool dialogueBox,
                           bool _targetFrameRateOn);
   static void SaveOptions1(bool _developerMode);
-  static void SaveCurrentOptions(int bgmVolume, int sfxVolume, bool floatImg, bool levelTimerOn, bool dialogueBox,
-                                 bool _targetFrameRateOn);
+  static void SaveCurrentOptions(int bgmVolume, int sfxVolume, bool floatImg, bool levelTimerOn,
+                                 bool dialogueBox, bool _targetFrameRateOn);
   static void SaveCurrentOptions1(bool _developerMode);
   // Every setting back to its default.
   static void SaveNewOptions();

@@ -38,12 +38,30 @@ const T& ReadAllText::Load(std::optional<T>& cache, std::string_view path) {
   return *cache;
 }
 
-const AllStageInfo& ReadAllText::AllStageInfo() { return Load(allStageInfo, "Data/AllStageInfo"); }
-const AllCharStats& ReadAllText::AllCharStats() { return Load(allCharStats, "Data/AllCharStats"); }
-const AllCharSkill& ReadAllText::AllCharSkill() { return Load(allCharSkill, "Data/AllCharSkill"); }
-const AllCharSlot& ReadAllText::AllCharSlot() { return Load(allCharSlot, "Data/AllCharSlot"); }
-const AllRogueUpgrade& ReadAllText::AllRogueUpgrade() { return Load(allRogueUpgrade, "Data/AllRogueUpgrade"); }
-const AllEnemiesStats& ReadAllText::AllEnemiesStats() { return Load(allEnemiesStats, "Data/AllEnemiesStats"); }
-const AllEnemiesStats& ReadAllText::AllBossesStats() { return Load(allBossesStats, "Data/AllBossesStats"); }
-const AllVehicleData& ReadAllText::AllVehicleData() { return Load(allVehicleData, "Data/AllVehicleData"); }
-const AllCollectData& ReadAllText::AllCollectData() { return Load(allCollectData, "Data/AllCollectData"); }
+const AllStageInfo& ReadAllText::AllStageInfo() {
+  return Load(allStageInfo, "Data/AllStageInfo");
+}
+const AllCharStats& ReadAllText::AllCharStats() {
+  return Load(allCharStats, "Data/AllCharStats");
+}
+const AllCharSkill& ReadAllText::AllCharSkill() {
+  return Load(allCharSkill, "Data/AllCharSkill");
+}
+const AllCharSlot& ReadAllText::AllCharSlot() {
+  return Load(allCharSlot, "Data/AllCharSlot");
+}
+const AllRogueUpgrade& ReadAllText::AllRogueUpgrade() {
+  return Load(allRogueUpgrade, "Data/AllRogueUpgrade");
+}
+const AllEnemiesStats& ReadAllText::AllEnemiesStats() {
+  return Load(allEnemiesStats, "Data/AllEnemiesStats");
+}
+const AllEnemiesStats& ReadAllText::AllBossesStats() {
+  return Load(allBossesStats, "Data/AllBossesStats");
+}
+const AllVehicleData& ReadAllText::AllVehicleData() {
+  return Load(allVehicleData, "Data/AllVehicleData");
+}
+const AllCollectData& ReadAllText::AllCollectData() {
+  return Load(allCollectData, "Data/AllCollectData");
+}

@@ -10,7 +10,9 @@ using eng::Prefs;
 namespace {
 constexpr const char* kNewKey = "StageResultSLnew";
 
-std::string SlotKey(int stageID) { return "StageResultSLStageClearTime" + std::to_string(stageID); }
+std::string SlotKey(int stageID) {
+  return "StageResultSLStageClearTime" + std::to_string(stageID);
+}
 }  // namespace
 
 int StageResultSL::GetStageClearTime(int stageID) {
@@ -23,13 +25,17 @@ int StageResultSL::GetStageClearTime(int stageID) {
   return Prefs::GetInt(SlotKey(stageID));
 }
 
-void StageResultSL::StageCleard(int stageId, int clearTime) { Prefs::SetInt(SlotKey(stageId), clearTime); }
+void StageResultSL::StageCleard(int stageId, int clearTime) {
+  Prefs::SetInt(SlotKey(stageId), clearTime);
+}
 
 void StageResultSL::SaveNewStageResults() {
   for (int i = 0; i < stageCount; ++i) Prefs::SetInt(SlotKey(i), unclear);
 }
 
-int StageResultSL::GetUnclear() { return unclear; }
+int StageResultSL::GetUnclear() {
+  return unclear;
+}
 
 int StageResultSL::GetBeatTime(int stageID, float clearTime) {
   const int old = GetStageClearTime(stageID);

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/anim/anim_target.h"
+#include "engine/anim/animator.h"
+#include "tests/support/headless.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+int Count(const std::string& entry) {
+  int n = 0;
+  for (const auto& c : g_calls) n += c == entry;
+  return n;
+}
+
+// Logs every state callback with the state's name.
+class TestProbe : public eng::StateBehaviour {
+ public:
+  void OnStateEnter(eng::Animator&, const eng::StateInfo& s) override {
+    g_calls.push_back("Enter:" + std::string(s.name));
+  }
+  void OnStateExit(eng::Animator&, const eng::StateInfo& s) override {
+    g_calls.push_back("Exit:" + std::string(s.name));
+  }
+};
+
+// Receives the animation events and the sprite frames of the object it sits on.
+class Receiver : public eng::Component, public eng::AnimTarget {
+ public:
+  explicit Receiver(std::string tag = "") : tag_(std::move(tag)) {
+    BindMethod("Step", &Receiver::Step);
+    BindMethod("Hit", &Receiver::Hit);
+  }
+  void Step(int i) { g_calls.push_back(tag_ + "Step" + std::to_string(i)); }
+  void Hit(int i) { g_calls.push_back(tag_ + "Hit" + std::to_string(i)); }
+  void SetSpriteFrame(std::string path) override { frames.push_back(std::move(path)); }
+  void SetAnimColor(eng::Color) override {}
+  std::vector<std::string> frames;
+
+ private:
+  std::string tag_;
+};
+
+class Anim : public test::Headless {
+ protected:
+  void SetUp() override {
+    Headless::SetUp();
+    g_calls.clear();
+    eng::StateBehaviours::Register<TestProbe>("TestProbe");
+  }
+  // An object with a receiver, an inactive "Hitbox" child and an animator on the example controller.
+  eng::Animator* Make(const std::string& name = "Fighter") {
+    obj = eng::CreateObject(name);
+    receiver = obj->Add<Receiver>();
+    hitbox = eng::CreateObject("Hitbox");
+    hitbox->SetParent(obj, false);
+    hitbox->SetActive(false);
+    return obj->Add<eng::Animator>("Test/Example");
+  }
+  eng::Object* obj = nullptr;
+  eng::Object* hitbox = nullptr;
+  Receiver* receiver = nullptr;
+};
+
+TEST_F(Anim, TriggerTakesTransitionEntersThenFiresEventAndReturnsAtExitTime) {
+  eng::Animator* a = Make();
+  rt->StepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Enter:Idle"}));
+
+  g_calls.clear();
+  a->SetTrigger("Attack");
+  rt->StepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Exit:Idle", "Enter:Attack"}));
+  EXPECT_TRUE(a->IsInState("Attack"));
+  EXPECT_FALSE(a->GetTrigger("Attack")) << "the transition consumes its trigger";
+  EXPECT_FALSE(hitbox->IsActiveSelf());
+
+  rt->StepSeconds(0.15f);  // past the event at 0.1 s and the hitbox key at 0.1 s
+  EXPECT_EQ(Count("Hit7"), 1);
+  EXPECT_TRUE(hitbox->IsActiveSelf());
+  EXPECT_GT(hitbox->transform().localPosition().x, 0.2f);
+
+  g_calls.clear();
+  rt->StepSeconds(0.4f);  // past the 0.5 s clip end: back to Idle through the exit-time transition
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Exit:Attack", "Enter:Idle"}));
+  EXPECT_FALSE(hitbox->IsActiveSelf());
+  EXPECT_EQ(hitbox->transform().localPosition().x, 0.f) << "Idle does not animate it: bind-time value";
+}
+
+TEST_F(Anim, InterruptedStateRestoresWhatItAnimated) {
+  eng::Animator* a = Make();
+  a->Play("Attack");
+  rt->StepSeconds(0.2f);
+  ASSERT_TRUE(hitbox->IsActiveSelf());
+  a->Play("Guard");
+  rt->StepFrames(1);
+  EXPECT_FALSE(hitbox->IsActiveSelf());
+  EXPECT_EQ(Count("Hit7"), 1);
+}
+
+TEST_F(Anim, SpeedZeroFreezesTransitionsEventsAndBehavioursUntilSpeedOne) {
+  eng::Animator* a = Make();
+  rt->StepFrames(1);
+  a->SetSpeed(0.f);
+  const float t0 = a->NormalizedTime();
+  g_calls.clear();
+  a->SetTrigger("Attack");
+  rt->StepSeconds(2.f);
+  EXPECT_TRUE(g_calls.empty());
+  EXPECT_TRUE(a->IsInState("Idle"));
+  EXPECT_EQ(a->NormalizedTime(), t0);
+
+  a->SetSpeed(1.f);
+  rt->StepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Exit:Idle", "Enter:Attack"}));
+}
+
+TEST_F(Anim, PlayOfTheCurrentStateExitsAndEntersOnceInTheNextStep) {
+  eng::Animator* a = Make();
+  rt->StepSeconds(0.3f);
+  g_calls.clear();
+  a->Play("Idle");
+  EXPECT_TRUE(g_calls.empty()) << "not at once";
+  rt->StepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Exit:Idle", "Enter:Idle"}));
+  EXPECT_LT(a->NormalizedTime(), 0.05f);
+  rt->StepFrames(3);
+  EXPECT_EQ(g_calls.size(), 2u);
+}
+
+TEST_F(Anim, LoopingDoesNotReenterAndFiresEventsEveryCycleAcrossTheLoopPoint) {
+  Start(0.7f);  // long frames: one step crosses the loop point
+  eng::Animator* a = Make();
+  rt->StepFrames(4);  // clip time 0 .. 2.8 s: events at 0.5, 1.5 and 2.5
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Enter:Idle", "Step1", "Step1", "Step1"}));
+  EXPECT_NEAR(a->NormalizedTime(), 2.8f, 1e-4f);
+  // Clip times after each step: 0.7, 0.4, 0.1, 0.8; a frame is written when the key changes.
+  EXPECT_EQ(receiver->frames,
+            (std::vector<std::string>{"Sprites/Test/Idle_1", "Sprites/Test/Idle_0", "Sprites/Test/Idle_1"}));
+}
+
+TEST_F(Anim, SelfTransitionAtExitTimeReentersEveryCycleWithoutRepeatingEvents) {
+  eng::Animator* a = Make();
+  a->Play("Decide");
+  rt->StepSeconds(1.1f);  // entries at 0, 0.5 and 1.0 s
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Enter:Decide", "Step0", "Exit:Decide", "Enter:Decide",
+                                               "Step0", "Exit:Decide", "Enter:Decide", "Step0"}));
+  EXPECT_LT(a->NormalizedTime(), 0.3f);
+}
+
+TEST_F(Anim, ReactivationResetsStateAndParameters) {
+  eng::Animator* a = Make();
+  a->Play("Attack");
+  a->SetInteger("Combo", 2);
+  a->SetFloat("Move", 3.f);
+  rt->StepFrames(2);
+  ASSERT_TRUE(a->IsInState("Attack"));
+  a->SetTrigger("Attack");
+
+  obj->SetActive(false);
+  obj->SetActive(true);
+  EXPECT_TRUE(a->IsInState("Idle"));
+  EXPECT_EQ(a->GetInteger("Combo"), 0);
+  EXPECT_EQ(a->GetFloat("Move"), 0.f);
+  EXPECT_FALSE(a->GetTrigger("Attack"));
+  g_calls.clear();
+  rt->StepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Enter:Idle"})) << "entered afresh, the old state not exited";
+}
+
+TEST_F(Anim, UnscaledModeAnimatesUnderTimeScaleZeroAndScaledDoesNot) {
+  eng::Animator* scaled = Make("Scaled");
+  eng::Animator* unscaled = Make("Menu");
+  unscaled->SetUpdateMode(eng::AnimatorUpdateMode::UnscaledTime);
+  eng::Time::SetTimeScale(0.f);
+  rt->StepSeconds(0.6f);
+  EXPECT_EQ(scaled->NormalizedTime(), 0.f);
+  EXPECT_NEAR(unscaled->NormalizedTime(), 0.6f, 0.02f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Enter:Idle", "Step1"})) << "only the unscaled one";
+}
+
+TEST_F(Anim, TriggerAndBoolOfTheSameNameAreIndependent) {
+  eng::Animator* a = Make();
+  rt->StepFrames(1);
+  a->SetBool("Attack", true);
+  EXPECT_FALSE(a->GetTrigger("Attack"));
+  rt->StepFrames(1);
+  EXPECT_TRUE(a->IsInState("Guard"));
+
+  a->SetBool("Attack", false);
+  rt->StepFrames(1);
+  a->SetTrigger("Attack");
+  EXPECT_FALSE(a->GetBool("Attack"));
+  rt->StepFrames(1);
+  EXPECT_TRUE(a->IsInState("Attack"));
+}
+
+TEST_F(Anim, ConditionsOnIntAndFloatAllHaveToHold) {
+  eng::Animator* a = Make();
+  a->SetInteger("Combo", 1);
+  a->SetFloat("Move", 1.f);
+  rt->StepFrames(2);
+  EXPECT_TRUE(a->IsInState("Idle"));
+  a->SetInteger("Combo", 0);
+  rt->StepFrames(1);
+  EXPECT_TRUE(a->IsInState("Run"));
+  a->SetFloat("Move", 0.f);
+  rt->StepFrames(1);
+  EXPECT_TRUE(a->IsInState("Idle"));
+}
+
+TEST_F(Anim, AnimatorsInOneTreeRunIndependently) {
+  eng::Animator* parent = Make("Parent");
+  eng::Object* child = eng::CreateObject("Spirit");
+  child->SetParent(obj, false);
+  child->Add<Receiver>("spirit.");
+  eng::Animator* spirit = child->Add<eng::Animator>("Test/Example");
+  spirit->SetTrigger("Attack");
+  rt->StepSeconds(0.2f);
+  EXPECT_TRUE(spirit->IsInState("Attack"));
+  EXPECT_TRUE(parent->IsInState("Idle"));
+  EXPECT_EQ(Count("spirit.Hit7"), 1);
+  EXPECT_EQ(Count("Hit7"), 0) << "events reach only the animator's own object";
+}
+
+TEST_F(Anim, UnknownNamesAreLoggedOnceAndIgnored) {
+  eng::LogCapture log;
+  eng::Animator* a = Make();
+  for (int i = 0; i < 2; ++i) {
+    a->SetTrigger("NoSuchTrigger");
+    a->SetFloat("Attack", 1.f);  // only a trigger and a bool exist under that name
+    a->Play("NoSuchState");
+  }
+  a->Play("Orphan");
+  rt->StepFrames(1);
+  a->Play("Orphan");
+  rt->StepFrames(1);
+  EXPECT_TRUE(a->IsInState("Orphan"));
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 4);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                           "Animator parameter 'Attack' (float) not found in 'Test/Example'"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Warning, "Animator state 'NoSuchState' not found in 'Test/Example'"));
+}
+
+TEST_F(Anim, BadOrMissingControllersAreLoggedAndLeaveAnInertAnimator) {
+  auto root = test::TempDir("anim");
+  std::filesystem::create_directories(root / "Animators");
+  std::ofstream(root / "Animators" / "Broken.json") << "{ \"layers\": [ ";
+  std::ofstream(root / "Animators" / "Partial.json") << R"({"states": [{"name": "A"}, {"name": "A"}],
+            "transitions": [{"from": "A", "to": "Nowhere", "exitTime": 1},
+                            {"from": "Any", "to": "A", "conditions": [{"trigger": "Undeclared"}]}]})";
+  eng::RuntimeConfig cfg;
+  cfg.assetsRoot = root;
+  rt.reset();
+  rt = std::make_unique<eng::Runtime>(cfg);
+  eng::LogCapture log;
+  eng::Object* o = eng::CreateObject("o");
+  auto* broken = o->Add<eng::Animator>("Broken");
+  auto* missing = o->Add<eng::Animator>("NotThere");
+  auto* partial = o->Add<eng::Animator>("Partial");
+  rt->StepFrames(2);
+  broken->SetTrigger("X");
+  missing->Play("Y");
+  EXPECT_EQ(broken->controller(), nullptr);
+  EXPECT_EQ(missing->controller(), nullptr);
+  EXPECT_EQ(broken->CurrentStateName(), "");
+  EXPECT_TRUE(partial->IsInState("A"));
+  EXPECT_EQ(partial->controller()->layers[0].transitions.size(), 0u);
+  EXPECT_GE(log.Count(eng::LogLevel::Warning), 5);
+}
+
+}  // namespace
