@@ -79,6 +79,11 @@ void Animator::Build() {
         if (auto b = StateBehaviours::Create(spec.name)) {
           b->Configure(spec.params);
           per[s].push_back(std::move(b));
+        } else {
+          // Not through Warn: this may run in the constructor, before the object is known.
+          Log::WarningOnce("anim:behaviour:" + path_ + ":" + spec.name,
+                           "Animator controller '" + path_ + "': state '" + def.states[s].name +
+                               "': unknown state behaviour '" + spec.name + "'");
         }
   }
   bindings_.resize(ctl_->bindings.size());

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/anim/animator_system.h"
-#include "engine/anim/state_behaviour.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -220,8 +219,8 @@ class Reader {
           if (auto p = e.find("params"); p != e.end()) spec.params = *p;
         }
         if (spec.params.is_null()) spec.params = json::object();
-        if (!StateBehaviours::Has(spec.name)) {
-          Warn("state '" + s.name + "': unknown state behaviour '" + spec.name + "'");
+        if (spec.name.empty()) {
+          Warn("state '" + s.name + "': a behaviour without a name is skipped");
           continue;
         }
         s.behaviours.push_back(std::move(spec));

@@ -62,7 +62,8 @@ std::optional<double> OggLength(std::ifstream& in, uint64_t fileSize) {
   in.clear();
   in.seekg(static_cast<std::streamoff>(fileSize - tailSize));
   if (!in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tailSize))) return std::nullopt;
-  for (size_t i = tail.size() >= 14 ? tail.size() - 14 : 0; i-- > 0;) {
+  constexpr size_t kPageHeader = 27;
+  for (size_t i = tail.size() < kPageHeader ? 0 : tail.size() - kPageHeader + 1; i-- > 0;) {
     if (std::memcmp(&tail[i], "OggS", 4) != 0 || tail[i + 4] != 0) continue;
     uint64_t granule = U64(&tail[i + 6]);
     if (granule == ~uint64_t(0)) continue;  // no packet ends on this page

@@ -45,9 +45,7 @@ void InputSystem::OnInput() {
       Apply(c);
     }
   }
-  // Anything queued while applying (nothing today) stays behind the carried-over commands.
-  later.insert(later.end(), std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
-  queue_.swap(later);
+  queue_.swap(later);  // applying queues nothing, so only the delayed commands remain
   ComputeAxes();
 }
 

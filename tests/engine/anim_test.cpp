@@ -21,12 +21,21 @@ int Count(const std::string& entry) {
 // Logs every state callback with the state's name.
 class TestProbe : public eng::StateBehaviour {
  public:
-  void OnStateEnter(eng::Animator&, const eng::StateInfo& s) override {
-    g_calls.push_back("Enter:" + std::string(s.name));
+  void Configure(const nlohmann::json& params) override { tag_ = params.value("tag", ""); }
+  void OnStateEnter(eng::Animator&, const eng::StateInfo& s) override { Log("Enter:", s); }
+  void OnStateExit(eng::Animator&, const eng::StateInfo& s) override { Log("Exit:", s); }
+
+ private:
+  void Log(const char* what, const eng::StateInfo& s) {
+    g_calls.push_back(tag_ + what + std::string(s.name));
   }
-  void OnStateExit(eng::Animator&, const eng::StateInfo& s) override {
-    g_calls.push_back("Exit:" + std::string(s.name));
-  }
+  std::string tag_;
+};
+
+// Pooled effects hand themselves back by deactivating when their state ends.
+class TestDeactivate : public eng::StateBehaviour {
+ public:
+  void OnStateExit(eng::Animator& a, const eng::StateInfo&) override { a.object().SetActive(false); }
 };
 
 // Receives the animation events and the sprite frames of the object it sits on.
@@ -52,6 +61,7 @@ class Anim : public test::Headless {
     Headless::SetUp();
     g_calls.clear();
     eng::StateBehaviours::Register<TestProbe>("TestProbe");
+    eng::StateBehaviours::Register<TestDeactivate>("TestDeactivate");
   }
   // An object with a receiver, an inactive "Hitbox" child and an animator on the example controller.
   eng::Animator* Make(const std::string& name = "Fighter") {
@@ -173,6 +183,18 @@ TEST_F(Anim, ReactivationResetsStateAndParameters) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"Enter:Idle"})) << "entered afresh, the old state not exited";
 }
 
+TEST_F(Anim, DeactivatingInAnExitBehaviourStopsTheStepAndReuseStartsOver) {
+  eng::Animator* a = Make();
+  a->Play("Effect");
+  rt->StepSeconds(0.3f);
+  EXPECT_FALSE(obj->IsActiveSelf());
+  EXPECT_EQ(Count("guard.Enter:Guard"), 0) << "the switch stopped with the object";
+  obj->SetActive(true);
+  g_calls.clear();
+  rt->StepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Enter:Idle"}));
+}
+
 TEST_F(Anim, UnscaledModeAnimatesUnderTimeScaleZeroAndScaledDoesNot) {
   eng::Animator* scaled = Make("Scaled");
   eng::Animator* unscaled = Make("Menu");
@@ -191,6 +213,7 @@ TEST_F(Anim, TriggerAndBoolOfTheSameNameAreIndependent) {
   EXPECT_FALSE(a->GetTrigger("Attack"));
   rt->StepFrames(1);
   EXPECT_TRUE(a->IsInState("Guard"));
+  EXPECT_EQ(Count("guard.Enter:Guard"), 1) << "the behaviour got its params";
 
   a->SetBool("Attack", false);
   rt->StepFrames(1);
@@ -252,7 +275,8 @@ TEST_F(Anim, BadOrMissingControllersAreLoggedAndLeaveAnInertAnimator) {
   auto root = test::TempDir("anim");
   std::filesystem::create_directories(root / "Animators");
   std::ofstream(root / "Animators" / "Broken.json") << "{ \"layers\": [ ";
-  std::ofstream(root / "Animators" / "Partial.json") << R"({"states": [{"name": "A"}, {"name": "A"}],
+  std::ofstream(root / "Animators" / "Partial.json")
+      << R"({"states": [{"name": "A", "behaviours": ["NotRegistered"]}, {"name": "A"}],
             "transitions": [{"from": "A", "to": "Nowhere", "exitTime": 1},
                             {"from": "Any", "to": "A", "conditions": [{"trigger": "Undeclared"}]}]})";
   eng::RuntimeConfig cfg;
@@ -272,7 +296,7 @@ TEST_F(Anim, BadOrMissingControllersAreLoggedAndLeaveAnInertAnimator) {
   EXPECT_EQ(broken->CurrentStateName(), "");
   EXPECT_TRUE(partial->IsInState("A"));
   EXPECT_EQ(partial->controller()->layers[0].transitions.size(), 0u);
-  EXPECT_GE(log.Count(eng::LogLevel::Warning), 5);
+  EXPECT_GE(log.Count(eng::LogLevel::Warning), 6);
 }
 
 }  // namespace

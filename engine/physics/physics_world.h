@@ -1,0 +1,141 @@
+#pragma once
+// The physics service: owns the Box2D world, keeps it in step with the scene's transforms, runs
+// the fixed step and our trigger pass, and delivers the queued callbacks after it.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/core/layers.h"
+#include "engine/core/ref.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/physics_types.h"
+
+namespace eng {
+
+class AreaEffector;
+class WheelJoint;
+struct RaycastHit;
+
+class PhysicsWorld : public Service {
+ public:
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+
+  explicit PhysicsWorld(Runtime& runtime);
+  ~PhysicsWorld() override;
+
+  int ServiceOrder() const override { return -10; }
+  void OnPhysicsStep() override;
+  void OnPhysicsCallbacks() override;
+
+  Vec2 gravity() const;
+  void SetGravity(Vec2 g);
+
+  void SetLayerCollision(int a, int b, bool collide);
+  bool GetLayerCollision(int a, int b) const;
+
+  // Brings Box2D up to date with components and transforms; cheap when nothing changed.
+  void Sync();
+
+  // Queries (the world is synced first).
+  RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask);
+  void RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask, std::vector<RaycastHit>& out);
+  enum class Area { Box, Circle };
+  // Colliders overlapping a box (half extents, angle in radians) or a circle (radius in half.x).
+  void Overlap(Area kind, Vec2 center, Vec2 half, float angle, uint32_t mask, std::vector<Collider*>& out);
+  void OverlapPoint(Vec2 point, uint32_t mask, std::vector<Collider*>& out);
+  int CopyOverlap(Area kind, Vec2 center, Vec2 half, float angle, uint32_t mask, std::span<Collider*> results);
+
+  size_t bodyCount() const { return bodies_.size(); }
+  size_t colliderCount() const { return colliders_.size(); }
+  size_t triggerPairCount() const { return pairs_.size(); }
+
+ private:
+  friend class Body;
+  friend class Collider;
+  friend class WheelJoint;
+  friend class AreaEffector;
+  struct Listener;
+  using Host = physics_detail::Host;
+
+  enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, ContactEnter, ContactExit };
+  struct Event {
+    EventKind kind;
+    Ref<Collider> self, other;
+    Ref<Body> selfBody, otherBody;
+    Vec2 point{0.f}, normal{0.f};
+  };
+  struct Pair {
+    Collider* a;  // lower creation order
+    Collider* b;
+    bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+  };
+  using PairKey = std::pair<uint64_t, uint64_t>;
+
+  // Component registration (called from their enable / disable hooks).
+  void AddBody(Body& b);
+  void RemoveBody(Body& b);
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  void AddJoint(WheelJoint& j);
+  void RemoveJoint(WheelJoint& j);
+  void AddEffector(AreaEffector& e);
+  void RemoveEffector(AreaEffector& e);
+  void MarkDirty() { structureDirty_ = true; }
+  // Delivers removal exits now, while the collider going away still exists.
+  void FlushRemovalEvents();
+
+  Body* NearestBody(Object& from) const;  // nearest live body on the object or its parents
+  void Resolve(Collider& c);
+  void Detach(Collider& c);
+  bool UpdateHost(Host& h, BodyType type, Body* body);
+  void CreateHostBody(Host& h, BodyType type, Body* body);
+  void DestroyHostBody(Host& h);
+  void BuildFixtures(Collider& c);
+  void DestroyFixtures(Collider& c);
+  void ApplyMass(Body& b);
+  void CreateJoint(WheelJoint& j);
+  void DestroyJoint(WheelJoint& j);
+  b2Body* GroundBody();
+  void ApplyEffectors();
+  void WriteBack();
+  void TriggerPass();
+  void EndPairsOf(Collider& c);
+  void Queue(EventKind kind, Collider& self, Collider& other, Vec2 point = Vec2(0.f), Vec2 normal = Vec2(0.f));
+  void QueuePair(EventKind kind, Collider& a, Collider& b);
+  void DeliverQueue();
+  void Deliver(const Event& e);
+  bool Collides(int layerA, int layerB) const;
+  void RefilterAll();
+  bool Visible(const Collider& c, uint32_t mask) const;
+  void SortUnique(std::vector<Collider*>& v) const;
+
+  // Box2D callbacks.
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b);
+  void BeginContact(b2Fixture* a, b2Fixture* b, Vec2 point, Vec2 normal);
+  void EndContact(b2Fixture* a, b2Fixture* b);
+  void JointGone(b2Joint* j);
+
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Listener> listener_;
+  b2Body* ground_ = nullptr;
+  std::array<uint32_t, Layers::kCount> matrix_;
+  std::vector<Body*> bodies_;
+  std::vector<Collider*> colliders_;
+  std::vector<WheelJoint*> joints_;
+  std::vector<AreaEffector*> effectors_;
+  bool structureDirty_ = false;
+  uint64_t lastEpoch_ = ~0ull;
+
+  std::vector<Pair> pairs_, nextPairs_;
+  std::map<PairKey, int> contactCounts_;  // touching Box2D contacts per collider pair
+  std::vector<Event> queue_;
+  bool delivering_ = false;
+  std::vector<Collider*> scratch_;
+};
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+// Internal to engine/physics: Box2D shapes built from collider geometry, and exact tests.
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/physics/physics_types.h"
+
+namespace eng::physics_detail {
+
+struct ShapeItem {
+  b2Shape::Type type = b2Shape::e_polygon;
+  b2PolygonShape polygon;
+  b2CircleShape circle;
+  b2EdgeShape edge;
+  const b2Shape& shape() const {
+    if (type == b2Shape::e_circle) return circle;
+    if (type == b2Shape::e_edge) return edge;
+    return polygon;
+  }
+};
+
+struct ShapeList {
+  std::vector<ShapeItem> items;
+  // Each returns false (adding nothing) for degenerate input.
+  bool AddConvex(const Vec2* points, int count);
+  // Any simple outline: convex ones with up to 8 points stay whole, others become triangles.
+  bool AddOutline(const std::vector<Vec2>& points);
+  bool AddCircle(Vec2 center, float radius);
+  bool AddEdge(Vec2 a, Vec2 b);
+};
+
+inline b2Vec2 ToB2(Vec2 v) { return b2Vec2(v.x, v.y); }
+inline Vec2 FromB2(const b2Vec2& v) { return Vec2(v.x, v.y); }
+
+// Exact overlap of two shapes (polygon skins ignored); touching counts.
+bool ShapesOverlap(const b2Shape& a, int childA, const b2Transform& xfA, const b2Shape& b, int childB,
+                   const b2Transform& xfB);
+
+}  // namespace eng::physics_detail

@@ -1,0 +1,121 @@
+#include "engine/physics/wheel_joint.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/runtime.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics_world.h"
+
+namespace eng {
+
+namespace {
+b2WheelJoint* Wheel(b2Joint* j) { return static_cast<b2WheelJoint*>(j); }
+}  // namespace
+
+WheelJoint::~WheelJoint() {
+  if (world_) world_->RemoveJoint(*this);
+}
+
+void WheelJoint::OnEnable() { Runtime::Get().GetService<PhysicsWorld>().AddJoint(*this); }
+
+void WheelJoint::OnDisable() {
+  if (world_) world_->RemoveJoint(*this);
+}
+
+void WheelJoint::Rebuild() {
+  if (!world_) return;
+  world_->DestroyJoint(*this);
+  world_->MarkDirty();
+}
+
+void WheelJoint::SetConnectedBody(Body* body) {
+  if (connected_.get() == body) return;
+  connected_ = body;
+  Rebuild();
+}
+
+void WheelJoint::SetAnchor(Vec2 anchor) {
+  anchor_ = anchor;
+  Rebuild();
+}
+
+void WheelJoint::SetConnectedAnchor(Vec2 anchor) {
+  connectedAnchor_ = anchor;
+  autoConnected_ = false;
+  Rebuild();
+}
+
+void WheelJoint::SetAutoConfigureConnectedAnchor(bool on) {
+  autoConnected_ = on;
+  Rebuild();
+}
+
+void WheelJoint::SetAxis(Vec2 axis) {
+  axis_ = axis;
+  Rebuild();
+}
+
+void WheelJoint::SetEnableCollision(bool on) {
+  collide_ = on;
+  Rebuild();
+}
+
+void WheelJoint::ApplyMotor() {
+  if (!joint_) return;
+  b2WheelJoint* w = Wheel(joint_);
+  w->EnableMotor(useMotor_);
+  w->SetMotorSpeed(motor_.motorSpeed * kDeg2Rad);
+  w->SetMaxMotorTorque(motor_.maxMotorTorque);
+  if (useMotor_) {
+    w->GetBodyA()->SetAwake(true);
+    w->GetBodyB()->SetAwake(true);
+  }
+}
+
+void WheelJoint::ApplySuspension() {
+  if (!joint_) return;
+  b2WheelJoint* w = Wheel(joint_);
+  float stiffness = 0, damping = 0;
+  if (frequency_ > 0.f) b2LinearStiffness(stiffness, damping, frequency_, dampingRatio_, w->GetBodyA(), w->GetBodyB());
+  w->SetStiffness(stiffness);
+  w->SetDamping(damping);
+  massA_ = w->GetBodyA()->GetMass();
+  massB_ = w->GetBodyB()->GetMass();
+}
+
+void WheelJoint::SetUseMotor(bool on) {
+  useMotor_ = on;
+  ApplyMotor();
+}
+
+void WheelJoint::SetMotor(JointMotor motor) {
+  motor_ = motor;
+  useMotor_ = true;
+  ApplyMotor();
+}
+
+void WheelJoint::SetMotorSpeed(float degreesPerSecond) {
+  motor_.motorSpeed = degreesPerSecond;
+  ApplyMotor();
+}
+
+void WheelJoint::SetMaxMotorTorque(float torque) {
+  motor_.maxMotorTorque = torque;
+  ApplyMotor();
+}
+
+void WheelJoint::SetSuspensionFrequency(float hertz) {
+  frequency_ = hertz;
+  ApplySuspension();
+}
+
+void WheelJoint::SetSuspensionDampingRatio(float ratio) {
+  dampingRatio_ = ratio;
+  ApplySuspension();
+}
+
+float WheelJoint::jointSpeed() const { return joint_ ? Wheel(joint_)->GetJointAngularSpeed() * kRad2Deg : 0.f; }
+
+float WheelJoint::jointTranslation() const { return joint_ ? Wheel(joint_)->GetJointTranslation() : 0.f; }
+
+}  // namespace eng
