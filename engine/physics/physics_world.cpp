@@ -632,27 +632,58 @@ void PhysicsWorld::OnPhysicsStep() {
 }
 
 void PhysicsWorld::WriteBack() {
+  nested_.clear();
   for (Body* b : bodies_) {
     b2Body* bb = b->host_.body;
-    if (!bb || bb->GetType() == b2_staticBody || !bb->IsAwake()) continue;
+    if (!bb || bb->GetType() == b2_staticBody) continue;
+    if (b->host_.object->parent()) {
+      nested_.push_back(b);
+      continue;
+    }
+    if (!bb->IsAwake()) continue;
     Host& h = b->host_;
     Vec2 p = FromB2(bb->GetPosition());
     float a = bb->GetAngle();
     if (p == h.position && a == h.angle) continue;
     Transform& t = h.object->transform();
     Vec3 lp = t.localPosition(), le = t.localEulerAngles();
-    if (!h.object->parent())
-      t.SetLocalPosition(Vec3(p, lp.z));
-    else
-      t.SetPosition(Vec3(p, t.position().z));
-    if (a != h.angle) {
-      float z = std::fmod(le.z + h.turnSign * (a - h.angle) * kRad2Deg, 360.f);
-      t.SetLocalEulerAngles(Vec3(le.x, le.y, z));
+    t.SetLocalPosition(Vec3(p, lp.z));
+    if (a != h.angle) t.SetLocalEulerAngles(Vec3(le.x, le.y, std::fmod(le.z + h.turnSign * (a - h.angle) * kRad2Deg, 360.f)));
+    h.position = p;
+    h.angle = a;
+    if (!h.chain.empty()) h.chain[0] = ChainLink{h.object, t.localPosition(), t.localEulerAngles(), t.localScale()};
+  }
+  if (nested_.empty()) return;
+  // Bodies under other objects (wheels under a car): parents first; each keeps its own simulated
+  // pose however its parents moved.
+  auto depth = [](const Object* o) {
+    int d = 0;
+    for (; o->parent(); o = o->parent()) ++d;
+    return d;
+  };
+  std::stable_sort(nested_.begin(), nested_.end(),
+                   [&](Body* x, Body* y) { return depth(x->host_.object) < depth(y->host_.object); });
+  for (Body* b : nested_) {
+    Host& h = b->host_;
+    b2Body* bb = h.body;
+    Vec2 p = FromB2(bb->GetPosition());
+    float a = bb->GetAngle();
+    bool moved = bb->IsAwake() && (p != h.position || a != h.angle);
+    if (!moved && CheckChain(h.chain, h.object, nullptr) == ChainState::Same) continue;
+    Transform& t = h.object->transform();
+    Frame f = WorldFrame(*h.object);
+    float now = FrameAngle(f.linear);
+    Vec3 s = t.localScale();
+    float sign = (glm::determinant(f.linear) < 0.f ? -1.f : 1.f) * (s.x * s.y < 0.f ? -1.f : 1.f);
+    t.SetPosition(Vec3(p, t.position().z));
+    if (a != now) {
+      Vec3 le = t.localEulerAngles();
+      t.SetLocalEulerAngles(Vec3(le.x, le.y, std::fmod(le.z + sign * (a - now) * kRad2Deg, 360.f)));
     }
     h.position = p;
     h.angle = a;
-    if (!h.chain.empty())
-      h.chain[0] = ChainLink{h.object, t.localPosition(), t.localEulerAngles(), t.localScale()};
+    h.turnSign = sign;
+    CaptureChain(h.chain, h.object, nullptr);
   }
 }
 

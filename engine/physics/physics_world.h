@@ -136,6 +136,7 @@ class PhysicsWorld : public Service {
   std::vector<Event> queue_;
   bool delivering_ = false;
   std::vector<Collider*> scratch_;
+  std::vector<Body*> nested_;
 };
 
 }  // namespace eng

@@ -68,6 +68,7 @@ class UISystem : public Service {
     bool known = false;
   };
   void Walk(Object& o, bool isRoot, const Rect& parentRect, Rect clip);
+  Object* Hit(Vec2 pos) const;
   void Hover(Pointer& p, Object* hit);
   template <class I, class F>
   void Send(Object* o, F&& f);
