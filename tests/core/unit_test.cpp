@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/unit_shield.h"
+#include "shell/hud/ui_slider.h"
 #include "shell/data/options_sl.h"
 #include "tests/core/combat_fixture.h"
 
@@ -151,13 +152,33 @@ TEST_F(UnitLife, RegenerationTicksAtOnceThenEverySecond) {
 
 TEST_F(UnitLife, HealthFractionsWithoutMaximumAreZero) {
   auto* u = MakeFighter<Dummy>("Dummy", {0, 0});
+  auto* bar = eng::CreateObject("Bar")->Add<UISlider>();
+  u->SetHpSlider(bar);
+  std::vector<float> heard;
+  u->onHPChanged.Join([&](float cur, float) { heard.push_back(cur); });
   u->MaximumHP = 0;
   u->UpdateHP(0);
   EXPECT_EQ(u->GetHpPercent(), 0.f);
+  EXPECT_EQ(bar->fillAmount, 0.f);
   u->SetMaxHp(40);
   u->Heal(100, false);
   EXPECT_EQ(u->CurrentHP, 40);
   EXPECT_FLOAT_EQ(u->GetHpPercent(), 1.f);
+  EXPECT_FLOAT_EQ(bar->fillAmount, 1.f);
+  u->InitHP();  // a refill raises no event
+  EXPECT_EQ(heard, (std::vector<float>{0, 0, 40}));
+}
+
+TEST_F(UnitLife, TemporaryEvasionLastsFromTheLastCall) {
+  auto* u = MakeFighter<Dummy>("Dummy", {0, 0});
+  u->_baseEvasion = 0.25f;
+  u->SetTemporaryEvasion(1.f);
+  rt->StepSeconds(0.5f);
+  u->SetTemporaryEvasion(1.f);
+  rt->StepSeconds(0.9f);
+  EXPECT_EQ(u->_evasion, 1.f);
+  rt->StepSeconds(0.2f);
+  EXPECT_EQ(u->_evasion, 0.25f);
 }
 
 TEST_F(UnitLife, TintsRevertAfterTheirTimer) {
