@@ -2,6 +2,8 @@
 
 #include "core/ai_action_controller.h"
 #include "core/ai_rogue.h"
+#include "characters/player_control.h"
+#include "shell/stage/the_world_color_s.h"
 #include "shell/data/options_sl.h"
 #include "tests/core/combat_fixture.h"
 
@@ -179,6 +181,69 @@ TEST_F(Enemies, GlidesAndJumpsNeverGoNaN) {
   e->DecelerateDataIsNotSet = true;
   EXPECT_TRUE(e->DecTowardsV2(e->Position2D(), 10.f, 2.f));
   EXPECT_FALSE(std::isnan(e->dec_a));
+}
+
+TEST_F(Enemies, RushKnockbackLandsThenRisesOrFlees) {
+  MakeGround(-50, 50, 0);
+  MakePlayer({-5, 1});
+  auto* e = MakeFighter<Walker>("Walker", {0, 1});
+  e->KnockbackLookAtMe(nullptr);  // not a rush target: nothing at all
+  EXPECT_FALSE(e->isKnockbacking);
+  e->Iam3rdUnit();
+  e->EnableSwordKnightShield();
+  e->KnockbackLookAtMe(nullptr);
+  EXPECT_FALSE(e->_swordKnightShield);
+  EXPECT_FALSE(e->isFacingRight);  // faces the player, flies away from it
+  for (int i = 0; i < 200 && e->isKnockbacking; ++i) rt->StepFrames(1);
+  EXPECT_FALSE(e->isKnockbacking);
+  rt->StepFrames(1);
+  EXPECT_GT(e->transform().position().x, 2.f);
+  EXPECT_EQ(e->animator->CurrentStateName(), "Rise");
+
+  // A dying runaway gets up and reports it may flee, then walks off and is gone.
+  e->toDoRunAway = true;
+  e->UpdateHP(-e->CurrentHP);
+  e->KnockbackLookAtMe(nullptr);
+  rt->StepSeconds(3.f);
+  EXPECT_EQ(e->runAwayStep, 1);
+  e->moveSpeed = 10;
+  e->deathP = e->Position2D() + eng::Vec2(3, 0);
+  eng::Ref<eng::Object> ref(&e->object());
+  e->StartRoutine(e->RunAway(1.f));
+  rt->StepSeconds(0.5f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(Enemies, BossTimeStopReachesThePlayerAndTheScenery) {
+  struct Hero : PlayerControl {
+    void Upgrade() override { MaximumHP = 100; }
+  };
+  eng::Object* tw = eng::CreateObject("TheWorldColor");
+  tw->Add<TheWorldColorS>();
+  eng::Object* scenery = eng::CreateObject("Scenery");
+  scenery->SetTag("TheWorldAnim");
+  auto* sr = scenery->Add<eng::SpriteRenderer>();
+  auto* hero = MakeFighter<Hero>("Hero", {10, 0}, "Player1");
+  hero->object().SetTag("Player");
+  auto* e = MakeFighter<Walker>("Walker", {0, 0});
+  rt->StepFrames(1);
+
+  e->MapTheWorld(5.f);
+  EXPECT_EQ(sr->material(), eng::Material::Invert());
+  e->PlayerBeTheWorld(1.f);
+  EXPECT_EQ(hero->animator->speed(), 0.f);
+  rt->StepSeconds(1.1f);
+  EXPECT_EQ(hero->animator->speed(), 1.f);
+  rt->StepSeconds(4.f);
+  EXPECT_EQ(sr->material(), eng::Material::Default());
+
+  e->PlayerPull({4, 0}, 20.f);
+  rt->StepSeconds(0.5f);
+  EXPECT_EQ(hero->transform().position(), eng::Vec3(4, 0, 0));
+  hero->PlayerSpell(true);  // invulnerable while casting: no pull
+  e->PlayerPull({0, 0}, 20.f);
+  rt->StepSeconds(0.5f);
+  EXPECT_EQ(hero->transform().position(), eng::Vec3(4, 0, 0));
 }
 
 TEST_F(Enemies, RogueEnemiesStayInTheirRoomAndTellOfTheirDeath) {
