@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/damager_trigger.h"
 #include "core/modifiers_events.h"
 #include "tests/core/combat_fixture.h"
 
@@ -93,6 +94,62 @@ TEST_F(Damagers, KilledTargetGetsNoReactionAndOthersAreOnlyListed) {
   EXPECT_EQ(b->hurts, 1);
   EXPECT_EQ(d->_ignoredGameObjects.size(), 3u);
   EXPECT_EQ(effects->poolerHit->PooledCount(), 1u);  // one spark, for the survivor only
+}
+
+}  // namespace
+
+namespace {
+
+class Dasher : public AI {
+ public:
+  eng::Ref<Damager> dashBox;
+  void Upgrade() override { MaximumHP = 100; }
+  void GetDamageDash() override { DashDamage(dashBox.get()); }
+};
+
+class CountingTrigger : public DamagerTrigger {
+ public:
+  int effects = 0;
+  void Effect(Unit*) override { ++effects; }
+};
+
+TEST_F(Damagers, DashHitboxPausesHalfASecondAfterTheLastHit) {
+  auto* boss = MakeFighter<Dasher>("Boss", {0, 0});
+  boss->dashBox = MakeHitbox(boss->object(), {1, 1}, "Player1", 5);
+  boss->dashBox->object().SetActive(true);
+  auto hit = [&] { boss->GetDamage({1, 0}, 1, Unit::FloatNumberType::NormalDamage, Unit::DamageSfxType::None, false); };
+  hit();
+  EXPECT_FALSE(boss->dashBox->IsEnabled());
+  rt->StepSeconds(0.3f);
+  hit();
+  rt->StepSeconds(0.4f);
+  EXPECT_FALSE(boss->dashBox->IsEnabled());
+  rt->StepSeconds(0.15f);
+  EXPECT_TRUE(boss->dashBox->IsEnabled());
+}
+
+TEST_F(Damagers, TriggerActsOnEnteringFightersOfItsLayerOnly) {
+  auto* hero = MakeFighter<Fighter>("Hero", {20, 0}, "Player1");
+  hero->object().Add<eng::Body>(eng::BodyType::Kinematic);
+  eng::Object* zone = eng::CreateObject("Zone");
+  zone->Add<eng::BoxCollider>(eng::Vec2(2, 2))->SetTrigger(true);
+  auto* trig = zone->Add<CountingTrigger>();
+  trig->WorkingFalse();
+  hero->transform().SetPosition(eng::Vec3(0, 0, 0));
+  rt->StepFrames(3);
+  trig->WorkingTrue();  // only an entering contact counts
+  rt->StepFrames(3);
+  EXPECT_EQ(trig->effects, 0);
+  hero->transform().SetPosition(eng::Vec3(20, 0, 0));
+  rt->StepFrames(2);
+  hero->transform().SetPosition(eng::Vec3(0, 0, 0));
+  rt->StepFrames(2);
+  EXPECT_EQ(trig->effects, 1);
+  hero->transform().SetPosition(eng::Vec3(20, 0, 0));
+  rt->StepFrames(2);
+  hero->transform().SetPosition(eng::Vec3(0, 0, 0));
+  rt->StepFrames(2);
+  EXPECT_EQ(trig->effects, 1);  // listed for this activation
 }
 
 }  // namespace
