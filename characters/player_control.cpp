@@ -14,7 +14,9 @@ void PlayerControl::PlayerSpell(bool enter) {
   }
 }
 
-void PlayerControl::PlayerSpellAir(bool enter) { PlayerSpell(enter); }
+void PlayerControl::PlayerSpellAir(bool enter) {
+  PlayerSpell(enter);
+}
 
 void PlayerControl::BeTheWorld(float dur) {
   if (eng::Animator* a = animator.get()) a->SetSpeed(0.f);

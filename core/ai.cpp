@@ -17,7 +17,9 @@ AI::AI() {
   BindMethod("EnemyDeathAnim2", &AI::EnemyDeathAnim2);
 }
 
-void AI::SetPosition2D(eng::Vec2 p) { transform().SetPosition(eng::Vec3(p, 0.f)); }
+void AI::SetPosition2D(eng::Vec2 p) {
+  transform().SetPosition(eng::Vec3(p, 0.f));
+}
 
 // The player's position; the enemy's own when there is no player to look at.
 eng::Vec2 AI::TargetPosition() const {
@@ -37,7 +39,9 @@ void AI::OnCreate() {
   ResetDirection();
 }
 
-void AI::InitComponent() { actionController = object().Add<AIActionController>(); }
+void AI::InitComponent() {
+  actionController = object().Add<AIActionController>();
+}
 
 void AI::Update() {
   if (DecAction) UpdateAction();
@@ -57,9 +61,13 @@ void AI::SliderBossOn() {
   if (SliderBoss* sb = SliderBoss::Instance()) sb->PlayAnimToOn();
 }
 
-void AI::GetCharID() { charID = TempData::GetCharacterID(); }
+void AI::GetCharID() {
+  charID = TempData::GetCharacterID();
+}
 
-void AI::SetInitPosition() { initPosition = Position2D(); }
+void AI::SetInitPosition() {
+  initPosition = Position2D();
+}
 
 void AI::ResetDirection() {
   transform().SetEulerAngles(isFacingRight ? eng::Vec3(0, 0, 0) : eng::Vec3(0, 180, 0));
@@ -162,9 +170,15 @@ void AI::KnockbackLookAtMe(eng::Object* customTarget) {
 
 void AI::PlayDamageRandom() {
   switch (eng::Random::Range(0, 3)) {
-    case 0: PlayDamage(); break;
-    case 1: PlayDamage_1(); break;
-    default: PlayDamage_2(); break;
+    case 0:
+      PlayDamage();
+      break;
+    case 1:
+      PlayDamage_1();
+      break;
+    default:
+      PlayDamage_2();
+      break;
   }
 }
 
@@ -225,9 +239,15 @@ void AI::TurnAround() {
   ResetDirection();
 }
 
-float AI::DistanceXY(eng::Vec2 v) const { return glm::length(v - Position2D()); }
-float AI::DistanceAbsX(eng::Vec2 v) const { return std::fabs(v.x - Position2D().x); }
-float AI::DistanceAbsY(eng::Vec2 v) const { return std::fabs(v.y - Position2D().y); }
+float AI::DistanceXY(eng::Vec2 v) const {
+  return glm::length(v - Position2D());
+}
+float AI::DistanceAbsX(eng::Vec2 v) const {
+  return std::fabs(v.x - Position2D().x);
+}
+float AI::DistanceAbsY(eng::Vec2 v) const {
+  return std::fabs(v.y - Position2D().y);
+}
 
 // ---- action points ----
 
@@ -266,42 +286,65 @@ void AI::ActionMoveTowardsTargetOffset(Target lookAt, Action anim, Target typeX,
   eng::Vec2 self = Position2D();
   eng::Vec2 look = self;
   switch (lookAt) {
-    case Target::alertTarget: look = TargetPosition(); break;
-    case Target::reAlertTarget: look = self + eng::Vec2(self.x - TargetPosition().x > 0.f ? 1.f : -1.f, 0.f); break;
-    case Target::left: look = self + eng::Vec2(-1, 0); break;
-    case Target::right: look = self + eng::Vec2(1, 0); break;
-    default: break;
+    case Target::alertTarget:
+      look = TargetPosition();
+      break;
+    case Target::reAlertTarget:
+      look = self + eng::Vec2(self.x - TargetPosition().x > 0.f ? 1.f : -1.f, 0.f);
+      break;
+    case Target::left:
+      look = self + eng::Vec2(-1, 0);
+      break;
+    case Target::right:
+      look = self + eng::Vec2(1, 0);
+      break;
+    default:
+      break;
   }
   LookAtVector2(look);
   SetActionPoint(typeX, offsetX, typeY, offsetY, limitType);
   ActionMoveTowardsV2(look, anim, actionPoint, step, updateAction);
 }
 
-void AI::ActionMoveTowardsTargetOffsetBoss(Target lookAt, Action anim, Target typeX, float offsetX, Target typeY,
-                                           float offsetY, int step, Action updateAction) {
+void AI::ActionMoveTowardsTargetOffsetBoss(Target lookAt, Action anim, Target typeX, float offsetX,
+                                           Target typeY, float offsetY, int step, Action updateAction) {
   ActionMoveTowardsTargetOffset(lookAt, anim, typeX, offsetX, typeY, offsetY, step, updateAction, 0);
 }
 
-void AI::ActionMoveTowardsTargetOffsetRoom(Target lookAt, Action anim, Target typeX, float offsetX, Target typeY,
-                                           float offsetY, int step, Action updateAction) {
+void AI::ActionMoveTowardsTargetOffsetRoom(Target lookAt, Action anim, Target typeX, float offsetX,
+                                           Target typeY, float offsetY, int step, Action updateAction) {
   ActionMoveTowardsTargetOffset(lookAt, anim, typeX, offsetX, typeY, offsetY, step, updateAction, 1);
 }
 
-void AI::ActionMoveTowardsTargetOffsetNL(Target lookAt, Action anim, Target typeX, float offsetX, Target typeY,
-                                         float offsetY, int step, Action updateAction) {
+void AI::ActionMoveTowardsTargetOffsetNL(Target lookAt, Action anim, Target typeX, float offsetX,
+                                         Target typeY, float offsetY, int step, Action updateAction) {
   ActionMoveTowardsTargetOffset(lookAt, anim, typeX, offsetX, typeY, offsetY, step, updateAction, -1);
 }
 
-void AI::ActionMoveTowardsV2(eng::Vec2 lookAt, Action anim, eng::Vec2 vector2, int step, Action updateAction) {
+void AI::ActionMoveTowardsV2(eng::Vec2 lookAt, Action anim, eng::Vec2 vector2, int step,
+                             Action updateAction) {
   LookAtVector2(lookAt);
   switch (anim) {
-    case Action::move: SetTriggerMove(); break;
-    case Action::jump: SetTriggerJump(); break;
-    case Action::attack: SetTriggerAttack(); break;
-    case Action::jumpAttack: SetTriggerJumpAttack(); break;
-    case Action::jumpJump: SetTriggerJumpJump(); break;
-    case Action::spell: SetTriggerSpell(); break;
-    default: break;
+    case Action::move:
+      SetTriggerMove();
+      break;
+    case Action::jump:
+      SetTriggerJump();
+      break;
+    case Action::attack:
+      SetTriggerAttack();
+      break;
+    case Action::jumpAttack:
+      SetTriggerJumpAttack();
+      break;
+    case Action::jumpJump:
+      SetTriggerJumpJump();
+      break;
+    case Action::spell:
+      SetTriggerSpell();
+      break;
+    default:
+      break;
   }
   actionPoint = vector2;
   actionStep = step;
@@ -345,9 +388,13 @@ bool AI::DirTowardsV2(eng::Vec2 vector2, float mult, float distance) {
   return true;
 }
 
-bool AI::JumpTowardsV2(eng::Vec2 vector2, float mult) { return JumpTowardsV2D(vector2, mult, moveSpeed); }
+bool AI::JumpTowardsV2(eng::Vec2 vector2, float mult) {
+  return JumpTowardsV2D(vector2, mult, moveSpeed);
+}
 
-bool AI::JumpTowardsV2Knockback(eng::Vec2 vector2, float mult) { return JumpTowardsV2D(vector2, mult, 10.f); }
+bool AI::JumpTowardsV2Knockback(eng::Vec2 vector2, float mult) {
+  return JumpTowardsV2D(vector2, mult, 10.f);
+}
 
 bool AI::JumpTowardsV2D(eng::Vec2 vector2, float mult, float speed) {
   if (jumpDataIsNotSet) {

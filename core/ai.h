@@ -26,7 +26,15 @@ class AI : public Unit {
     dash = 12,
   };
   enum class CharState { normal = 0, gameover = 1, oraora = 2 };
-  enum class Target { none = 0, alertTarget = 1, self = 2, reAlertTarget = 3, left = 4, right = 5, value = 6 };
+  enum class Target {
+    none = 0,
+    alertTarget = 1,
+    self = 2,
+    reAlertTarget = 3,
+    left = 4,
+    right = 5,
+    value = 6
+  };
 
   AI();
 
@@ -136,10 +144,10 @@ class AI : public Unit {
   void SetActionPointDir(eng::Vec2 pointB, float distance);
   void ActionMoveTowardsTargetOffset(Target lookAt, Action anim, Target typeX, float offsetX, Target typeY,
                                      float offsetY, int step, Action updateAction, int limitType);
-  void ActionMoveTowardsTargetOffsetBoss(Target lookAt, Action anim, Target typeX, float offsetX, Target typeY,
-                                         float offsetY, int step, Action updateAction);
-  void ActionMoveTowardsTargetOffsetRoom(Target lookAt, Action anim, Target typeX, float offsetX, Target typeY,
-                                         float offsetY, int step, Action updateAction);
+  void ActionMoveTowardsTargetOffsetBoss(Target lookAt, Action anim, Target typeX, float offsetX,
+                                         Target typeY, float offsetY, int step, Action updateAction);
+  void ActionMoveTowardsTargetOffsetRoom(Target lookAt, Action anim, Target typeX, float offsetX,
+                                         Target typeY, float offsetY, int step, Action updateAction);
   void ActionMoveTowardsTargetOffsetNL(Target lookAt, Action anim, Target typeX, float offsetX, Target typeY,
                                        float offsetY, int step, Action updateAction);
   void ActionMoveTowardsV2(eng::Vec2 lookAt, Action anim, eng::Vec2 vector2, int step, Action updateAction);

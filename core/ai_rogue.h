@@ -9,8 +9,8 @@ class AIRogue : public AI {
  public:
   using EnemyDeathEventHandler = eng::Event<>;
 
-  eng::Vec2 rogueRoomV2{0, 0};        // the room's left-edge point
-  glm::ivec2 rogueRoomSize11{1, 1};   // the room's size in cells
+  eng::Vec2 rogueRoomV2{0, 0};       // the room's left-edge point
+  glm::ivec2 rogueRoomSize11{1, 1};  // the room's size in cells
   EnemyDeathEventHandler OnEnemyDeath;
 
   void LimitActionPointX() override;

@@ -20,7 +20,9 @@ void BuffEffect::SetCoroutine(float dur) {
   coroutine = StartRoutine(BuffExit(dur));
 }
 
-void BuffEffect::ReCoroutine(float dur) { SetCoroutine(dur); }
+void BuffEffect::ReCoroutine(float dur) {
+  SetCoroutine(dur);
+}
 
 eng::Routine BuffEffect::BuffExit(float dur) {
   co_await eng::Wait{dur};

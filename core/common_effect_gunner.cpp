@@ -4,7 +4,9 @@
 #include "core/unit.h"
 #include "shell/audio/sound_manager.h"
 
-eng::Object* CommonEffectGunner::Take(SimpleObjectPooler* pool) { return pool ? pool->GetPooledGameObject() : nullptr; }
+eng::Object* CommonEffectGunner::Take(SimpleObjectPooler* pool) {
+  return pool ? pool->GetPooledGameObject() : nullptr;
+}
 
 eng::Object* CommonEffectGunner::Place(SimpleObjectPooler* pool, eng::Vec2 v2) {
   eng::Object* o = Take(pool);
@@ -28,7 +30,9 @@ void CommonEffectGunner::IceBroken(eng::Vec2 v2) {
   if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(seIceBroken, v2);
 }
 
-eng::Object* CommonEffectGunner::GetGhost() { return Take(poolerGhost.get()); }
+eng::Object* CommonEffectGunner::GetGhost() {
+  return Take(poolerGhost.get());
+}
 
 void CommonEffectGunner::RockmanIntro(eng::Vec2 v2, int id) {
   eng::Object* o = Place(poolerRockmanIntro.get(), v2);
@@ -82,14 +86,14 @@ SimpleObjectPooler* CommonEffectGunner::CreateDynamicPool(const eng::Template& e
   return pool;
 }
 
-void CommonEffectGunner::Smoke(float duration, eng::Transform* parentTransform, eng::Rect spawnArea, int shootAngle,
-                               float spawnInterval) {
+void CommonEffectGunner::Smoke(float duration, eng::Transform* parentTransform, eng::Rect spawnArea,
+                               int shootAngle, float spawnInterval) {
   StartRoutine(SmokeCoroutine(duration, parentTransform ? &parentTransform->object() : nullptr, spawnArea,
                               shootAngle, spawnInterval));
 }
 
-eng::Routine CommonEffectGunner::SmokeCoroutine(float duration, eng::Ref<eng::Object> parent, eng::Rect spawnArea,
-                                                int shootAngle, float spawnInterval) {
+eng::Routine CommonEffectGunner::SmokeCoroutine(float duration, eng::Ref<eng::Object> parent,
+                                                eng::Rect spawnArea, int shootAngle, float spawnInterval) {
   float elapsed = 0.f;
   while (elapsed < duration && parent && parent->IsActiveInScene()) {
     eng::Vec3 local(eng::Random::Range(spawnArea.x, spawnArea.xMax()),
@@ -151,14 +155,29 @@ void RockmanIntro::Color(int id) {
   const Color32* c0 = nullptr;
   const Color32* c1 = nullptr;
   switch (id) {
-    case 0: c0 = &rockmanC0, c1 = &rockmanC1; break;
-    case 1: c0 = &rikielC0, c1 = &rikielC1; break;
-    case 2: c0 = &ungaloC0, c1 = &ungaloC1; break;
-    case 3: c0 = &versusC0, c1 = &versusC1; break;
-    case 4: c0 = &pucciC0, c1 = &pucciC1; break;
-    case 5: c0 = &ansC0, c1 = &ansC1; break;
-    case 6: c0 = &wetC0, c1 = &wetC1; break;
-    default: return;
+    case 0:
+      c0 = &rockmanC0, c1 = &rockmanC1;
+      break;
+    case 1:
+      c0 = &rikielC0, c1 = &rikielC1;
+      break;
+    case 2:
+      c0 = &ungaloC0, c1 = &ungaloC1;
+      break;
+    case 3:
+      c0 = &versusC0, c1 = &versusC1;
+      break;
+    case 4:
+      c0 = &pucciC0, c1 = &pucciC1;
+      break;
+    case 5:
+      c0 = &ansC0, c1 = &ansC1;
+      break;
+    case 6:
+      c0 = &wetC0, c1 = &wetC1;
+      break;
+    default:
+      return;
   }
   if (eng::SpriteRenderer* s = part[0].get()) s->SetColor(c0->ToColor());
   if (eng::SpriteRenderer* s = part[1].get()) s->SetColor(c1->ToColor());

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "core/object_pooler.h"
 #include "core/color32.h"
+#include "core/object_pooler.h"
 #include "core/singleton.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
@@ -45,13 +45,14 @@ class CommonEffectGunner : public Singleton<CommonEffectGunner> {
   void SpawnCustomEffect(const eng::Template& effect, eng::Vec2 position, const eng::AudioClip& sound);
   SimpleObjectPooler* GetOrCreateDynamicPool(const eng::Template& effect);
   SimpleObjectPooler* CreateDynamicPool(const eng::Template& effect);
-  void Smoke(float duration, eng::Transform* parentTransform, eng::Rect spawnArea, int shootAngle, float spawnInterval);
+  void Smoke(float duration, eng::Transform* parentTransform, eng::Rect spawnArea, int shootAngle,
+             float spawnInterval);
 
  private:
   static eng::Object* Take(SimpleObjectPooler* pool);
   eng::Object* Place(SimpleObjectPooler* pool, eng::Vec2 v2);
-  eng::Routine SmokeCoroutine(float duration, eng::Ref<eng::Object> parent, eng::Rect spawnArea, int shootAngle,
-                              float spawnInterval);
+  eng::Routine SmokeCoroutine(float duration, eng::Ref<eng::Object> parent, eng::Rect spawnArea,
+                              int shootAngle, float spawnInterval);
 };
 
 // The countdown bar over a stunned fighter; follows it and hides itself when done.

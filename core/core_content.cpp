@@ -30,7 +30,8 @@ SimpleObjectPooler* AddPool(eng::Object& root, const std::string& name, const st
 }
 
 void RegisterTemplates() {
-  for (const char* n : {"Jump", "Ground", "Dash", "Hit", "Death", "Death2", "IceBroken", "Smoke"}) RegisterEffect(n, 20);
+  for (const char* n : {"Jump", "Ground", "Dash", "Hit", "Death", "Death2", "IceBroken", "Smoke"})
+    RegisterEffect(n, 20);
 
   eng::Templates::Register("Effects/Ghost", [](eng::Object& root, const nlohmann::json&) {
     auto* sr = root.Add<eng::SpriteRenderer>();

@@ -31,7 +31,9 @@ bool Damager::IsIgnored(const eng::Object* o) {
   return found;
 }
 
-void Damager::AddList() { _ignoredGameObjects.push_back(collidedObject); }
+void Damager::AddList() {
+  _ignoredGameObjects.push_back(collidedObject);
+}
 
 void Damager::SetDmgLight(int i) {
   damage = i;
@@ -80,8 +82,8 @@ void Damager::Update() {
     ModifiersData data(attackerObj, u, damage);
     ModifiersEvents::SendHitSingle(data);
     eng::Ref<Unit> keep(u);  // a listener may have destroyed the target
-    if (!data.IsHandled && damage != 0 && keep) u->GetDamage(a, damage, Unit::FloatNumberType::NormalDamage,
-                                                               Unit::DamageSfxType::Normal, true);
+    if (!data.IsHandled && damage != 0 && keep)
+      u->GetDamage(a, damage, Unit::FloatNumberType::NormalDamage, Unit::DamageSfxType::Normal, true);
     if (keep && u->CurrentHP > 0) {
       eng::Vec3 op = o->transform().position();
       if (DamagerHitEffect* fx = damagerHitEffect.get()) fx->Fire(eng::Vec2(op.x, op.y));

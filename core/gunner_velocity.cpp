@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-int GunnerVelocity::GetShootAngle(int angle, ShootAngleType type, bool isFacingRight, eng::Transform* Target) const {
+int GunnerVelocity::GetShootAngle(int angle, ShootAngleType type, bool isFacingRight,
+                                  eng::Transform* Target) const {
   switch (type) {
     case ShootAngleType::ShootAngle:
       return isFacingRight ? angle : 180 - angle;
@@ -10,8 +11,8 @@ int GunnerVelocity::GetShootAngle(int angle, ShootAngleType type, bool isFacingR
       if (!Target) return 0;
       eng::Vec3 from = transform().position();
       eng::Vec3 to = Target->position();
-      double deg = std::atan2(static_cast<double>(to.y) - from.y, static_cast<double>(to.x) - from.x) * 180.0 /
-                   3.14159265358979323846;
+      double deg = std::atan2(static_cast<double>(to.y) - from.y, static_cast<double>(to.x) - from.x) *
+                   180.0 / 3.14159265358979323846;
       return static_cast<int>(deg);
     }
   }

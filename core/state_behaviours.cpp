@@ -34,9 +34,13 @@ void PlaySE::OnStateEnter(eng::Animator& animator, const eng::StateInfo&) {
   if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(Sfx, eng::Vec2(p.x, p.y));
 }
 
-void ActiveFalse::OnStateExit(eng::Animator& animator, const eng::StateInfo&) { animator.object().SetActive(false); }
+void ActiveFalse::OnStateExit(eng::Animator& animator, const eng::StateInfo&) {
+  animator.object().SetActive(false);
+}
 
-void AutoDestroy::OnStateExit(eng::Animator& animator, const eng::StateInfo&) { eng::Destroy(&animator.object()); }
+void AutoDestroy::OnStateExit(eng::Animator& animator, const eng::StateInfo&) {
+  eng::Destroy(&animator.object());
+}
 
 void RegisterCoreStateBehaviours() {
   eng::StateBehaviours::Register<AIAutoDecision>("AIAutoDecision");

@@ -16,7 +16,9 @@ namespace {
 constexpr int kPlayerCharacterLayer = 9;
 }
 
-Unit::Unit() { BindMethod("EndTemporaryEvasion", &Unit::EndTemporaryEvasion); }
+Unit::Unit() {
+  BindMethod("EndTemporaryEvasion", &Unit::EndTemporaryEvasion);
+}
 
 eng::Vec2 Unit::Position2D() const {
   eng::Vec3 p = transform().position();
@@ -63,7 +65,9 @@ void Unit::HealFull() {
   FloatNumber(FloatNumberType::Heal, MaximumHP);
 }
 
-void Unit::HealPercent(float percent) { Heal(eng::RoundToInt(static_cast<float>(MaximumHP) * percent), true); }
+void Unit::HealPercent(float percent) {
+  Heal(eng::RoundToInt(static_cast<float>(MaximumHP) * percent), true);
+}
 
 void Unit::KillInstant() {
   if (_deathDone) return;
@@ -88,8 +92,12 @@ void Unit::InitHP() {
   if (UISlider* s = _hpSlider.get()) s->UpdateValue(MaximumHP, MaximumHP);
 }
 
-bool Unit::HpLessThan(float percent) const { return static_cast<float>(MaximumHP) * percent > static_cast<float>(CurrentHP); }
-bool Unit::HpMoreThan(float percent) const { return static_cast<float>(MaximumHP) * percent < static_cast<float>(CurrentHP); }
+bool Unit::HpLessThan(float percent) const {
+  return static_cast<float>(MaximumHP) * percent > static_cast<float>(CurrentHP);
+}
+bool Unit::HpMoreThan(float percent) const {
+  return static_cast<float>(MaximumHP) * percent < static_cast<float>(CurrentHP);
+}
 float Unit::GetHpPercent() const {
   return eng::SafeDiv(static_cast<float>(CurrentHP), static_cast<float>(MaximumHP));
 }
@@ -102,7 +110,9 @@ void Unit::IamWards(int maxhp) {
   debuffImmunity = true;
 }
 
-void Unit::SetHpSlider(UISlider* _slider) { _hpSlider = _slider; }
+void Unit::SetHpSlider(UISlider* _slider) {
+  _hpSlider = _slider;
+}
 
 eng::SpriteRenderer* Unit::SetHpSliderBody(UISlider* _slider) {
   _hpSlider = _slider;
@@ -164,9 +174,13 @@ void Unit::DebuffImmunityUI() {
 
 // ---- damage intake ----
 
-bool Unit::Damageable(eng::Vec2, int) { return true; }
+bool Unit::Damageable(eng::Vec2, int) {
+  return true;
+}
 
-bool Unit::IsDamageable(eng::Vec2 attackerPos, int damage) { return CurrentHP > 0 && Damageable(attackerPos, damage); }
+bool Unit::IsDamageable(eng::Vec2 attackerPos, int damage) {
+  return CurrentHP > 0 && Damageable(attackerPos, damage);
+}
 
 bool Unit::heckVanillaIceDefense() {
   if (!_vanillaIceDefense) return true;
@@ -195,16 +209,19 @@ void Unit::SetTemporaryEvasion(float duration) {
   Invoke("EndTemporaryEvasion", duration);
 }
 
-void Unit::EndTemporaryEvasion() { _evasion = _baseEvasion; }
+void Unit::EndTemporaryEvasion() {
+  _evasion = _baseEvasion;
+}
 
-bool Unit::IsFireable() { return CurrentHP > 0 && Fireable(); }
+bool Unit::IsFireable() {
+  return CurrentHP > 0 && Fireable();
+}
 
 void Unit::GetDamage(eng::Vec2 attackerPos, int damage, FloatNumberType floatType, DamageSfxType sfxType,
                      bool flicker) {
   if (_deathDone) return;  // a dead unit takes nothing more
   PlayDamageSfx(sfxType);
-  if (UnitShield* sh = _currentShield.get(); sh && sh->IsActive())
-    damage = sh->AbsorbDamage(damage);
+  if (UnitShield* sh = _currentShield.get(); sh && sh->IsActive()) damage = sh->AbsorbDamage(damage);
   int dmg = wardsDmg1 ? 1 : damage;
   if (dmg != 0) {
     UpdateHP(-dmg);
@@ -225,7 +242,8 @@ void Unit::GetDamage(eng::Vec2 attackerPos, int damage, FloatNumberType floatTyp
 void Unit::PlayDamageSfx(DamageSfxType type) {
   if (type == DamageSfxType::None) return;
   if (!_damageSfx)
-    _damageSfx = eng::AudioClip::Load(object().CompareTag("Player") ? "Audio/damagePlayer" : "Audio/damageEnemy");
+    _damageSfx =
+        eng::AudioClip::Load(object().CompareTag("Player") ? "Audio/damagePlayer" : "Audio/damageEnemy");
   if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(_damageSfx, Position2D());
 }
 
@@ -253,10 +271,18 @@ void Unit::SetInitMoveSpeed(int i) {
   initMoveSpeed = static_cast<float>(i);
   moveSpeed = static_cast<float>(i);
 }
-void Unit::SetMoveSpeed(float mult) { moveSpeed = initMoveSpeed * mult; }
-void Unit::SetMoveSpeedMax() { moveSpeed = static_cast<float>(maxMoveSpeed); }
-void Unit::SetMoveSpeedValue(int i) { moveSpeed = static_cast<float>(i); }
-void Unit::ReMoveSpeed() { moveSpeed = initMoveSpeed; }
+void Unit::SetMoveSpeed(float mult) {
+  moveSpeed = initMoveSpeed * mult;
+}
+void Unit::SetMoveSpeedMax() {
+  moveSpeed = static_cast<float>(maxMoveSpeed);
+}
+void Unit::SetMoveSpeedValue(int i) {
+  moveSpeed = static_cast<float>(i);
+}
+void Unit::ReMoveSpeed() {
+  moveSpeed = initMoveSpeed;
+}
 void Unit::SetMoveSpeedPlus(int ms) {
   initMoveSpeed += static_cast<float>(ms);
   moveSpeed += static_cast<float>(ms);
@@ -341,7 +367,8 @@ eng::Routine Unit::IEKnockback(eng::Vec2 knockbackInitVelocity) {
     if (currentVelocity.y < 0.f) {
       eng::Vec3 p = transform().position();
       float len = std::fabs(dt * currentVelocity.y) + 0.05f;
-      eng::RaycastHit hit = eng::Physics::Raycast(eng::Vec2(p.x, p.y - groundOffset), eng::Vec2(0, -1), len, groundLayers);
+      eng::RaycastHit hit =
+          eng::Physics::Raycast(eng::Vec2(p.x, p.y - groundOffset), eng::Vec2(0, -1), len, groundLayers);
       if (hit) {
         landed = true;
         transform().SetPosition(eng::Vec3(p.x, hit.point.y + groundOffset, p.z));
@@ -384,13 +411,26 @@ void Unit::SetSpriteColorDur(int i, float dur) {
   eng::SpriteRenderer* sr = spriteRenderer.get();
   if (!sr) return;
   switch (i) {
-    case 1: sr->SetColor(color32ice.ToColor()); break;
-    case 2: sr->SetColor(color32fire.ToColor()); break;
-    case 3: sr->SetColor(color32haze.ToColor()); break;
-    case 4: sr->SetColor(color32a0.ToColor()); break;
-    case 5: sr->SetColor(eng::Color::White()); break;
-    case 6: sr->SetColor(color32a100.ToColor()); break;
-    default: break;
+    case 1:
+      sr->SetColor(color32ice.ToColor());
+      break;
+    case 2:
+      sr->SetColor(color32fire.ToColor());
+      break;
+    case 3:
+      sr->SetColor(color32haze.ToColor());
+      break;
+    case 4:
+      sr->SetColor(color32a0.ToColor());
+      break;
+    case 5:
+      sr->SetColor(eng::Color::White());
+      break;
+    case 6:
+      sr->SetColor(color32a100.ToColor());
+      break;
+    default:
+      break;
   }
   if (dur == -1.f) return;
   if (spriteColorCoroutine) StopRoutine(spriteColorCoroutine);

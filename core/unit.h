@@ -197,7 +197,9 @@ class Unit : public eng::Component {
 
   // Animator wrappers: the state, trigger and parameter names are the contract with the assets.
 #define UNIT_PLAY(state) \
-  void Play##state() { AnimPlay(#state); }
+  void Play##state() {   \
+    AnimPlay(#state);    \
+  }
   UNIT_PLAY(Damage)
   UNIT_PLAY(Damage_1)
   UNIT_PLAY(Damage_2)
@@ -244,8 +246,10 @@ class Unit : public eng::Component {
   UNIT_PLAY(Combo)
   UNIT_PLAY(ComboAir)
 #undef UNIT_PLAY
-#define UNIT_TRIGGER(trigger) \
-  void SetTrigger##trigger() { AnimTrigger(#trigger); }
+#define UNIT_TRIGGER(trigger)  \
+  void SetTrigger##trigger() { \
+    AnimTrigger(#trigger);     \
+  }
   UNIT_TRIGGER(Death)
   UNIT_TRIGGER(Idle)
   UNIT_TRIGGER(Intro1)

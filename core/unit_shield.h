@@ -14,7 +14,9 @@ class UnitShield : public eng::Component {
   // Virtual slots; subclasses raise the shield and react to drops and breaks.
   virtual void Active(int maxVal) { (void)maxVal; }
   virtual int AbsorbDamage(int incomingDamage);
-  virtual void OnShieldValueChanged(float oldPercent, float newPercent) { (void)oldPercent, (void)newPercent; }
+  virtual void OnShieldValueChanged(float oldPercent, float newPercent) {
+    (void)oldPercent, (void)newPercent;
+  }
   virtual void OnBroken() {}
 
   void SetPlayerUISlider();

@@ -4,7 +4,9 @@
 #include "engine/physics/physics.h"
 #include "shell/data/options_sl.h"
 
-void FloatImg::OnStart() { isOn = OptionsSL::GetOptions("FloatImg") == 1; }
+void FloatImg::OnStart() {
+  isOn = OptionsSL::GetOptions("FloatImg") == 1;
+}
 
 void FloatImg::FloatNumber(eng::Vec3 position, int type, int num) {
   if (!isOn) return;
@@ -21,10 +23,25 @@ void FloatNumber::Fire(int type, int num) {
   if (auto* a = object().Get<eng::Animator>()) a->Play("on");
   text = type == -2 ? "GUARD" : type == -1 ? "MISS" : std::to_string(num);
   switch (type) {
-    case -2: case -1: case 0: case 1: case 2: Kinematic05(); break;
-    case 4: case 5: case 6: Dynamic110(); break;
-    case 3: case 7: case 8: Dynamic215(); break;
-    default: break;
+    case -2:
+    case -1:
+    case 0:
+    case 1:
+    case 2:
+      Kinematic05();
+      break;
+    case 4:
+    case 5:
+    case 6:
+      Dynamic110();
+      break;
+    case 3:
+    case 7:
+    case 8:
+      Dynamic215();
+      break;
+    default:
+      break;
   }
 }
 

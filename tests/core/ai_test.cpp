@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "characters/player_control.h"
 #include "core/ai_action_controller.h"
 #include "core/ai_rogue.h"
-#include "characters/player_control.h"
-#include "shell/stage/the_world_color_s.h"
 #include "shell/data/options_sl.h"
+#include "shell/stage/the_world_color_s.h"
 #include "tests/core/combat_fixture.h"
 
 namespace {
@@ -21,8 +21,8 @@ class Walker : public AI {
     ++decisions;
     if (!DecAction) return;
     ++activeDecisions;
-    ActionMoveTowardsTargetOffsetNL(Target::alertTarget, Action::move, Target::alertTarget, -1.f, Target::self, 0.f,
-                                    0, Action::move);
+    ActionMoveTowardsTargetOffsetNL(Target::alertTarget, Action::move, Target::alertTarget, -1.f,
+                                    Target::self, 0.f, 0, Action::move);
   }
   void UpdateAction() override {
     ++steps;

@@ -59,9 +59,11 @@ class Combat : public ::testing::Test {
     namespace fs = std::filesystem;
     fs::path root = TempDir("assets");
     for (const char* d : {"Audio", "Data", "Sprites"})
-      if (fs::exists(fs::path(SB_ASSETS_DIR) / d)) fs::create_directory_symlink(fs::path(SB_ASSETS_DIR) / d, root / d);
+      if (fs::exists(fs::path(SB_ASSETS_DIR) / d))
+        fs::create_directory_symlink(fs::path(SB_ASSETS_DIR) / d, root / d);
     fs::create_directories(root / "Animators");
-    fs::create_directory_symlink(fs::path(SB_ASSETS_DIR) / "Animators" / "Effects", root / "Animators" / "Effects");
+    fs::create_directory_symlink(fs::path(SB_ASSETS_DIR) / "Animators" / "Effects",
+                                 root / "Animators" / "Effects");
     std::ofstream(root / "Animators" / "Fighter.json") << kFighterController;
     eng::RuntimeConfig cfg;
     cfg.frameTime = 1.f / 50.f;  // one physics step per frame
@@ -77,7 +79,8 @@ class Combat : public ::testing::Test {
     fi->SetActive(false);
     auto* img = fi->Add<FloatImg>();
     auto* pool = fi->Add<SimpleObjectPooler>();
-    pool->GameObjectToPool = eng::Template("Number", [](eng::Object& o, const nlohmann::json&) { o.Add<FloatNumber>(); });
+    pool->GameObjectToPool =
+        eng::Template("Number", [](eng::Object& o, const nlohmann::json&) { o.Add<FloatNumber>(); });
     img->objectPooler = pool;
     fi->SetActive(true);
     img->isOn = true;
@@ -87,7 +90,8 @@ class Combat : public ::testing::Test {
     se = sm->Add<eng::AudioSource>();
     sound->AudioSourceSE = se;
 
-    effects = eng::Instantiate(eng::Templates::Find("Managers/CommonEffectGunner"))->Get<CommonEffectGunner>();
+    effects =
+        eng::Instantiate(eng::Templates::Find("Managers/CommonEffectGunner"))->Get<CommonEffectGunner>();
   }
 
   // Texts of the numbers on screen, oldest first.

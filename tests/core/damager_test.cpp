@@ -117,7 +117,9 @@ TEST_F(Damagers, DashHitboxPausesHalfASecondAfterTheLastHit) {
   auto* boss = MakeFighter<Dasher>("Boss", {0, 0});
   boss->dashBox = MakeHitbox(boss->object(), {1, 1}, "Player1", 5);
   boss->dashBox->object().SetActive(true);
-  auto hit = [&] { boss->GetDamage({1, 0}, 1, Unit::FloatNumberType::NormalDamage, Unit::DamageSfxType::None, false); };
+  auto hit = [&] {
+    boss->GetDamage({1, 0}, 1, Unit::FloatNumberType::NormalDamage, Unit::DamageSfxType::None, false);
+  };
   hit();
   EXPECT_FALSE(boss->dashBox->IsEnabled());
   rt->StepSeconds(0.3f);

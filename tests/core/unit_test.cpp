@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/unit_shield.h"
-#include "shell/hud/ui_slider.h"
 #include "shell/data/options_sl.h"
+#include "shell/hud/ui_slider.h"
 #include "tests/core/combat_fixture.h"
 
 namespace {
@@ -16,7 +16,9 @@ class Dummy : public Unit {
     MaximumHP = 100;
     _damageSfx = eng::AudioClip::Load("Audio/damagePlayer");
   }
-  bool Damageable(eng::Vec2 a, int) override { return heckVanillaIceDefense() && CheckSwordKnightShield(a) && IsEvasionDef(); }
+  bool Damageable(eng::Vec2 a, int) override {
+    return heckVanillaIceDefense() && CheckSwordKnightShield(a) && IsEvasionDef();
+  }
   void GetDamageAnim() override { log.push_back("anim"); }
   void GetDamageDash() override { log.push_back("dash"); }
   void GetDamageThenV2(eng::Vec2, int dmg) override { log.push_back("then" + std::to_string(dmg)); }
@@ -38,15 +40,15 @@ class LoggingShield : public UnitShield {
 
 struct HitCase {
   const char* name;
-  int shield;         // points of a raised 30-point shield; -1: none, -2: 30 points but deactivated
+  int shield;  // points of a raised 30-point shield; -1: none, -2: 30 points but deactivated
   bool ward;
   bool vanillaIce, swordKnight, evasion;
-  float attackerX;    // the fighter stands at 0 facing right
+  float attackerX;  // the fighter stands at 0 facing right
   int damage;
   int wantHP;
   std::vector<std::string> wantNumbers;
   std::vector<std::string> wantLog;
-  int wantSounds;     // hit sound plus shield sounds
+  int wantSounds;  // hit sound plus shield sounds
 };
 
 class HitRoad : public test::Combat, public ::testing::WithParamInterface<HitCase> {};
@@ -81,22 +83,94 @@ TEST_P(HitRoad, ShieldWardAndDefencesComeInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HitRoad,
-    ::testing::Values(
-        HitCase{"plain", -1, false, false, false, false, 5, 30, 70, {"30"}, {"anim", "dash", "then30", "player30"}, 1},
-        HitCase{"shieldBreaks", 30, false, false, false, false, 5, 50, 80, {"20"},
-                {"shield 1->0", "broken", "anim", "dash", "then20", "player20"}, 1},
-        HitCase{"shieldAbsorbsAll", 30, false, false, false, false, 5, 10, 100, {},
-                {"shield 1->0.6666667", "anim", "dash", "then0", "player0"}, 1},
-        HitCase{"zeroOnShield", 20, false, false, false, false, 5, 0, 100, {},
-                {"shield 0.6666667->0.6666667", "anim", "dash", "then0", "player0"}, 1},
-        HitCase{"shieldDeactivated", -2, false, false, false, false, 5, 10, 90, {"10"},
-                {"anim", "dash", "then10", "player10"}, 1},
-        HitCase{"wardLosesOne", -1, true, false, false, false, 5, 50, 99, {}, {"anim", "dash", "then1", "player1"}, 1},
-        HitCase{"evasion", -1, false, false, false, true, 5, 30, 100, {"MISS"}, {}, 0},
-        HitCase{"vanillaIce", -1, false, true, false, false, 5, 30, 100, {}, {}, 1},
-        HitCase{"swordKnightFront", -1, false, false, true, false, 5, 30, 100, {"GUARD"}, {}, 1},
-        HitCase{"swordKnightBehind", -1, false, false, true, false, -5, 30, 70, {"30"},
-                {"anim", "dash", "then30", "player30"}, 1}),
+    ::testing::Values(HitCase{"plain",
+                              -1,
+                              false,
+                              false,
+                              false,
+                              false,
+                              5,
+                              30,
+                              70,
+                              {"30"},
+                              {"anim", "dash", "then30", "player30"},
+                              1},
+                      HitCase{"shieldBreaks",
+                              30,
+                              false,
+                              false,
+                              false,
+                              false,
+                              5,
+                              50,
+                              80,
+                              {"20"},
+                              {"shield 1->0", "broken", "anim", "dash", "then20", "player20"},
+                              1},
+                      HitCase{"shieldAbsorbsAll",
+                              30,
+                              false,
+                              false,
+                              false,
+                              false,
+                              5,
+                              10,
+                              100,
+                              {},
+                              {"shield 1->0.6666667", "anim", "dash", "then0", "player0"},
+                              1},
+                      HitCase{"zeroOnShield",
+                              20,
+                              false,
+                              false,
+                              false,
+                              false,
+                              5,
+                              0,
+                              100,
+                              {},
+                              {"shield 0.6666667->0.6666667", "anim", "dash", "then0", "player0"},
+                              1},
+                      HitCase{"shieldDeactivated",
+                              -2,
+                              false,
+                              false,
+                              false,
+                              false,
+                              5,
+                              10,
+                              90,
+                              {"10"},
+                              {"anim", "dash", "then10", "player10"},
+                              1},
+                      HitCase{"wardLosesOne",
+                              -1,
+                              true,
+                              false,
+                              false,
+                              false,
+                              5,
+                              50,
+                              99,
+                              {},
+                              {"anim", "dash", "then1", "player1"},
+                              1},
+                      HitCase{"evasion", -1, false, false, false, true, 5, 30, 100, {"MISS"}, {}, 0},
+                      HitCase{"vanillaIce", -1, false, true, false, false, 5, 30, 100, {}, {}, 1},
+                      HitCase{
+                          "swordKnightFront", -1, false, false, true, false, 5, 30, 100, {"GUARD"}, {}, 1},
+                      HitCase{"swordKnightBehind",
+                              -1,
+                              false,
+                              false,
+                              true,
+                              false,
+                              -5,
+                              30,
+                              70,
+                              {"30"},
+                              {"anim", "dash", "then30", "player30"},
+                              1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using UnitLife = test::Combat;
@@ -238,7 +312,7 @@ TEST_F(UnitLife, KnockbackFlightBouncesOnceAndLands) {
   EXPECT_EQ(u->finished, 1);
   EXPECT_EQ(u->states, (std::vector<std::string>{"Damage1", "Damage1_1", "Damage1_2"}));
   eng::Vec3 p = u->transform().position();
-  EXPECT_NEAR(p.y, 1.f, 1e-4f);   // ground top + groundOffset
+  EXPECT_NEAR(p.y, 1.f, 1e-4f);    // ground top + groundOffset
   EXPECT_NEAR(p.x, 2.95f, 1e-4f);  // stopped 0.05 short of the wall, then fell straight down
   EXPECT_GT(maxY, 2.f);
 }
