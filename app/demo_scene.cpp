@@ -145,7 +145,7 @@ void BuildUi() {
   bar->SetFillAmount(0.72f);
   Label(&barBg->object(), "HpNum", "35/120", {0, 0}, {520, 44}, 30);
 
-  auto* dial = ui::CreateUIObject("Cooldown", canvasObj, {-130, 330}, {140, 140})->Add<ui::Image>();
+  auto* dial = ui::CreateUIObject("Cooldown", canvasObj, {-130, 560}, {140, 140})->Add<ui::Image>();
   dial->rectTransform().SetAnchors({1, 0}, {1, 0});
   dial->SetSprite(eng::LoadSprite("CharSkill/0"));
   auto* shade = ui::CreateUIObject("Shade", &dial->object(), {0, 0}, {140, 140})->Add<ui::Image>();

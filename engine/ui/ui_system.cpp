@@ -30,6 +30,10 @@ void UISystem::Remove(Canvas* c) {
   c->registered_ = false;
 }
 
+void UISystem::OnRender() {
+  if (!runtime_.GetService<RenderSystem>().renderingEnabled()) Layout();
+}
+
 void UISystem::Layout() {
   auto& rs = runtime_.GetService<RenderSystem>();
   float sw = static_cast<float>(rs.screenWidth()), sh = static_cast<float>(rs.screenHeight());

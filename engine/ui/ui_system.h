@@ -22,6 +22,8 @@ class UISystem : public Service {
   explicit UISystem(Runtime& runtime) : runtime_(runtime) {}
   int ServiceOrder() const override { return 100; }  // after the input service that feeds it
   void OnInput() override { DispatchPending(); }
+  // Keeps rectangles current when nothing draws (headless); drawing lays out by itself.
+  void OnRender() override;
 
   // Queues a pointer event (screen pixels, origin bottom-left) for the next frame.
   void FeedPointer(const PointerEvent& e) { pending_.push_back(e); }
