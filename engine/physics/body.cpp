@@ -25,6 +25,7 @@ b2BodyType ToB2(BodyType t) {
 
 Body::~Body() {
   if (world_) world_->RemoveBody(*this);
+  PhysicsWorld::ScrubCurrent(this);
 }
 
 void Body::OnEnable() { Runtime::Get().GetService<PhysicsWorld>().AddBody(*this); }

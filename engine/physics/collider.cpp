@@ -18,6 +18,7 @@ Collider::Collider() : order_(nextOrder_++) {}
 
 Collider::~Collider() {
   if (world_) world_->RemoveCollider(*this);
+  PhysicsWorld::ScrubCurrent(this);
 }
 
 void Collider::OnEnable() { Runtime::Get().GetService<PhysicsWorld>().AddCollider(*this); }

@@ -143,6 +143,7 @@ PhysicsWorld::PhysicsWorld(Runtime&) : world_(std::make_unique<b2World>(b2Vec2(0
   world_->SetContactFilter(listener_.get());
   world_->SetContactListener(listener_.get());
   world_->SetDestructionListener(listener_.get());
+  world_->SetContinuousPhysics(false);
   matrix_.fill(Layers::kAll);
 }
 
@@ -175,6 +176,9 @@ void PhysicsWorld::SetGravity(Vec2 g) {
   for (Body* b : bodies_)
     if (b->host_.body) b->host_.body->SetAwake(true);
 }
+
+bool PhysicsWorld::continuousPhysics() const { return world_->GetContinuousPhysics(); }
+void PhysicsWorld::SetContinuousPhysics(bool on) { world_->SetContinuousPhysics(on); }
 
 // ---- layers ----
 
@@ -420,16 +424,22 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
 
   bool inPlace = !c.fixtures_.empty() && c.fixtures_.size() == list.items.size();
   for (size_t i = 0; inPlace && i < list.items.size(); ++i)
-    inPlace = c.fixtures_[i]->GetType() == list.items[i].type;
+    inPlace = c.fixtures_[i]->GetType() == list.items[i].type();
   if (inPlace) {
     // Same kinds of shapes: reshape in place so contacts carry on without an exit and re-enter.
     for (size_t i = 0; i < list.items.size(); ++i) {
       b2Fixture* f = c.fixtures_[i];
       const ShapeItem& item = list.items[i];
-      switch (item.type) {
-        case b2Shape::e_circle: *static_cast<b2CircleShape*>(f->GetShape()) = item.circle; break;
-        case b2Shape::e_edge: *static_cast<b2EdgeShape*>(f->GetShape()) = item.edge; break;
-        default: *static_cast<b2PolygonShape*>(f->GetShape()) = item.polygon; break;
+      switch (item.type()) {
+        case b2Shape::e_circle:
+          *static_cast<b2CircleShape*>(f->GetShape()) = static_cast<const b2CircleShape&>(*item.shape);
+          break;
+        case b2Shape::e_edge:
+          *static_cast<b2EdgeShape*>(f->GetShape()) = static_cast<const b2EdgeShape&>(*item.shape);
+          break;
+        default:
+          *static_cast<b2PolygonShape*>(f->GetShape()) = static_cast<const b2PolygonShape&>(*item.shape);
+          break;
       }
       f->SetFriction(c.friction_);
       f->SetRestitution(c.bounciness_);
@@ -443,7 +453,7 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
     DestroyFixtures(c);
     for (const ShapeItem& item : list.items) {
       b2FixtureDef def;
-      def.shape = &item.shape();
+      def.shape = item.shape.get();
       def.density = 1.f;
       def.friction = c.friction_;
       def.restitution = c.bounciness_;
@@ -737,7 +747,12 @@ void PhysicsWorld::TriggerPass() {
         if (c == t || g->GetBody() == f->GetBody()) return true;
         if (c->trigger_ && c->order_ < t->order_) return true;  // found from c's side
         if (!Collides(layer, c->object().layer())) return true;
-        if (!ShapesOverlap(*f->GetShape(), 0, xf, *g->GetShape(), 0, g->GetBody()->GetTransform())) return true;
+        // The tree holds fattened bounds: a tight box test first spares most exact tests that fail.
+        const b2Transform& gxf = g->GetBody()->GetTransform();
+        b2AABB gbox;
+        g->GetShape()->ComputeAABB(&gbox, gxf, 0);
+        if (!b2TestOverlap(box, gbox)) return true;
+        if (!ShapesOverlap(*f->GetShape(), 0, xf, *g->GetShape(), 0, gxf)) return true;
         nextPairs_.push_back(t->order_ < c->order_ ? Pair{t, c} : Pair{c, t});
         return true;
       });
@@ -799,8 +814,7 @@ void PhysicsWorld::EndContact(b2Fixture* fa, b2Fixture* fb) {
 // ---- delivery ----
 
 void PhysicsWorld::Queue(EventKind kind, Collider& self, Collider& other, Vec2 point, Vec2 normal) {
-  queue_.push_back(Event{kind, Ref<Collider>(&self), Ref<Collider>(&other), Ref<Body>(self.body_),
-                         Ref<Body>(other.body_), point, normal});
+  queue_.push_back(Event{kind, &self, &other, self.body_, other.body_, point, normal});
 }
 
 void PhysicsWorld::QueuePair(EventKind kind, Collider& a, Collider& b) {
@@ -826,13 +840,27 @@ void PhysicsWorld::DeliverQueue() {
   delivering_ = false;
 }
 
+void PhysicsWorld::Scrub(const void* component) {
+  for (Event& e : queue_) {
+    if (e.self == component || e.other == component) e.self = e.other = nullptr;
+    if (e.selfBody == component) e.selfBody = nullptr;
+    if (e.otherBody == component) e.otherBody = nullptr;
+  }
+}
+
+void PhysicsWorld::ScrubCurrent(const void* component) {
+  if (Runtime* rt = Runtime::Current())
+    if (PhysicsWorld* w = rt->FindService<PhysicsWorld>()) w->Scrub(component);
+}
+
 void PhysicsWorld::Deliver(const Event& e) {
-  Collider* self = e.self.get();
-  Collider* other = e.other.get();
-  if (!self || !other) return;
+  if (!e.self || !e.other) return;
+  Ref<Collider> selfRef(e.self), otherRef(e.other);  // held across the callbacks
+  Collider* self = e.self;
+  Collider* other = e.other;
   Object* targets[2] = {&self->object(), nullptr};
-  if (Body* b = e.selfBody.get(); b && &b->object() != targets[0]) targets[1] = &b->object();
-  Contact contact{self, other, e.selfBody.get(), e.otherBody.get(), e.point, e.normal};
+  if (e.selfBody && &e.selfBody->object() != targets[0]) targets[1] = &e.selfBody->object();
+  Contact contact{self, other, e.selfBody, e.otherBody, e.point, e.normal};
   for (Object* o : targets) {
     if (!o) continue;
     const auto& comps = o->components();
@@ -847,7 +875,7 @@ void PhysicsWorld::Deliver(const Event& e) {
         case EventKind::ContactEnter: comp->OnContactEnter(contact); break;
         case EventKind::ContactExit: comp->OnContactExit(contact); break;
       }
-      if (!e.self || !e.other) return;
+      if (!selfRef || !otherRef) return;
     }
   }
 }
@@ -886,7 +914,10 @@ void PhysicsWorld::Overlap(Area kind, Vec2 center, Vec2 half, float angle, uint3
   Query(*world_, aabb, [&](b2Fixture* g) {
     Collider* c = ColliderOf(g);
     if ((!out.empty() && out.back() == c) || !Visible(*c, mask)) return true;
-    if (ShapesOverlap(*shape, 0, xf, *g->GetShape(), 0, g->GetBody()->GetTransform())) out.push_back(c);
+    const b2Transform& gxf = g->GetBody()->GetTransform();
+    b2AABB gbox;
+    g->GetShape()->ComputeAABB(&gbox, gxf, 0);
+    if (b2TestOverlap(aabb, gbox) && ShapesOverlap(*shape, 0, xf, *g->GetShape(), 0, gxf)) out.push_back(c);
     return true;
   });
   SortUnique(out);

@@ -34,6 +34,10 @@ class PhysicsWorld : public Service {
 
   Vec2 gravity() const;
   void SetGravity(Vec2 g);
+  // Off by default: fast bodies may pass through thin colliders between steps (the game sweeps
+  // rays where that matters), and phones keep the time-of-impact solver's cost.
+  bool continuousPhysics() const;
+  void SetContinuousPhysics(bool on);
 
   void SetLayerCollision(int a, int b, bool collide);
   bool GetLayerCollision(int a, int b) const;
@@ -63,10 +67,13 @@ class PhysicsWorld : public Service {
   using Host = physics_detail::Host;
 
   enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, ContactEnter, ContactExit };
+  // Plain pointers stay valid: the collider and body destructors scrub the queue.
   struct Event {
     EventKind kind;
-    Ref<Collider> self, other;
-    Ref<Body> selfBody, otherBody;
+    Collider* self;
+    Collider* other;
+    Body* selfBody;
+    Body* otherBody;
     Vec2 point{0.f}, normal{0.f};
   };
   struct Pair {
@@ -88,6 +95,9 @@ class PhysicsWorld : public Service {
   void MarkDirty() { structureDirty_ = true; }
   // Delivers removal exits now, while the collider going away still exists.
   void FlushRemovalEvents();
+  // Forgets queued events that name a component about to be freed.
+  void Scrub(const void* component);
+  static void ScrubCurrent(const void* component);
 
   Body* NearestBody(Object& from) const;  // nearest live body on the object or its parents
   void Resolve(Collider& c);

@@ -53,10 +53,9 @@ bool ShapeList::AddConvex(const Vec2* points, int count) {
     return false;
   b2Vec2 v[b2_maxPolygonVertices];
   for (size_t i = 0; i < h.size(); ++i) v[i] = ToB2(h[i]);
-  ShapeItem item;
-  item.type = b2Shape::e_polygon;
-  item.polygon.Set(v, static_cast<int32>(h.size()));
-  items.push_back(item);
+  auto poly = std::make_unique<b2PolygonShape>();
+  poly->Set(v, static_cast<int32>(h.size()));
+  items.push_back({std::move(poly)});
   return true;
 }
 
@@ -121,20 +120,18 @@ bool ShapeList::AddOutline(const std::vector<Vec2>& input) {
 
 bool ShapeList::AddCircle(Vec2 center, float radius) {
   if (!(radius > 1e-4f) || !std::isfinite(center.x) || !std::isfinite(center.y)) return false;
-  ShapeItem item;
-  item.type = b2Shape::e_circle;
-  item.circle.m_p = ToB2(center);
-  item.circle.m_radius = radius;
-  items.push_back(item);
+  auto circle = std::make_unique<b2CircleShape>();
+  circle->m_p = ToB2(center);
+  circle->m_radius = radius;
+  items.push_back({std::move(circle)});
   return true;
 }
 
 bool ShapeList::AddEdge(Vec2 a, Vec2 b) {
   if (!(glm::distance(a, b) > kWeld)) return false;
-  ShapeItem item;
-  item.type = b2Shape::e_edge;
-  item.edge.SetTwoSided(ToB2(a), ToB2(b));
-  items.push_back(item);
+  auto edge = std::make_unique<b2EdgeShape>();
+  edge->SetTwoSided(ToB2(a), ToB2(b));
+  items.push_back({std::move(edge)});
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -11,15 +12,8 @@
 namespace eng::physics_detail {
 
 struct ShapeItem {
-  b2Shape::Type type = b2Shape::e_polygon;
-  b2PolygonShape polygon;
-  b2CircleShape circle;
-  b2EdgeShape edge;
-  const b2Shape& shape() const {
-    if (type == b2Shape::e_circle) return circle;
-    if (type == b2Shape::e_edge) return edge;
-    return polygon;
-  }
+  std::unique_ptr<b2Shape> shape;
+  b2Shape::Type type() const { return shape->GetType(); }
 };
 
 struct ShapeList {

@@ -1,0 +1,312 @@
+// A fight-sized world stepped by our engine beside the same bodies in a bare Box2D world.
+// 200 dynamic boxes, 300 kinematic boxes moved by position every step, 100 triggers riding on
+// kinematic bodies, 50 box queries a frame. Goal: our whole step at most 1.5x the bare step.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/physics/physics.h"
+
+namespace {
+
+constexpr int kDynamic = 200, kKinematic = 300, kTriggers = 100, kQueries = 50;
+constexpr float kDt = eng::Clock::kFixedDeltaTime;
+constexpr int kSettleSteps = 100;
+
+struct Layout {
+  // Two rows of crates on the floor; the lowest row of kinematic bodies sweeps through the top one.
+  eng::Vec2 dynamicAt(int i) const {
+    return {-49.5f + static_cast<float>(i % 100), 0.25f + 0.5f * static_cast<float>(i / 100)};
+  }
+  eng::Vec2 kinematicHome(int i) const {
+    return {-45.f + static_cast<float>(i % 60) * 1.5f, 0.8f + static_cast<float>(i / 60) * 1.2f};
+  }
+  // Kinematic bodies sway sideways through the crowd.
+  eng::Vec2 kinematicAt(int i, int step) const {
+    float t = static_cast<float>(step) * kDt;
+    eng::Vec2 h = kinematicHome(i);
+    return {h.x + 2.f * std::sin(1.5f * t + static_cast<float>(i)), h.y};
+  }
+  eng::Vec2 queryAt(int q, int frame) const {
+    return {-40.f + static_cast<float>((q * 37 + frame * 11) % 80), 1.f + static_cast<float>(q % 5)};
+  }
+};
+const Layout kLayout;
+
+// ---- bare Box2D ----
+
+struct Raw {
+  b2World world{b2Vec2(0.f, -9.81f)};
+  std::vector<b2Body*> kinematic;
+  int step = 0;
+
+  b2Body* AddBox(b2BodyType type, eng::Vec2 p, eng::Vec2 half, float density = 1.f) {
+    b2BodyDef def;
+    def.type = type;
+    def.position.Set(p.x, p.y);
+    b2Body* b = world.CreateBody(&def);
+    b2PolygonShape shape;
+    shape.SetAsBox(half.x, half.y);
+    b2FixtureDef fd;
+    fd.shape = &shape;
+    fd.density = density;
+    fd.friction = 0.4f;
+    b->CreateFixture(&fd);
+    return b;
+  }
+
+  explicit Raw(bool sensors = true) {
+    world.SetContinuousPhysics(false);  // as our world
+    AddBox(b2_staticBody, {0, -0.5f}, {60, 0.5f});
+    AddBox(b2_staticBody, {-55, 5}, {0.5f, 5});
+    AddBox(b2_staticBody, {55, 5}, {0.5f, 5});
+    for (int i = 0; i < kDynamic; ++i) AddBox(b2_dynamicBody, kLayout.dynamicAt(i), {0.25f, 0.25f}, 4.f);  // 1 kg
+    for (int i = 0; i < kKinematic; ++i) {
+      b2Body* b = AddBox(b2_kinematicBody, kLayout.kinematicHome(i), {0.3f, 0.3f});
+      if (sensors && i < kTriggers) {
+        b2PolygonShape shape;
+        shape.SetAsBox(0.6f, 0.4f, b2Vec2(0.5f, 0.f), 0.f);
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.isSensor = true;
+        b->CreateFixture(&fd);
+      }
+      kinematic.push_back(b);
+    }
+    for (int i = 0; i < kSettleSteps; ++i) Step();
+  }
+
+  void Step() {
+    ++step;
+    for (int i = 0; i < kKinematic; ++i) {
+      eng::Vec2 p = kLayout.kinematicAt(i, step);
+      kinematic[i]->SetTransform(b2Vec2(p.x, p.y), 0.f);
+      kinematic[i]->SetAwake(true);  // else a teleported body passes through sleeping crates
+    }
+    world.Step(kDt, eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
+  }
+
+  struct Collect : b2QueryCallback {
+    const b2PolygonShape* shape;
+    b2Transform xf;
+    int hits = 0;
+    bool ReportFixture(b2Fixture* f) override {
+      if (b2TestOverlap(shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) ++hits;
+      return true;
+    }
+  };
+  int Queries() {
+    int hits = 0;
+    for (int q = 0; q < kQueries; ++q) {
+      eng::Vec2 c = kLayout.queryAt(q, step);
+      b2PolygonShape box;
+      box.SetAsBox(1.f, 1.f);
+      Collect cb;
+      cb.shape = &box;
+      cb.xf.Set(b2Vec2(c.x, c.y), 0.f);
+      b2AABB aabb;
+      box.ComputeAABB(&aabb, cb.xf, 0);
+      world.QueryAABB(&cb, aabb);
+      hits += cb.hits;
+    }
+    return hits;
+  }
+};
+
+// ---- our engine ----
+
+class Mover : public eng::Component {
+ public:
+  explicit Mover(int index) : index_(index) {}
+  void FixedUpdate() override {
+    ++step_;
+    transform().SetPosition(kLayout.kinematicAt(index_, step_));
+  }
+
+ private:
+  int index_;
+  int step_ = 0;
+};
+
+class TriggerCounter : public eng::Component {
+ public:
+  void OnTriggerEnter(eng::Collider&) override { ++count; }
+  void OnTriggerStay(eng::Collider&) override { ++count; }
+  int count = 0;
+};
+
+class Querier : public eng::Component {
+ public:
+  void Update() override {
+    ++frame_;
+    for (int q = 0; q < kQueries; ++q) hits += static_cast<int>(eng::Physics::OverlapBox(kLayout.queryAt(q, frame_), {2, 2}, 0.f).size());
+  }
+  int hits = 0;
+
+ private:
+  int frame_ = 0;
+};
+
+struct Ours {
+  std::unique_ptr<eng::Runtime> rt;
+  Querier* querier = nullptr;
+
+  eng::Object* AddBox(const char* name, std::optional<eng::BodyType> type, eng::Vec2 p, eng::Vec2 size) {
+    eng::Object* o = eng::CreateObject(name);
+    o->transform().SetPosition(p);
+    if (type) o->Add<eng::Body>(*type);
+    o->Add<eng::BoxCollider>(size);
+    return o;
+  }
+
+  explicit Ours(bool queries) {
+    eng::Log::SetQuiet(true);
+    eng::RuntimeConfig cfg;
+    cfg.frameTime = kDt;  // one fixed step per frame
+    rt = std::make_unique<eng::Runtime>(cfg);
+    AddBox("Ground", std::nullopt, {0, -0.5f}, {120, 1});
+    AddBox("WallL", std::nullopt, {-55, 5}, {1, 10});
+    AddBox("WallR", std::nullopt, {55, 5}, {1, 10});
+    for (int i = 0; i < kDynamic; ++i) AddBox("Crate", eng::BodyType::Dynamic, kLayout.dynamicAt(i), {0.5f, 0.5f});
+    for (int i = 0; i < kKinematic; ++i) {
+      eng::Object* o = AddBox("Fighter", eng::BodyType::Kinematic, kLayout.kinematicHome(i), {0.6f, 0.6f});
+      o->Add<Mover>(i);
+      if (i < kTriggers) {
+        eng::Object* hitbox = eng::CreateObject("Hitbox");
+        hitbox->SetParent(o, false);
+        hitbox->Add<eng::BoxCollider>(eng::Vec2(1.2f, 0.8f), eng::Vec2(0.5f, 0.f))->SetTrigger(true);
+        hitbox->Add<TriggerCounter>();
+      }
+    }
+    eng::Object* q = eng::CreateObject("Queries");
+    querier = q->Add<Querier>();
+    querier->SetEnabled(queries);
+    rt->StepFrames(kSettleSteps);
+  }
+};
+
+// Every iteration steps a fresh, settled world through the same kSteps steps, so all four
+// measure the same trajectory; "per_step" is the time of one fixed step.
+constexpr int kSteps = 200;
+
+void PerStep(benchmark::State& state) {
+  state.counters["per_step"] =
+      benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Box2DStep(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto raw = std::make_unique<Raw>();
+    state.ResumeTiming();
+    for (int i = 0; i < kSteps; ++i) raw->Step();
+    state.PauseTiming();
+    state.counters["contacts"] = raw->world.GetContactCount();
+    raw.reset();
+    state.ResumeTiming();
+  }
+  PerStep(state);
+}
+
+// The same without the sensor fixtures: what Box2D costs for the bodies alone.
+void BM_Box2DStepNoSensors(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto raw = std::make_unique<Raw>(false);
+    state.ResumeTiming();
+    for (int i = 0; i < kSteps; ++i) raw->Step();
+    state.PauseTiming();
+    raw.reset();
+    state.ResumeTiming();
+  }
+  PerStep(state);
+}
+
+void BM_Box2DStepAndQueries(benchmark::State& state) {
+  int hits = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto raw = std::make_unique<Raw>();
+    state.ResumeTiming();
+    for (int i = 0; i < kSteps; ++i) {
+      raw->Step();
+      hits += raw->Queries();
+    }
+    state.PauseTiming();
+    raw.reset();
+    state.ResumeTiming();
+  }
+  benchmark::DoNotOptimize(hits);
+  PerStep(state);
+}
+
+void RunOurs(benchmark::State& state, bool queries) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto ours = std::make_unique<Ours>(queries);
+    state.ResumeTiming();
+    for (int i = 0; i < kSteps; ++i) ours->rt->Frame(kDt);
+    state.PauseTiming();
+    auto& pw = ours->rt->GetService<eng::PhysicsWorld>();
+    state.counters["triggerPairs"] = static_cast<double>(pw.triggerPairCount());
+    ours.reset();
+    state.ResumeTiming();
+  }
+  PerStep(state);
+}
+
+void BM_EngineStep(benchmark::State& state) { RunOurs(state, false); }
+void BM_EngineStepAndQueries(benchmark::State& state) { RunOurs(state, true); }
+
+// The machine may be shared: the fastest of several repetitions is the least disturbed one.
+double Fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+#define PHYSICS_BENCH(fn)                                                                                  \
+  BENCHMARK(fn)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ComputeStatistics("min", Fastest)->ReportAggregatesOnly(true)
+PHYSICS_BENCH(BM_Box2DStep);
+PHYSICS_BENCH(BM_Box2DStepNoSensors);
+PHYSICS_BENCH(BM_Box2DStepAndQueries);
+PHYSICS_BENCH(BM_EngineStep);
+PHYSICS_BENCH(BM_EngineStepAndQueries);
+
+// Prints the ratios of the fastest runs once every benchmark has run.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "min"))
+        times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    auto ratio = [this](const char* ours, const char* raw) {
+      if (times_.count(ours) && times_.count(raw) && times_[raw] > 0)
+        std::printf("%-26s / %-24s = %.2fx\n", ours, raw, times_[ours] / times_[raw]);
+    };
+    ratio("BM_EngineStep", "BM_Box2DStep");
+    ratio("BM_EngineStep", "BM_Box2DStepNoSensors");
+    ratio("BM_EngineStepAndQueries", "BM_Box2DStep");
+    ratio("BM_EngineStepAndQueries", "BM_Box2DStepAndQueries");
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
