@@ -712,16 +712,17 @@ void PhysicsWorld::ApplyEffectors() {
       auto* tc = dynamic_cast<Collider*>(comp.get());
       if (!tc || tc->world_ != this || !tc->trigger_) continue;
       for (b2Fixture* f : tc->fixtures_) {
-        b2AABB box;
         const b2Transform& xf = f->GetBody()->GetTransform();
-        f->GetShape()->ComputeAABB(&box, xf, 0);
-        Query(*world_, box, [&](b2Fixture* g) {
+        Bounds bounds = TightBounds(*f->GetShape(), xf);
+        Query(*world_, bounds.box, [&](b2Fixture* g) {
           b2Body* gb = g->GetBody();
           if (gb->GetType() != b2_dynamicBody || gb == f->GetBody()) return true;
           Collider* c = ColliderOf(g);
           if (c->trigger_ || !((e->mask_ >> ClampLayer(c->object().layer())) & 1u)) return true;
           if (std::find(pushed.begin(), pushed.end(), gb) != pushed.end()) return true;
-          if (ShapesOverlap(*f->GetShape(), 0, xf, *g->GetShape(), 0, gb->GetTransform())) pushed.push_back(gb);
+          const b2Transform& gxf = gb->GetTransform();
+          if (Overlaps(bounds, *f->GetShape(), xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf))
+            pushed.push_back(gb);
           return true;
         });
       }
@@ -739,20 +740,17 @@ void PhysicsWorld::TriggerPass() {
     if (!t->trigger_ || t->fixtures_.empty()) continue;
     int layer = t->object().layer();
     for (b2Fixture* f : t->fixtures_) {
-      b2AABB box;
       const b2Transform& xf = f->GetBody()->GetTransform();
-      f->GetShape()->ComputeAABB(&box, xf, 0);
-      Query(*world_, box, [&](b2Fixture* g) {
+      Bounds bounds = TightBounds(*f->GetShape(), xf);
+      Query(*world_, bounds.box, [&](b2Fixture* g) {
         Collider* c = ColliderOf(g);
         if (c == t || g->GetBody() == f->GetBody()) return true;
         if (c->trigger_ && c->order_ < t->order_) return true;  // found from c's side
         if (!Collides(layer, c->object().layer())) return true;
-        // The tree holds fattened bounds: a tight box test first spares most exact tests that fail.
+        // The tree holds fattened bounds: tight ones settle most pairs before an exact test.
         const b2Transform& gxf = g->GetBody()->GetTransform();
-        b2AABB gbox;
-        g->GetShape()->ComputeAABB(&gbox, gxf, 0);
-        if (!b2TestOverlap(box, gbox)) return true;
-        if (!ShapesOverlap(*f->GetShape(), 0, xf, *g->GetShape(), 0, gxf)) return true;
+        if (!Overlaps(bounds, *f->GetShape(), xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf))
+          return true;
         nextPairs_.push_back(t->order_ < c->order_ ? Pair{t, c} : Pair{c, t});
         return true;
       });
@@ -909,15 +907,12 @@ void PhysicsWorld::Overlap(Area kind, Vec2 center, Vec2 half, float angle, uint3
     shape = &circle;
   }
   b2Transform xf(ToB2(center), b2Rot(angle));
-  b2AABB aabb;
-  shape->ComputeAABB(&aabb, xf, 0);
-  Query(*world_, aabb, [&](b2Fixture* g) {
+  Bounds bounds = TightBounds(*shape, xf);
+  Query(*world_, bounds.box, [&](b2Fixture* g) {
     Collider* c = ColliderOf(g);
     if ((!out.empty() && out.back() == c) || !Visible(*c, mask)) return true;
     const b2Transform& gxf = g->GetBody()->GetTransform();
-    b2AABB gbox;
-    g->GetShape()->ComputeAABB(&gbox, gxf, 0);
-    if (b2TestOverlap(aabb, gbox) && ShapesOverlap(*shape, 0, xf, *g->GetShape(), 0, gxf)) out.push_back(c);
+    if (Overlaps(bounds, *shape, xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf)) out.push_back(c);
     return true;
   });
   SortUnique(out);
