@@ -296,6 +296,32 @@ TEST_F(PhysicsTest, DisabledAndInactiveCollidersAreNotFound) {
   EXPECT_EQ(Physics::OverlapCircle({0, 0}, 1.f).size(), 1u);
 }
 
+struct PointCase {
+  Vec2 point;
+  const char* found;  // name of the object found, or "" for none
+};
+
+TEST_F(PhysicsTest, ShapesContainWhatTheirOutlinesEnclose) {
+  // An L: the notch at the top right is outside, so the outline must be split correctly.
+  eng::Object* l = eng::CreateObject("L");
+  l->Add<eng::PolygonCollider>(std::vector<Vec2>{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}});
+  eng::Object* ring = eng::CreateObject("Ring");
+  ring->transform().SetPosition(Vec2(10.f, 0.f));
+  ring->Add<eng::CircleCollider>(1.f, Vec2(0.f, 2.f));
+  eng::Object* line = eng::CreateObject("Line");
+  line->Add<eng::EdgeCollider>(std::vector<Vec2>{{-5, -2}, {5, -2}, {5, -6}});
+  for (const PointCase& c : {PointCase{{0.5f, 3.5f}, "L"}, PointCase{{3.5f, 0.5f}, "L"}, PointCase{{3, 3}, ""},
+                             PointCase{{10, 2.9f}, "Ring"}, PointCase{{10, 0.5f}, ""}, PointCase{{0, -2}, ""}}) {
+    eng::Collider* hit = Physics::OverlapPoint(c.point);
+    EXPECT_EQ(hit ? hit->object().name() : "", c.found) << c.point.x << "," << c.point.y;
+  }
+  // Edges contain nothing but stop casts, from either side.
+  EXPECT_EQ(Physics::Raycast({0, -10}, {0, 1}, 20.f).collider, line->Get<eng::Collider>());
+  EXPECT_NEAR(Physics::Raycast({-1, 0}, {0, -1}, 20.f).point.y, -2.f, 1e-4f);
+  EXPECT_NEAR(Physics::Raycast({8, -4}, {-1, 0}, 20.f).point.x, 5.f, 1e-4f);
+  EXPECT_EQ(Physics::OverlapBox({4.5f, -4}, {1.2f, 0.5f}, 0.f).size(), 1u);
+}
+
 // ---- mirroring ----
 
 struct MirrorCase {
