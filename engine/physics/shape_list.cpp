@@ -10,7 +10,9 @@ namespace {
 constexpr float kWeld = 0.005f;
 constexpr float kMinArea = 1e-5f;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 float SignedArea(const std::vector<Vec2>& p) {
   float a = 0;
@@ -147,7 +149,8 @@ bool ShapesOverlap(const b2Shape& a, int childA, const b2Transform& xfA, const b
   cache.count = 0;
   b2DistanceOutput out;
   b2Distance(&out, &cache, &in);
-  float r = (a.GetType() == b2Shape::e_circle ? a.m_radius : 0.f) + (b.GetType() == b2Shape::e_circle ? b.m_radius : 0.f);
+  float r = (a.GetType() == b2Shape::e_circle ? a.m_radius : 0.f) +
+            (b.GetType() == b2Shape::e_circle ? b.m_radius : 0.f);
   return out.distance < r + 10.f * b2_epsilon;
 }
 
