@@ -1,6 +1,10 @@
 // A fight-sized world stepped by our engine beside the same bodies in a bare Box2D world.
 // 200 dynamic boxes, 300 kinematic boxes moved by position every step, 100 triggers riding on
 // kinematic bodies, 50 box queries a frame. Goal: our whole step at most 1.5x the bare step.
+// The bare world uses the same settings (discrete, 8/3 iterations, 1 kg crates), moves its
+// kinematic bodies with SetTransform and wakes them, and keeps the triggers as Box2D sensors;
+// "NoSensors" drops them. Ours runs whole frames: FixedUpdate movers, sync, step, write-back,
+// trigger pass and callback delivery (and the queries, in Update, where asked).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

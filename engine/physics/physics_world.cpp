@@ -516,7 +516,14 @@ b2Body* PhysicsWorld::GroundBody() {
 void PhysicsWorld::CreateJoint(WheelJoint& j) {
   if (j.joint_) return;
   Body* a = NearestBody(j.object());
-  if (!a || !a->host_.body) return;
+  if (!a) {
+    Log::WarningOnce(
+        "physics:jointbody:" + j.object().name(),
+        "Wheel joint on '" + j.object().name() + "' has no Body on its object or parents; it waits for one",
+        &j.object());
+    return;
+  }
+  if (!a->host_.body) return;
   b2Body* ba = a->host_.body;
   Body* conn = j.connected_.get();
   b2Body* bb = nullptr;
