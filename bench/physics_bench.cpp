@@ -1,6 +1,10 @@
 // A fight-sized world stepped by our engine beside the same bodies in a bare Box2D world.
 // 200 dynamic boxes, 300 kinematic boxes moved by position every step, 100 triggers riding on
 // kinematic bodies, 50 box queries a frame. Goal: our whole step at most 1.5x the bare step.
+// The bare world uses the same settings (discrete, 8/3 iterations, 1 kg crates), moves its
+// kinematic bodies with SetTransform and wakes them, and keeps the triggers as Box2D sensors;
+// "NoSensors" drops them. Ours runs whole frames: FixedUpdate movers, sync, step, write-back,
+// trigger pass and callback delivery (and the queries, in Update, where asked).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -68,7 +72,8 @@ struct Raw {
     AddBox(b2_staticBody, {0, -0.5f}, {60, 0.5f});
     AddBox(b2_staticBody, {-55, 5}, {0.5f, 5});
     AddBox(b2_staticBody, {55, 5}, {0.5f, 5});
-    for (int i = 0; i < kDynamic; ++i) AddBox(b2_dynamicBody, kLayout.dynamicAt(i), {0.25f, 0.25f}, 4.f);  // 1 kg
+    for (int i = 0; i < kDynamic; ++i)
+      AddBox(b2_dynamicBody, kLayout.dynamicAt(i), {0.25f, 0.25f}, 4.f);  // 1 kg
     for (int i = 0; i < kKinematic; ++i) {
       b2Body* b = AddBox(b2_kinematicBody, kLayout.kinematicHome(i), {0.3f, 0.3f});
       if (sensors && i < kTriggers) {
@@ -147,7 +152,8 @@ class Querier : public eng::Component {
  public:
   void Update() override {
     ++frame_;
-    for (int q = 0; q < kQueries; ++q) hits += static_cast<int>(eng::Physics::OverlapBox(kLayout.queryAt(q, frame_), {2, 2}, 0.f).size());
+    for (int q = 0; q < kQueries; ++q)
+      hits += static_cast<int>(eng::Physics::OverlapBox(kLayout.queryAt(q, frame_), {2, 2}, 0.f).size());
   }
   int hits = 0;
 
@@ -175,7 +181,8 @@ struct Ours {
     AddBox("Ground", std::nullopt, {0, -0.5f}, {120, 1});
     AddBox("WallL", std::nullopt, {-55, 5}, {1, 10});
     AddBox("WallR", std::nullopt, {55, 5}, {1, 10});
-    for (int i = 0; i < kDynamic; ++i) AddBox("Crate", eng::BodyType::Dynamic, kLayout.dynamicAt(i), {0.5f, 0.5f});
+    for (int i = 0; i < kDynamic; ++i)
+      AddBox("Crate", eng::BodyType::Dynamic, kLayout.dynamicAt(i), {0.5f, 0.5f});
     for (int i = 0; i < kKinematic; ++i) {
       eng::Object* o = AddBox("Fighter", eng::BodyType::Kinematic, kLayout.kinematicHome(i), {0.6f, 0.6f});
       o->Add<Mover>(i);
@@ -263,13 +270,23 @@ void RunOurs(benchmark::State& state, bool queries) {
   PerStep(state);
 }
 
-void BM_EngineStep(benchmark::State& state) { RunOurs(state, false); }
-void BM_EngineStepAndQueries(benchmark::State& state) { RunOurs(state, true); }
+void BM_EngineStep(benchmark::State& state) {
+  RunOurs(state, false);
+}
+void BM_EngineStepAndQueries(benchmark::State& state) {
+  RunOurs(state, true);
+}
 
 // The machine may be shared: the fastest of several repetitions is the least disturbed one.
-double Fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
-#define PHYSICS_BENCH(fn)                                                                                  \
-  BENCHMARK(fn)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ComputeStatistics("min", Fastest)->ReportAggregatesOnly(true)
+double Fastest(const std::vector<double>& v) {
+  return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+}
+#define PHYSICS_BENCH(fn)                 \
+  BENCHMARK(fn)                           \
+      ->Unit(benchmark::kMicrosecond)     \
+      ->Repetitions(9)                    \
+      ->ComputeStatistics("min", Fastest) \
+      ->ReportAggregatesOnly(true)
 PHYSICS_BENCH(BM_Box2DStep);
 PHYSICS_BENCH(BM_Box2DStepNoSensors);
 PHYSICS_BENCH(BM_Box2DStepAndQueries);

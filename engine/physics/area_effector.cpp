@@ -9,7 +9,9 @@ AreaEffector::~AreaEffector() {
   if (world_) world_->RemoveEffector(*this);
 }
 
-void AreaEffector::OnEnable() { Runtime::Get().GetService<PhysicsWorld>().AddEffector(*this); }
+void AreaEffector::OnEnable() {
+  Runtime::Get().GetService<PhysicsWorld>().AddEffector(*this);
+}
 
 void AreaEffector::OnDisable() {
   if (world_) world_->RemoveEffector(*this);

@@ -15,9 +15,12 @@ using physics_detail::ToB2;
 namespace {
 b2BodyType ToB2(BodyType t) {
   switch (t) {
-    case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic:
+      return b2_dynamicBody;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Static:
+      return b2_staticBody;
   }
   return b2_dynamicBody;
 }
@@ -28,7 +31,9 @@ Body::~Body() {
   PhysicsWorld::ScrubCurrent(this);
 }
 
-void Body::OnEnable() { Runtime::Get().GetService<PhysicsWorld>().AddBody(*this); }
+void Body::OnEnable() {
+  Runtime::Get().GetService<PhysicsWorld>().AddBody(*this);
+}
 
 void Body::OnDisable() {
   if (world_) world_->RemoveBody(*this);
@@ -48,14 +53,18 @@ void Body::SetBodyType(BodyType type) {
   }
 }
 
-Vec2 Body::velocity() const { return b2() ? FromB2(b2()->GetLinearVelocity()) : velocity_; }
+Vec2 Body::velocity() const {
+  return b2() ? FromB2(b2()->GetLinearVelocity()) : velocity_;
+}
 
 void Body::SetVelocity(Vec2 v) {
   velocity_ = v;
   if (b2Body* b = b2()) b->SetLinearVelocity(ToB2(v));
 }
 
-float Body::angularVelocity() const { return b2() ? b2()->GetAngularVelocity() * kRad2Deg : angularVelocity_; }
+float Body::angularVelocity() const {
+  return b2() ? b2()->GetAngularVelocity() * kRad2Deg : angularVelocity_;
+}
 
 void Body::SetAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
@@ -69,7 +78,9 @@ void Body::SetMass(float mass) {
   if (world_) world_->MarkDirty();
 }
 
-float Body::inertia() const { return b2() ? b2()->GetInertia() : 0.f; }
+float Body::inertia() const {
+  return b2() ? b2()->GetInertia() : 0.f;
+}
 
 void Body::SetGravityScale(float scale) {
   gravityScale_ = scale;
@@ -135,7 +146,9 @@ float Body::rotation() const {
   return b2() ? b2()->GetAngle() * kRad2Deg : transform().eulerAngles().z;
 }
 
-bool Body::IsAwake() const { return b2() && b2()->IsAwake(); }
+bool Body::IsAwake() const {
+  return b2() && b2()->IsAwake();
+}
 
 void Body::WakeUp() {
   if (b2Body* b = b2()) b->SetAwake(true);

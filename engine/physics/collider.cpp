@@ -21,7 +21,9 @@ Collider::~Collider() {
   PhysicsWorld::ScrubCurrent(this);
 }
 
-void Collider::OnEnable() { Runtime::Get().GetService<PhysicsWorld>().AddCollider(*this); }
+void Collider::OnEnable() {
+  Runtime::Get().GetService<PhysicsWorld>().AddCollider(*this);
+}
 
 void Collider::OnDisable() {
   if (world_) world_->RemoveCollider(*this);

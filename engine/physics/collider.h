@@ -49,8 +49,8 @@ class Collider : public Component {
   float bounciness_ = 0;
   uint64_t order_;
 
-  PhysicsWorld* world_ = nullptr;  // set while live
-  Body* body_ = nullptr;           // attached body, or none
+  PhysicsWorld* world_ = nullptr;         // set while live
+  Body* body_ = nullptr;                  // attached body, or none
   physics_detail::Host* host_ = nullptr;  // the attached body's host, or ownHost_
   physics_detail::Host ownHost_;          // static body of a collider without a Body
   std::vector<b2Fixture*> fixtures_;

@@ -7,12 +7,18 @@
 namespace eng {
 
 namespace {
-PhysicsWorld& Pw() { return Runtime::Get().GetService<PhysicsWorld>(); }
+PhysicsWorld& Pw() {
+  return Runtime::Get().GetService<PhysicsWorld>();
+}
 
 using Area = PhysicsWorld::Area;
 
-Vec2 AreaCenter(Vec2 a, Vec2 b) { return (a + b) * 0.5f; }
-Vec2 AreaHalf(Vec2 a, Vec2 b) { return glm::abs(b - a) * 0.5f; }
+Vec2 AreaCenter(Vec2 a, Vec2 b) {
+  return (a + b) * 0.5f;
+}
+Vec2 AreaHalf(Vec2 a, Vec2 b) {
+  return glm::abs(b - a) * 0.5f;
+}
 }  // namespace
 
 RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask) {
@@ -56,7 +62,8 @@ std::vector<Collider*> Physics::OverlapArea(Vec2 pointA, Vec2 pointB, uint32_t m
 }
 
 int Physics::OverlapArea(Vec2 pointA, Vec2 pointB, uint32_t mask, std::span<Collider*> results) {
-  return Pw().CopyOverlap(Area::Box, AreaCenter(pointA, pointB), AreaHalf(pointA, pointB), 0.f, mask, results);
+  return Pw().CopyOverlap(Area::Box, AreaCenter(pointA, pointB), AreaHalf(pointA, pointB), 0.f, mask,
+                          results);
 }
 
 int Physics::OverlapArea(Vec2 pointA, Vec2 pointB, std::span<Collider*> results, uint32_t mask) {
@@ -75,10 +82,20 @@ std::vector<Collider*> Physics::OverlapPointAll(Vec2 point, uint32_t mask) {
   return out;
 }
 
-void Physics::SetLayerCollision(int a, int b, bool collide) { Pw().SetLayerCollision(a, b, collide); }
-bool Physics::GetLayerCollision(int a, int b) { return Pw().GetLayerCollision(a, b); }
-Vec2 Physics::gravity() { return Pw().gravity(); }
-void Physics::SetGravity(Vec2 g) { Pw().SetGravity(g); }
-void Physics::SyncTransforms() { Pw().Sync(); }
+void Physics::SetLayerCollision(int a, int b, bool collide) {
+  Pw().SetLayerCollision(a, b, collide);
+}
+bool Physics::GetLayerCollision(int a, int b) {
+  return Pw().GetLayerCollision(a, b);
+}
+Vec2 Physics::gravity() {
+  return Pw().gravity();
+}
+void Physics::SetGravity(Vec2 g) {
+  Pw().SetGravity(g);
+}
+void Physics::SyncTransforms() {
+  Pw().Sync();
+}
 
 }  // namespace eng

@@ -20,7 +20,7 @@ namespace eng {
 
 struct RaycastHit {
   Collider* collider = nullptr;
-  Vec2 point{0.f};   // (0, 0) on a miss
+  Vec2 point{0.f};  // (0, 0) on a miss
   Vec2 normal{0.f};
   float distance = 0;
   float fraction = 0;  // distance over the cast's length
@@ -34,7 +34,8 @@ class Physics {
   static constexpr uint32_t kAllLayers = Layers::kAll;
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity, uint32_t mask = kAllLayers);
+  static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                            uint32_t mask = kAllLayers);
   static std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
                                             uint32_t mask = kAllLayers);
   static RaycastHit Linecast(Vec2 start, Vec2 end, uint32_t mask = kAllLayers);
@@ -45,7 +46,8 @@ class Physics {
   static int OverlapBox(Vec2 center, Vec2 size, float angle, std::span<Collider*> results,
                         uint32_t mask = kAllLayers);
   static std::vector<Collider*> OverlapCircle(Vec2 center, float radius, uint32_t mask = kAllLayers);
-  static int OverlapCircle(Vec2 center, float radius, std::span<Collider*> results, uint32_t mask = kAllLayers);
+  static int OverlapCircle(Vec2 center, float radius, std::span<Collider*> results,
+                           uint32_t mask = kAllLayers);
   // The axis-aligned box with corners pointA and pointB.
   static std::vector<Collider*> OverlapArea(Vec2 pointA, Vec2 pointB, uint32_t mask = kAllLayers);
   static int OverlapArea(Vec2 pointA, Vec2 pointB, uint32_t mask, std::span<Collider*> results);

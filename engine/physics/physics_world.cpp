@@ -22,18 +22,25 @@ namespace {
 // Casts longer than this are cut short (an infinite cast would poison the tree's bounds).
 constexpr float kMaxCastDistance = 1e5f;
 
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* ColliderOf(b2Fixture* f) {
+  return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
 b2BodyType ToB2Type(BodyType t) {
   switch (t) {
-    case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic:
+      return b2_dynamicBody;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Static:
+      return b2_staticBody;
   }
   return b2_staticBody;
 }
 
-int ClampLayer(int layer) { return layer < 0 || layer >= Layers::kCount ? 0 : layer; }
+int ClampLayer(int layer) {
+  return layer < 0 || layer >= Layers::kCount ? 0 : layer;
+}
 
 template <class F>
 struct QueryFn : b2QueryCallback {
@@ -50,7 +57,8 @@ void Query(b2World& w, const b2AABB& box, F fn) {
 template <class F>
 struct RayFn : b2RayCastCallback {
   explicit RayFn(F f) : fn(std::move(f)) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
     return fn(fixture, point, normal, fraction);
   }
   F fn;
@@ -115,7 +123,9 @@ bool Near(const glm::mat2& a, const glm::mat2& b) {
   return true;
 }
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 }  // namespace
 
@@ -169,7 +179,9 @@ PhysicsWorld::~PhysicsWorld() {
   world_.reset();
 }
 
-Vec2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
+Vec2 PhysicsWorld::gravity() const {
+  return FromB2(world_->GetGravity());
+}
 
 void PhysicsWorld::SetGravity(Vec2 g) {
   world_->SetGravity(ToB2(g));
@@ -177,16 +189,23 @@ void PhysicsWorld::SetGravity(Vec2 g) {
     if (b->host_.body) b->host_.body->SetAwake(true);
 }
 
-bool PhysicsWorld::continuousPhysics() const { return world_->GetContinuousPhysics(); }
-void PhysicsWorld::SetContinuousPhysics(bool on) { world_->SetContinuousPhysics(on); }
+bool PhysicsWorld::continuousPhysics() const {
+  return world_->GetContinuousPhysics();
+}
+void PhysicsWorld::SetContinuousPhysics(bool on) {
+  world_->SetContinuousPhysics(on);
+}
 
 // ---- layers ----
 
-bool PhysicsWorld::Collides(int a, int b) const { return (matrix_[ClampLayer(a)] >> ClampLayer(b)) & 1u; }
+bool PhysicsWorld::Collides(int a, int b) const {
+  return (matrix_[ClampLayer(a)] >> ClampLayer(b)) & 1u;
+}
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   if (a < 0 || a >= Layers::kCount || b < 0 || b >= Layers::kCount) {
-    Log::Warning("Layer collision " + std::to_string(a) + "/" + std::to_string(b) + " is out of range; ignored");
+    Log::Warning("Layer collision " + std::to_string(a) + "/" + std::to_string(b) +
+                 " is out of range; ignored");
     return;
   }
   if (collide) {
@@ -377,7 +396,8 @@ bool PhysicsWorld::UpdateHost(Host& h, BodyType type, Body* body) {
   h.shape = shape;
   if (!Finite(f.position) || !std::isfinite(angle)) {
     Log::WarningOnce("physics:pose:" + h.object->name(),
-                     "Object '" + h.object->name() + "' has no finite position; physics keeps its last pose", h.object);
+                     "Object '" + h.object->name() + "' has no finite position; physics keeps its last pose",
+                     h.object);
     return false;
   }
   if (!h.body) {
@@ -420,7 +440,8 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
   c.BuildShapes(toHost, list);
   if (list.items.empty())
     Log::WarningOnce("physics:shape:" + c.object().name(),
-                     "A collider on '" + c.object().name() + "' has no usable shape; it touches nothing", &c.object());
+                     "A collider on '" + c.object().name() + "' has no usable shape; it touches nothing",
+                     &c.object());
 
   bool inPlace = !c.fixtures_.empty() && c.fixtures_.size() == list.items.size();
   for (size_t i = 0; inPlace && i < list.items.size(); ++i)
@@ -495,7 +516,14 @@ b2Body* PhysicsWorld::GroundBody() {
 void PhysicsWorld::CreateJoint(WheelJoint& j) {
   if (j.joint_) return;
   Body* a = NearestBody(j.object());
-  if (!a || !a->host_.body) return;
+  if (!a) {
+    Log::WarningOnce(
+        "physics:jointbody:" + j.object().name(),
+        "Wheel joint on '" + j.object().name() + "' has no Body on its object or parents; it waits for one",
+        &j.object());
+    return;
+  }
+  if (!a->host_.body) return;
   b2Body* ba = a->host_.body;
   Body* conn = j.connected_.get();
   b2Body* bb = nullptr;
@@ -507,7 +535,8 @@ void PhysicsWorld::CreateJoint(WheelJoint& j) {
   }
   if (bb == ba) {
     Log::WarningOnce("physics:joint:" + j.object().name(),
-                     "Wheel joint on '" + j.object().name() + "' is connected to its own body; ignored", &j.object());
+                     "Wheel joint on '" + j.object().name() + "' is connected to its own body; ignored",
+                     &j.object());
     return;
   }
   glm::mat4 m = j.object().transform().worldMatrix();
@@ -572,14 +601,21 @@ void PhysicsWorld::Sync() {
   for (Collider* c : colliders_) {
     if (!c->host_) continue;  // never resolved: nothing to follow yet
     if (c->host_ == &c->ownHost_) {
-      if (c->ownHost_.body && CheckChain(c->ownHost_.chain, c->ownHost_.object, nullptr) == ChainState::Reparented)
+      if (c->ownHost_.body &&
+          CheckChain(c->ownHost_.chain, c->ownHost_.object, nullptr) == ChainState::Reparented)
         Resolve(*c);  // may now sit under a body
-      if (c->host_ == &c->ownHost_ && UpdateHost(c->ownHost_, BodyType::Static, nullptr)) c->geometryDirty_ = true;
+      if (c->host_ == &c->ownHost_ && UpdateHost(c->ownHost_, BodyType::Static, nullptr))
+        c->geometryDirty_ = true;
     } else if (&c->object() != c->host_->object) {
       switch (CheckChain(c->relChain_, &c->object(), c->host_->object)) {
-        case ChainState::Same: break;
-        case ChainState::Moved: c->geometryDirty_ = true; break;
-        case ChainState::Reparented: Resolve(*c); break;
+        case ChainState::Same:
+          break;
+        case ChainState::Moved:
+          c->geometryDirty_ = true;
+          break;
+        case ChainState::Reparented:
+          Resolve(*c);
+          break;
       }
     }
     if (c->geometryDirty_) BuildFixtures(*c);
@@ -591,7 +627,8 @@ void PhysicsWorld::Sync() {
   for (WheelJoint* j : joints_) {
     if (!j->joint_) {
       if (retryJoints) CreateJoint(*j);
-    } else if (j->joint_->GetBodyA()->GetMass() != j->massA_ || j->joint_->GetBodyB()->GetMass() != j->massB_) {
+    } else if (j->joint_->GetBodyA()->GetMass() != j->massA_ ||
+               j->joint_->GetBodyB()->GetMass() != j->massB_) {
       j->ApplySuspension();
     }
   }
@@ -658,10 +695,12 @@ void PhysicsWorld::WriteBack() {
     Transform& t = h.object->transform();
     Vec3 lp = t.localPosition(), le = t.localEulerAngles();
     t.SetLocalPosition(Vec3(p, lp.z));
-    if (a != h.angle) t.SetLocalEulerAngles(Vec3(le.x, le.y, std::fmod(le.z + h.turnSign * (a - h.angle) * kRad2Deg, 360.f)));
+    if (a != h.angle)
+      t.SetLocalEulerAngles(Vec3(le.x, le.y, std::fmod(le.z + h.turnSign * (a - h.angle) * kRad2Deg, 360.f)));
     h.position = p;
     h.angle = a;
-    if (!h.chain.empty()) h.chain[0] = ChainLink{h.object, t.localPosition(), t.localEulerAngles(), t.localScale()};
+    if (!h.chain.empty())
+      h.chain[0] = ChainLink{h.object, t.localPosition(), t.localEulerAngles(), t.localScale()};
   }
   if (nested_.empty()) return;
   // Bodies under other objects (wheels under a car): parents first; each keeps its own simulated
@@ -712,16 +751,17 @@ void PhysicsWorld::ApplyEffectors() {
       auto* tc = dynamic_cast<Collider*>(comp.get());
       if (!tc || tc->world_ != this || !tc->trigger_) continue;
       for (b2Fixture* f : tc->fixtures_) {
-        b2AABB box;
         const b2Transform& xf = f->GetBody()->GetTransform();
-        f->GetShape()->ComputeAABB(&box, xf, 0);
-        Query(*world_, box, [&](b2Fixture* g) {
+        Bounds bounds = TightBounds(*f->GetShape(), xf);
+        Query(*world_, bounds.box, [&](b2Fixture* g) {
           b2Body* gb = g->GetBody();
           if (gb->GetType() != b2_dynamicBody || gb == f->GetBody()) return true;
           Collider* c = ColliderOf(g);
           if (c->trigger_ || !((e->mask_ >> ClampLayer(c->object().layer())) & 1u)) return true;
           if (std::find(pushed.begin(), pushed.end(), gb) != pushed.end()) return true;
-          if (ShapesOverlap(*f->GetShape(), 0, xf, *g->GetShape(), 0, gb->GetTransform())) pushed.push_back(gb);
+          const b2Transform& gxf = gb->GetTransform();
+          if (Overlaps(bounds, *f->GetShape(), xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf))
+            pushed.push_back(gb);
           return true;
         });
       }
@@ -739,20 +779,17 @@ void PhysicsWorld::TriggerPass() {
     if (!t->trigger_ || t->fixtures_.empty()) continue;
     int layer = t->object().layer();
     for (b2Fixture* f : t->fixtures_) {
-      b2AABB box;
       const b2Transform& xf = f->GetBody()->GetTransform();
-      f->GetShape()->ComputeAABB(&box, xf, 0);
-      Query(*world_, box, [&](b2Fixture* g) {
+      Bounds bounds = TightBounds(*f->GetShape(), xf);
+      Query(*world_, bounds.box, [&](b2Fixture* g) {
         Collider* c = ColliderOf(g);
         if (c == t || g->GetBody() == f->GetBody()) return true;
         if (c->trigger_ && c->order_ < t->order_) return true;  // found from c's side
         if (!Collides(layer, c->object().layer())) return true;
-        // The tree holds fattened bounds: a tight box test first spares most exact tests that fail.
+        // The tree holds fattened bounds: tight ones settle most pairs before an exact test.
         const b2Transform& gxf = g->GetBody()->GetTransform();
-        b2AABB gbox;
-        g->GetShape()->ComputeAABB(&gbox, gxf, 0);
-        if (!b2TestOverlap(box, gbox)) return true;
-        if (!ShapesOverlap(*f->GetShape(), 0, xf, *g->GetShape(), 0, gxf)) return true;
+        if (!Overlaps(bounds, *f->GetShape(), xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf))
+          return true;
         nextPairs_.push_back(t->order_ < c->order_ ? Pair{t, c} : Pair{c, t});
         return true;
       });
@@ -822,7 +859,9 @@ void PhysicsWorld::QueuePair(EventKind kind, Collider& a, Collider& b) {
   Queue(kind, b, a);
 }
 
-void PhysicsWorld::OnPhysicsCallbacks() { DeliverQueue(); }
+void PhysicsWorld::OnPhysicsCallbacks() {
+  DeliverQueue();
+}
 
 void PhysicsWorld::FlushRemovalEvents() {
   if (!delivering_ && !queue_.empty()) DeliverQueue();
@@ -869,11 +908,21 @@ void PhysicsWorld::Deliver(const Event& e) {
       Component* comp = comps[k].get();
       if (!comp->IsActiveAndEnabled()) continue;
       switch (e.kind) {
-        case EventKind::TriggerEnter: comp->OnTriggerEnter(*other); break;
-        case EventKind::TriggerStay: comp->OnTriggerStay(*other); break;
-        case EventKind::TriggerExit: comp->OnTriggerExit(*other); break;
-        case EventKind::ContactEnter: comp->OnContactEnter(contact); break;
-        case EventKind::ContactExit: comp->OnContactExit(contact); break;
+        case EventKind::TriggerEnter:
+          comp->OnTriggerEnter(*other);
+          break;
+        case EventKind::TriggerStay:
+          comp->OnTriggerStay(*other);
+          break;
+        case EventKind::TriggerExit:
+          comp->OnTriggerExit(*other);
+          break;
+        case EventKind::ContactEnter:
+          comp->OnContactEnter(contact);
+          break;
+        case EventKind::ContactExit:
+          comp->OnContactExit(contact);
+          break;
       }
       if (!selfRef || !otherRef) return;
     }
@@ -909,15 +958,12 @@ void PhysicsWorld::Overlap(Area kind, Vec2 center, Vec2 half, float angle, uint3
     shape = &circle;
   }
   b2Transform xf(ToB2(center), b2Rot(angle));
-  b2AABB aabb;
-  shape->ComputeAABB(&aabb, xf, 0);
-  Query(*world_, aabb, [&](b2Fixture* g) {
+  Bounds bounds = TightBounds(*shape, xf);
+  Query(*world_, bounds.box, [&](b2Fixture* g) {
     Collider* c = ColliderOf(g);
     if ((!out.empty() && out.back() == c) || !Visible(*c, mask)) return true;
     const b2Transform& gxf = g->GetBody()->GetTransform();
-    b2AABB gbox;
-    g->GetShape()->ComputeAABB(&gbox, gxf, 0);
-    if (b2TestOverlap(aabb, gbox) && ShapesOverlap(*shape, 0, xf, *g->GetShape(), 0, gxf)) out.push_back(c);
+    if (Overlaps(bounds, *shape, xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf)) out.push_back(c);
     return true;
   });
   SortUnique(out);
@@ -980,9 +1026,11 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint3
   std::vector<RaycastHit> unique;
   unique.reserve(out.size());
   for (const RaycastHit& h : out)
-    if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit& u) { return u.collider == h.collider; }))
+    if (std::none_of(unique.begin(), unique.end(),
+                     [&](const RaycastHit& u) { return u.collider == h.collider; }))
       unique.push_back(h);
-  for (RaycastHit& h : unique) h.fraction = std::isfinite(distance) && distance > 0.f ? h.distance / distance : 0.f;
+  for (RaycastHit& h : unique)
+    h.fraction = std::isfinite(distance) && distance > 0.f ? h.distance / distance : 0.f;
   out.swap(unique);
 }
 

@@ -52,7 +52,8 @@ class PhysicsWorld : public Service {
   // Colliders overlapping a box (half extents, angle in radians) or a circle (radius in half.x).
   void Overlap(Area kind, Vec2 center, Vec2 half, float angle, uint32_t mask, std::vector<Collider*>& out);
   void OverlapPoint(Vec2 point, uint32_t mask, std::vector<Collider*>& out);
-  int CopyOverlap(Area kind, Vec2 center, Vec2 half, float angle, uint32_t mask, std::span<Collider*> results);
+  int CopyOverlap(Area kind, Vec2 center, Vec2 half, float angle, uint32_t mask,
+                  std::span<Collider*> results);
 
   size_t bodyCount() const { return bodies_.size(); }
   size_t colliderCount() const { return colliders_.size(); }
@@ -115,7 +116,8 @@ class PhysicsWorld : public Service {
   void WriteBack();
   void TriggerPass();
   void EndPairsOf(Collider& c);
-  void Queue(EventKind kind, Collider& self, Collider& other, Vec2 point = Vec2(0.f), Vec2 normal = Vec2(0.f));
+  void Queue(EventKind kind, Collider& self, Collider& other, Vec2 point = Vec2(0.f),
+             Vec2 normal = Vec2(0.f));
   void QueuePair(EventKind kind, Collider& a, Collider& b);
   void DeliverQueue();
   void Deliver(const Event& e);

@@ -10,7 +10,9 @@ namespace {
 constexpr float kWeld = 0.005f;
 constexpr float kMinArea = 1e-5f;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 float SignedArea(const std::vector<Vec2>& p) {
   float a = 0;
@@ -147,8 +149,47 @@ bool ShapesOverlap(const b2Shape& a, int childA, const b2Transform& xfA, const b
   cache.count = 0;
   b2DistanceOutput out;
   b2Distance(&out, &cache, &in);
-  float r = (a.GetType() == b2Shape::e_circle ? a.m_radius : 0.f) + (b.GetType() == b2Shape::e_circle ? b.m_radius : 0.f);
+  float r = (a.GetType() == b2Shape::e_circle ? a.m_radius : 0.f) +
+            (b.GetType() == b2Shape::e_circle ? b.m_radius : 0.f);
   return out.distance < r + 10.f * b2_epsilon;
+}
+
+Bounds TightBounds(const b2Shape& shape, const b2Transform& xf) {
+  Bounds out{};
+  switch (shape.GetType()) {
+    case b2Shape::e_circle: {
+      const auto& c = static_cast<const b2CircleShape&>(shape);
+      b2Vec2 p = b2Mul(xf, c.m_p), r(c.m_radius, c.m_radius);
+      out.box.lowerBound = p - r;
+      out.box.upperBound = p + r;
+      out.exact = false;
+      return out;
+    }
+    case b2Shape::e_edge: {
+      const auto& e = static_cast<const b2EdgeShape&>(shape);
+      b2Vec2 a = b2Mul(xf, e.m_vertex1), b = b2Mul(xf, e.m_vertex2);
+      out.box.lowerBound = b2Min(a, b);
+      out.box.upperBound = b2Max(a, b);
+      out.exact = false;
+      return out;
+    }
+    default: {
+      const auto& poly = static_cast<const b2PolygonShape&>(shape);
+      b2Vec2 lo = b2Mul(xf, poly.m_vertices[0]), hi = lo;
+      for (int32 i = 1; i < poly.m_count; ++i) {
+        b2Vec2 v = b2Mul(xf, poly.m_vertices[i]);
+        lo = b2Min(lo, v);
+        hi = b2Max(hi, v);
+      }
+      out.box.lowerBound = lo;
+      out.box.upperBound = hi;
+      // Four sides, each along a world axis.
+      bool axis = poly.m_count == 4 && (xf.q.s == 0.f || xf.q.c == 0.f);
+      for (int32 i = 0; axis && i < 4; ++i) axis = poly.m_normals[i].x == 0.f || poly.m_normals[i].y == 0.f;
+      out.exact = axis;
+      return out;
+    }
+  }
 }
 
 }  // namespace eng::physics_detail

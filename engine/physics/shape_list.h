@@ -26,11 +26,33 @@ struct ShapeList {
   bool AddEdge(Vec2 a, Vec2 b);
 };
 
-inline b2Vec2 ToB2(Vec2 v) { return b2Vec2(v.x, v.y); }
-inline Vec2 FromB2(const b2Vec2& v) { return Vec2(v.x, v.y); }
+inline b2Vec2 ToB2(Vec2 v) {
+  return b2Vec2(v.x, v.y);
+}
+inline Vec2 FromB2(const b2Vec2& v) {
+  return Vec2(v.x, v.y);
+}
 
 // Exact overlap of two shapes (polygon skins ignored); touching counts.
 bool ShapesOverlap(const b2Shape& a, int childA, const b2Transform& xfA, const b2Shape& b, int childB,
                    const b2Transform& xfB);
+
+// Tight world bounds of a shape without Box2D's polygon skin; `exact` tells whether the shape is
+// an axis-aligned box, whose overlap with another such box the bounds alone decide.
+struct Bounds {
+  b2AABB box;
+  bool exact;
+};
+Bounds TightBounds(const b2Shape& shape, const b2Transform& xf);
+
+// ShapesOverlap, answered from the bounds where they suffice.
+inline bool Overlaps(const Bounds& ba, const b2Shape& a, const b2Transform& xfA, const Bounds& bb,
+                     const b2Shape& b, const b2Transform& xfB) {
+  if (bb.box.lowerBound.x > ba.box.upperBound.x || ba.box.lowerBound.x > bb.box.upperBound.x ||
+      bb.box.lowerBound.y > ba.box.upperBound.y || ba.box.lowerBound.y > bb.box.upperBound.y)
+    return false;
+  if (ba.exact && bb.exact) return true;
+  return ShapesOverlap(a, 0, xfA, b, 0, xfB);
+}
 
 }  // namespace eng::physics_detail

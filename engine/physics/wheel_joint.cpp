@@ -9,14 +9,18 @@
 namespace eng {
 
 namespace {
-b2WheelJoint* Wheel(b2Joint* j) { return static_cast<b2WheelJoint*>(j); }
+b2WheelJoint* Wheel(b2Joint* j) {
+  return static_cast<b2WheelJoint*>(j);
+}
 }  // namespace
 
 WheelJoint::~WheelJoint() {
   if (world_) world_->RemoveJoint(*this);
 }
 
-void WheelJoint::OnEnable() { Runtime::Get().GetService<PhysicsWorld>().AddJoint(*this); }
+void WheelJoint::OnEnable() {
+  Runtime::Get().GetService<PhysicsWorld>().AddJoint(*this);
+}
 
 void WheelJoint::OnDisable() {
   if (world_) world_->RemoveJoint(*this);
@@ -76,7 +80,8 @@ void WheelJoint::ApplySuspension() {
   if (!joint_) return;
   b2WheelJoint* w = Wheel(joint_);
   float stiffness = 0, damping = 0;
-  if (frequency_ > 0.f) b2LinearStiffness(stiffness, damping, frequency_, dampingRatio_, w->GetBodyA(), w->GetBodyB());
+  if (frequency_ > 0.f)
+    b2LinearStiffness(stiffness, damping, frequency_, dampingRatio_, w->GetBodyA(), w->GetBodyB());
   w->SetStiffness(stiffness);
   w->SetDamping(damping);
   massA_ = w->GetBodyA()->GetMass();
@@ -114,8 +119,12 @@ void WheelJoint::SetSuspensionDampingRatio(float ratio) {
   ApplySuspension();
 }
 
-float WheelJoint::jointSpeed() const { return joint_ ? Wheel(joint_)->GetJointAngularSpeed() * kRad2Deg : 0.f; }
+float WheelJoint::jointSpeed() const {
+  return joint_ ? Wheel(joint_)->GetJointAngularSpeed() * kRad2Deg : 0.f;
+}
 
-float WheelJoint::jointTranslation() const { return joint_ ? Wheel(joint_)->GetJointTranslation() : 0.f; }
+float WheelJoint::jointTranslation() const {
+  return joint_ ? Wheel(joint_)->GetJointTranslation() : 0.f;
+}
 
 }  // namespace eng

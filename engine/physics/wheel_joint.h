@@ -8,8 +8,8 @@
 namespace eng {
 
 struct JointMotor {
-  float motorSpeed = 0;       // degrees per second of the connected body relative to this one
-  float maxMotorTorque = 0;   // newton-metres
+  float motorSpeed = 0;      // degrees per second of the connected body relative to this one
+  float maxMotorTorque = 0;  // newton-metres
 };
 
 class WheelJoint : public Component {

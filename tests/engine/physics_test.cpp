@@ -1,3 +1,5 @@
+#include "engine/physics/physics.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/physics.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -64,7 +65,9 @@ struct PairCase {
   const char* name;
   std::optional<BodyType> trigger, other;  // none: a collider without a body
 };
-void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PairCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TriggerPairs : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
 
@@ -86,7 +89,8 @@ TEST_P(TriggerPairs, EnterOnceStayEachStepExitOnParting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, TriggerPairs,
-                         ::testing::Values(PairCase{"KinematicKinematic", BodyType::Kinematic, BodyType::Kinematic},
+                         ::testing::Values(PairCase{"KinematicKinematic", BodyType::Kinematic,
+                                                    BodyType::Kinematic},
                                            PairCase{"StaticKinematic", std::nullopt, BodyType::Kinematic},
                                            PairCase{"DynamicStatic", BodyType::Dynamic, BodyType::Static}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -96,7 +100,9 @@ struct EndCase {
   std::function<void(eng::Object*)> end;
   int stays;  // a destruction waits for the end of the frame, after that frame's step
 };
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class OverlapEnd : public PhysicsTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -115,10 +121,11 @@ TEST_P(OverlapEnd, SurvivorGetsOneExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, OverlapEnd,
-    ::testing::Values(EndCase{"DisableCollider", [](eng::Object* o) { o->Get<eng::BoxCollider>()->SetEnabled(false); }, 1},
-                      EndCase{"DeactivateObject", [](eng::Object* o) { o->SetActive(false); }, 1},
-                      EndCase{"DestroyObject", [](eng::Object* o) { eng::Destroy(o); }, 2},
-                      EndCase{"DestroyCollider", [](eng::Object* o) { eng::Destroy(o->Get<eng::BoxCollider>()); }, 2}),
+    ::testing::Values(
+        EndCase{"DisableCollider", [](eng::Object* o) { o->Get<eng::BoxCollider>()->SetEnabled(false); }, 1},
+        EndCase{"DeactivateObject", [](eng::Object* o) { o->SetActive(false); }, 1},
+        EndCase{"DestroyObject", [](eng::Object* o) { eng::Destroy(o); }, 2},
+        EndCase{"DestroyCollider", [](eng::Object* o) { eng::Destroy(o->Get<eng::BoxCollider>()); }, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ReenablingStartsANewOverlap) {
@@ -186,14 +193,17 @@ struct CastCase {
   Vec2 point, normal;
   float distance;
 };
-void PrintTo(const CastCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CastCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Casts : public PhysicsTest, public ::testing::WithParamInterface<CastCase> {};
 
 TEST_P(Casts, AgainstABox) {
   Box("Wall", {0, 0}, std::nullopt, Vec2(2.f));
   const CastCase& c = GetParam();
-  for (eng::RaycastHit h : {Physics::Raycast(c.origin, c.dir, 10.f), Physics::Linecast(c.origin, c.origin + c.dir * 10.f)}) {
+  for (eng::RaycastHit h :
+       {Physics::Raycast(c.origin, c.dir, 10.f), Physics::Linecast(c.origin, c.origin + c.dir * 10.f)}) {
     EXPECT_EQ(static_cast<bool>(h), c.hit);
     EXPECT_NEAR(h.point.x, c.point.x, 1e-4f);
     EXPECT_NEAR(h.point.y, c.point.y, 1e-4f);
@@ -202,11 +212,12 @@ TEST_P(Casts, AgainstABox) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Casts,
-                         ::testing::Values(CastCase{"FromInside", {0.5f, 0.2f}, {1, 0}, true, {0.5f, 0.2f}, {-1, 0}, 0.f},
-                                           CastCase{"FromOutside", {-5, 0}, {1, 0}, true, {-1, 0}, {-1, 0}, 4.f},
-                                           CastCase{"Miss", {-5, 3}, {1, 0}, false, {0, 0}, {0, 0}, 0.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Casts,
+    ::testing::Values(CastCase{"FromInside", {0.5f, 0.2f}, {1, 0}, true, {0.5f, 0.2f}, {-1, 0}, 0.f},
+                      CastCase{"FromOutside", {-5, 0}, {1, 0}, true, {-1, 0}, {-1, 0}, 4.f},
+                      CastCase{"Miss", {-5, 3}, {1, 0}, false, {0, 0}, {0, 0}, 0.f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, RaycastAllListsNearestFirstAndHonoursTheMask) {
   int platforms = Physics::NameToLayer("Platforms");
@@ -222,7 +233,8 @@ TEST_F(PhysicsTest, RaycastAllListsNearestFirstAndHonoursTheMask) {
 TEST_F(PhysicsTest, BoxOverlapFillsAtMostTheBuffer) {
   std::vector<eng::Collider*> made;
   for (int i = 0; i < 12; ++i)
-    made.push_back(Box("E", {static_cast<float>(11 - i) * 0.5f, 0}, BodyType::Kinematic)->Get<eng::Collider>());
+    made.push_back(
+        Box("E", {static_cast<float>(11 - i) * 0.5f, 0}, BodyType::Kinematic)->Get<eng::Collider>());
   std::array<eng::Collider*, 10> buffer{};
   int n = Physics::OverlapBox({3, 0}, {10, 2}, 0.f, buffer);
   ASSERT_EQ(n, 10);
@@ -296,13 +308,42 @@ TEST_F(PhysicsTest, DisabledAndInactiveCollidersAreNotFound) {
   EXPECT_EQ(Physics::OverlapCircle({0, 0}, 1.f).size(), 1u);
 }
 
+struct PointCase {
+  Vec2 point;
+  const char* found;  // name of the object found, or "" for none
+};
+
+TEST_F(PhysicsTest, ShapesContainWhatTheirOutlinesEnclose) {
+  // An L: the notch at the top right is outside, so the outline must be split correctly.
+  eng::Object* l = eng::CreateObject("L");
+  l->Add<eng::PolygonCollider>(std::vector<Vec2>{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}});
+  eng::Object* ring = eng::CreateObject("Ring");
+  ring->transform().SetPosition(Vec2(10.f, 0.f));
+  ring->Add<eng::CircleCollider>(1.f, Vec2(0.f, 2.f));
+  eng::Object* line = eng::CreateObject("Line");
+  line->Add<eng::EdgeCollider>(std::vector<Vec2>{{-5, -2}, {5, -2}, {5, -6}});
+  for (const PointCase& c :
+       {PointCase{{0.5f, 3.5f}, "L"}, PointCase{{3.5f, 0.5f}, "L"}, PointCase{{3, 3}, ""},
+        PointCase{{10, 2.9f}, "Ring"}, PointCase{{10, 0.5f}, ""}, PointCase{{0, -2}, ""}}) {
+    eng::Collider* hit = Physics::OverlapPoint(c.point);
+    EXPECT_EQ(hit ? hit->object().name() : "", c.found) << c.point.x << "," << c.point.y;
+  }
+  // Edges contain nothing but stop casts, from either side.
+  EXPECT_EQ(Physics::Raycast({0, -10}, {0, 1}, 20.f).collider, line->Get<eng::Collider>());
+  EXPECT_NEAR(Physics::Raycast({-1, 0}, {0, -1}, 20.f).point.y, -2.f, 1e-4f);
+  EXPECT_NEAR(Physics::Raycast({8, -4}, {-1, 0}, 20.f).point.x, 5.f, 1e-4f);
+  EXPECT_EQ(Physics::OverlapBox({4.5f, -4}, {1.2f, 0.5f}, 0.f).size(), 1u);
+}
+
 // ---- mirroring ----
 
 struct MirrorCase {
   const char* name;
   Vec3 euler, scale;
 };
-void PrintTo(const MirrorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MirrorCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Mirror : public PhysicsTest, public ::testing::WithParamInterface<MirrorCase> {};
 
@@ -350,7 +391,9 @@ struct DriveCase {
   float motorSpeed;  // degrees per second
   float sign;        // expected direction of travel
 };
-void PrintTo(const DriveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DriveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Car : public PhysicsTest, public ::testing::WithParamInterface<DriveCase> {};
 
@@ -403,7 +446,8 @@ TEST_F(PhysicsTest, AreaEffectorPushesUntilItsMagnitudeIsZero) {
   eng::Object* ball = Box("Ball", {0, 0}, BodyType::Dynamic);
   ball->Get<eng::Body>()->SetMass(2.f);
   eng::Object* outside = Box("Outside", {0, 10}, BodyType::Dynamic);
-  eng::Object* masked = Box("Masked", {2, 2}, BodyType::Dynamic, Vec2(1.f), false, Physics::NameToLayer("Player1"));
+  eng::Object* masked =
+      Box("Masked", {2, 2}, BodyType::Dynamic, Vec2(1.f), false, Physics::NameToLayer("Player1"));
   field->transform().SetLocalEulerAngles({0, 0, -90});  // the force angle turns with the object
 
   rt->StepSeconds(0.5f);
