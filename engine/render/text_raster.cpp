@@ -1,0 +1,512 @@
+#include "engine/render/text_raster.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+
+Vec2 AnchorFraction(TextAnchor a) {
+  int i = static_cast<int>(a);
+  return {static_cast<float>(i % 3) * 0.5f, 1.f - static_cast<float>(i / 3) * 0.5f};
+}
+
+// ---- colours and tags ----
+
+namespace {
+struct NamedColor {
+  const char* name;
+  uint32_t rgba;
+};
+constexpr NamedColor kNamed[] = {
+    {"aqua", 0x00ffffff},      {"black", 0x000000ff},   {"blue", 0x0000ffff},   {"brown", 0xa52a2aff},
+    {"cyan", 0x00ffffff},      {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff}, {"gray", 0x808080ff},
+    {"green", 0x008000ff},     {"grey", 0x808080ff},    {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
+    {"magenta", 0xff00ffff},   {"maroon", 0x800000ff},  {"navy", 0x000080ff},   {"olive", 0x808000ff},
+    {"orange", 0xffa500ff},    {"purple", 0x800080ff},  {"red", 0xff0000ff},    {"silver", 0xc0c0c0ff},
+    {"teal", 0x008080ff},      {"white", 0xffffffff},   {"yellow", 0xffff00ff},
+};
+
+int Hex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+bool ParseColor(std::string_view s, Color& out) {
+  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) s = s.substr(1, s.size() - 2);
+  if (!s.empty() && s[0] == '#') {
+    std::string_view h = s.substr(1);
+    if (h.size() != 3 && h.size() != 4 && h.size() != 6 && h.size() != 8) return false;
+    int v[8];
+    for (size_t i = 0; i < h.size(); ++i)
+      if ((v[i] = Hex(h[i])) < 0) return false;
+    float ch[4] = {1, 1, 1, 1};
+    if (h.size() <= 4) {
+      for (size_t i = 0; i < h.size(); ++i) ch[i] = (v[i] * 17) / 255.f;
+    } else {
+      for (size_t i = 0; i < h.size() / 2; ++i) ch[i] = (v[2 * i] * 16 + v[2 * i + 1]) / 255.f;
+    }
+    out = {ch[0], ch[1], ch[2], ch[3]};
+    return true;
+  }
+  std::string lower(s);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const auto& n : kNamed)
+    if (lower == n.name) {
+      out = {((n.rgba >> 24) & 255) / 255.f, ((n.rgba >> 16) & 255) / 255.f, ((n.rgba >> 8) & 255) / 255.f,
+             (n.rgba & 255) / 255.f};
+      return true;
+    }
+  return false;
+}
+
+std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color baseColor, bool baseBold) {
+  std::vector<TextRun> runs;
+  std::vector<float> sizes{baseSize};
+  std::vector<Color> colors{baseColor};
+  int bold = baseBold ? 1 : 0, italic = 0;
+  std::string pending;
+  auto flush = [&] {
+    if (pending.empty()) return;
+    TextRun r{std::move(pending), sizes.back(), colors.back(), bold > 0, italic > 0};
+    pending.clear();
+    if (!runs.empty() && runs.back().size == r.size && runs.back().color == r.color && runs.back().bold == r.bold &&
+        runs.back().italic == r.italic)
+      runs.back().text += r.text;
+    else
+      runs.push_back(std::move(r));
+  };
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '<') {
+      size_t close = text.find('>', i + 1);
+      if (close != std::string_view::npos) {
+        std::string_view tag = text.substr(i + 1, close - i - 1);
+        bool handled = true;
+        if (tag.rfind("size=", 0) == 0) {
+          std::string num(tag.substr(5));
+          char* end = nullptr;
+          float v = std::strtof(num.c_str(), &end);
+          if (end && end != num.c_str() && *end == '\0' && v > 0.f) {
+            flush();
+            sizes.push_back(v);
+          } else {
+            handled = false;
+          }
+        } else if (tag == "/size" && sizes.size() > 1) {
+          flush();
+          sizes.pop_back();
+        } else if (tag.rfind("color=", 0) == 0) {
+          Color c;
+          if (ParseColor(tag.substr(6), c)) {
+            flush();
+            colors.push_back(c);
+          } else {
+            handled = false;
+          }
+        } else if (tag == "/color" && colors.size() > 1) {
+          flush();
+          colors.pop_back();
+        } else if (tag == "b") {
+          flush();
+          ++bold;
+        } else if (tag == "/b" && bold > (baseBold ? 1 : 0)) {
+          flush();
+          --bold;
+        } else if (tag == "i") {
+          flush();
+          ++italic;
+        } else if (tag == "/i" && italic > 0) {
+          flush();
+          --italic;
+        } else {
+          handled = false;
+        }
+        if (handled) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    pending += text[i++];
+  }
+  flush();
+  return runs;
+}
+
+// ---- fonts ----
+
+namespace {
+class FontCache {
+ public:
+  ~FontCache() {
+    for (auto& [k, f] : fonts_)
+      if (f) TTF_CloseFont(f);
+    fonts_.clear();
+    if (inited_) TTF_Quit();
+  }
+
+  TTF_Font* Get(int px, int style) {
+    if (!Init()) return nullptr;
+    px = std::clamp(px, 1, 512);
+    auto key = std::make_pair(px, style);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(path_.string().c_str(), px, 0);
+    if (!f) {
+      Log::WarningOnce("font:open", "Font '" + path_.string() + "' could not be opened: " + TTF_GetError());
+    } else {
+      TTF_SetFontStyle(f, style);
+      TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    }
+    fonts_[key] = f;
+    return f;
+  }
+
+  float Advance(TTF_Font* f, uint32_t cp, const std::string& utf8) {
+    auto key = std::make_pair(f, cp);
+    auto it = advances_.find(key);
+    if (it != advances_.end()) return it->second;
+    int minx, maxx, miny, maxy, adv = 0;
+    if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) {
+      int w = 0, h = 0;
+      TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
+      adv = w;
+    }
+    float a = static_cast<float>(adv);
+    advances_[key] = a;
+    return a;
+  }
+
+ private:
+  bool Init() {
+    if (tried_) return inited_;
+    tried_ = true;
+    path_ = FindFont();
+    if (path_.empty()) {
+      Log::Warning("No font found (looked in assets/Fonts and for wqy-microhei.ttc); text is not drawn");
+      return false;
+    }
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+      Log::Warning(std::string("SDL_ttf could not start: ") + TTF_GetError());
+      return false;
+    }
+    inited_ = true;
+    return true;
+  }
+
+  static fs::path FindFont() {
+    std::error_code ec;
+    if (Runtime* rt = Runtime::Current()) {
+      fs::path dir = rt->assetsRoot() / "Fonts";
+      std::vector<fs::path> found;
+      if (fs::is_directory(dir, ec))
+        for (const auto& e : fs::directory_iterator(dir, ec)) {
+          std::string ext = e.path().extension().string();
+          for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+          if (e.is_regular_file(ec) && (ext == ".ttf" || ext == ".ttc" || ext == ".otf")) found.push_back(e.path());
+        }
+      std::sort(found.begin(), found.end());
+      if (!found.empty()) return found.front();
+    }
+    for (const char* p : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+                          "/system/fonts/NotoSansCJK-Regular.ttc", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
+      if (fs::is_regular_file(p, ec)) return p;
+    return {};
+  }
+
+  struct PairHash {
+    size_t operator()(const std::pair<TTF_Font*, uint32_t>& p) const {
+      return std::hash<const void*>()(p.first) * 31u + p.second;
+    }
+  };
+  bool tried_ = false, inited_ = false;
+  fs::path path_;
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  std::unordered_map<std::pair<TTF_Font*, uint32_t>, float, PairHash> advances_;
+};
+
+FontCache& Fonts() {
+  static FontCache cache;
+  return cache;
+}
+
+// Next code point of UTF-8 text; malformed bytes give U+FFFD and advance one byte.
+uint32_t NextCodePoint(std::string_view s, size_t& i, std::string& bytes) {
+  auto b = static_cast<unsigned char>(s[i]);
+  int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + len > s.size()) {
+    ++i;
+    bytes = "\xEF\xBF\xBD";
+    return 0xFFFD;
+  }
+  uint32_t cp = len == 1 ? b : b & (0xFF >> (len + 1));
+  for (int k = 1; k < len; ++k) {
+    auto c = static_cast<unsigned char>(s[i + k]);
+    if ((c >> 6) != 2) {
+      ++i;
+      bytes = "\xEF\xBF\xBD";
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  bytes.assign(s.substr(i, len));
+  i += len;
+  return cp;
+}
+
+// Scripts written without spaces: a line may break between any two of their characters.
+bool IsCjk(uint32_t cp) {
+  if (cp >= 0xFF61 && cp <= 0xFF9F) return false;  // half-width katakana behave like letters
+  return (cp >= 0x2E80 && cp <= 0xFFEF) || cp >= 0x20000;
+}
+
+struct Glyph {
+  uint32_t cp;
+  int run;
+  float adv;
+  std::string utf8;
+};
+struct Line {
+  std::vector<Glyph> glyphs;
+  float width = 0;
+};
+
+void Trim(Line& l) {
+  while (!l.glyphs.empty() && l.glyphs.back().cp == ' ') {
+    l.width -= l.glyphs.back().adv;
+    l.glyphs.pop_back();
+  }
+}
+}  // namespace
+
+bool TextFontAvailable() { return Fonts().Get(16, TTF_STYLE_NORMAL) != nullptr; }
+
+TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth) {
+  TextImage img;
+  img.pixelsPerUnit = pixelsPerUnit > 0.f ? pixelsPerUnit : 1.f;
+  const float ppu = img.pixelsPerUnit;
+  std::vector<TextRun> runs = style.richText
+                                  ? ParseRichText(text, style.fontSize, style.color, style.bold)
+                                  : std::vector<TextRun>{{std::string(text), style.fontSize, style.color, style.bold, false}};
+  auto fontFor = [&](int run) {
+    const TextRun& r = runs[static_cast<size_t>(run)];
+    int st = (r.bold ? TTF_STYLE_BOLD : 0) | (r.italic ? TTF_STYLE_ITALIC : 0);
+    return Fonts().Get(RoundToInt(r.size * ppu), st);
+  };
+  TTF_Font* base = Fonts().Get(std::max(1, RoundToInt(style.fontSize * ppu)), style.bold ? TTF_STYLE_BOLD : 0);
+  if (!base) return img;
+
+  // Lay out glyphs into lines.
+  const float wrapPx = wrapWidth > 0.f ? wrapWidth * ppu : 0.f;
+  std::vector<Line> lines(1);
+  for (int r = 0; r < static_cast<int>(runs.size()); ++r) {
+    TTF_Font* f = fontFor(r);
+    if (!f) continue;
+    const std::string& s = runs[static_cast<size_t>(r)].text;
+    size_t i = 0;
+    std::string bytes;
+    while (i < s.size()) {
+      uint32_t cp = NextCodePoint(s, i, bytes);
+      if (cp == '\r') continue;
+      if (cp == '\n') {
+        lines.emplace_back();
+        continue;
+      }
+      Glyph g{cp, r, Fonts().Advance(f, cp, bytes), bytes};
+      Line& line = lines.back();
+      if (wrapPx > 0.f && !line.glyphs.empty() && line.width + g.adv > wrapPx) {
+        if (cp == ' ') {
+          lines.emplace_back();
+          continue;
+        }
+        // Break after the last space or before the last CJK character of the line.
+        size_t cut = 0;
+        for (size_t k = line.glyphs.size(); k-- > 1;) {
+          if (line.glyphs[k - 1].cp == ' ' || IsCjk(line.glyphs[k].cp) || IsCjk(line.glyphs[k - 1].cp)) {
+            cut = k;
+            break;
+          }
+        }
+        if (IsCjk(cp)) cut = line.glyphs.size();
+        Line next;
+        if (cut > 0 && cut < line.glyphs.size()) {
+          next.glyphs.assign(line.glyphs.begin() + static_cast<long>(cut), line.glyphs.end());
+          line.glyphs.resize(cut);
+          line.width = 0;
+          for (auto& x : line.glyphs) line.width += x.adv;
+          for (auto& x : next.glyphs) next.width += x.adv;
+        }
+        Trim(line);
+        lines.push_back(std::move(next));
+      }
+      lines.back().glyphs.push_back(std::move(g));
+      lines.back().width += lines.back().glyphs.back().adv;
+    }
+  }
+
+  // Line metrics.
+  struct Metrics {
+    int ascent, height;
+  };
+  std::vector<Metrics> metrics;
+  float maxWidth = 0, totalHeight = 0;
+  for (const Line& l : lines) {
+    int asc = 0, desc = 0, skip = 0;
+    auto take = [&](TTF_Font* f) {
+      asc = std::max(asc, TTF_FontAscent(f));
+      desc = std::max(desc, -TTF_FontDescent(f));
+      skip = std::max(skip, TTF_FontLineSkip(f));
+    };
+    if (l.glyphs.empty()) take(base);
+    for (const Glyph& g : l.glyphs)
+      if (TTF_Font* f = fontFor(g.run)) take(f);
+    int h = std::max(asc + desc, RoundToInt(static_cast<float>(skip) * style.lineSpacing));
+    metrics.push_back({asc, h});
+    maxWidth = std::max(maxWidth, l.width);
+    totalHeight += static_cast<float>(h);
+  }
+  bool any = false;
+  for (const Line& l : lines) any = any || !l.glyphs.empty();
+
+  const float outlinePx = std::max(0.f, style.outlineWidth * ppu);
+  const int pad = static_cast<int>(std::ceil(outlinePx)) + 1;
+  const int blockW = std::max(1, static_cast<int>(std::ceil(maxWidth)));
+  const int blockH = std::max(1, static_cast<int>(std::ceil(totalHeight)));
+  const int W = std::min(4096, blockW + 2 * pad), H = std::min(4096, blockH + 2 * pad);
+  img.size = {W / ppu, H / ppu};
+  if (!any) return img;
+
+  // Glyph coverage and colour (premultiplied), rows top to bottom.
+  std::vector<float> cover(static_cast<size_t>(W) * H, 0.f);
+  std::vector<Vec4> fill(static_cast<size_t>(W) * H, Vec4(0));
+  const float hAlign = AnchorFraction(style.alignment).x;
+  float top = static_cast<float>(pad);
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const Line& l = lines[li];
+    float penX = static_cast<float>(pad) + (maxWidth - l.width) * hAlign;
+    size_t g = 0;
+    while (g < l.glyphs.size()) {
+      int run = l.glyphs[g].run;
+      std::string seg;
+      float segW = 0;
+      size_t e = g;
+      for (; e < l.glyphs.size() && l.glyphs[e].run == run; ++e) {
+        seg += l.glyphs[e].utf8;
+        segW += l.glyphs[e].adv;
+      }
+      TTF_Font* f = fontFor(run);
+      SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, seg.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+      if (s) {
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        if (conv) {
+          const Color& c = runs[static_cast<size_t>(run)].color;
+          int ox = RoundToInt(penX);
+          int oy = RoundToInt(top) + metrics[li].ascent - TTF_FontAscent(f);
+          for (int y = 0; y < conv->h; ++y) {
+            int ty = oy + y;
+            if (ty < 0 || ty >= H) continue;
+            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) +
+                                                         static_cast<size_t>(y) * conv->pitch);
+            for (int x = 0; x < conv->w; ++x) {
+              int tx = ox + x;
+              if (tx < 0 || tx >= W) continue;
+              float a = static_cast<float>(row[x] >> 24) / 255.f;
+              if (a <= 0.f) continue;
+              size_t p = static_cast<size_t>(ty) * W + tx;
+              cover[p] = std::max(cover[p], a);
+              float sa = a * c.a;
+              fill[p] = Vec4(c.r * sa, c.g * sa, c.b * sa, sa) + fill[p] * (1.f - sa);
+            }
+          }
+          SDL_FreeSurface(conv);
+        }
+      }
+      penX += segW;
+      g = e;
+    }
+    top += static_cast<float>(metrics[li].height);
+  }
+
+  // Gradient over the text block, then the outline under the fill.
+  if (style.useGradient) {
+    const ColorGradient& gr = style.gradient;
+    for (int y = 0; y < H; ++y) {
+      float v = Clamp01(static_cast<float>(y - pad) / static_cast<float>(blockH));  // 0 top, 1 bottom
+      for (int x = 0; x < W; ++x) {
+        float u = Clamp01(static_cast<float>(x - pad) / static_cast<float>(blockW));
+        auto mix = [&](float tl, float tr, float bl, float br) {
+          float t = tl + (tr - tl) * u, b = bl + (br - bl) * u;
+          return t + (b - t) * v;
+        };
+        Vec4 m(mix(gr.topLeft.r, gr.topRight.r, gr.bottomLeft.r, gr.bottomRight.r),
+               mix(gr.topLeft.g, gr.topRight.g, gr.bottomLeft.g, gr.bottomRight.g),
+               mix(gr.topLeft.b, gr.topRight.b, gr.bottomLeft.b, gr.bottomRight.b),
+               mix(gr.topLeft.a, gr.topRight.a, gr.bottomLeft.a, gr.bottomRight.a));
+        Vec4& p = fill[static_cast<size_t>(y) * W + x];
+        p = Vec4(p.r * m.r * m.a, p.g * m.g * m.a, p.b * m.b * m.a, p.a * m.a);
+      }
+    }
+  }
+  std::vector<float> outline;
+  if (outlinePx > 0.f) {
+    outline.assign(cover.size(), 0.f);
+    int r = static_cast<int>(std::ceil(outlinePx));
+    struct Off {
+      int dx, dy;
+      float w;
+    };
+    std::vector<Off> offs;
+    for (int dy = -r; dy <= r; ++dy)
+      for (int dx = -r; dx <= r; ++dx) {
+        float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+        float w = Clamp01(outlinePx - d + 0.5f);
+        if (w > 0.f) offs.push_back({dx, dy, w});
+      }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        float a = cover[static_cast<size_t>(y) * W + x];
+        if (a <= 0.f) continue;
+        for (const Off& o : offs) {
+          int tx = x + o.dx, ty = y + o.dy;
+          if (tx < 0 || ty < 0 || tx >= W || ty >= H) continue;
+          float& dst = outline[static_cast<size_t>(ty) * W + tx];
+          dst = std::max(dst, a * o.w);
+        }
+      }
+  }
+
+  auto tex = std::make_shared<Texture2D>(W, H);
+  tex->SetFilterMode(FilterMode::Bilinear);
+  tex->SetName("text");
+  const Color edge = outlinePx > 0.f ? style.outlineColor : style.color;
+  const Color& oc = style.outlineColor;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      size_t p = static_cast<size_t>(y) * W + x;
+      Vec4 c = fill[p];
+      if (!outline.empty() && outline[p] > 0.f) {
+        float oa = outline[p] * oc.a;
+        c = c + Vec4(oc.r * oa, oc.g * oa, oc.b * oa, oa) * (1.f - c.a);
+      }
+      Color out = c.a > 0.f ? Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a} : Color{edge.r, edge.g, edge.b, 0.f};
+      tex->SetPixel(x, H - 1 - y, out);
+    }
+  img.texture = std::move(tex);
+  return img;
+}
+
+}  // namespace eng
