@@ -34,13 +34,15 @@ AchievementToast* AchievementToast::Create(eng::Object& parent) {
   auto* toast = canvas->Add<AchievementToast>();
   auto* anim = canvas->Add<MenuAnimator>();
 
-  ui::Image* box = MenuBuilder::Panel("Achievement", canvas, {0, kHiddenY}, {900, 120}, MenuBuilder::kPanel);
+  ui::Image* box =
+      MenuBuilder::Panel("Achievement", canvas, {0, kHiddenY}, {900, 120}, {0.16f, 0.22f, 0.38f, 0.96f});
   box->SetRaycastTarget(false);  // never blocks the screen below
   ui::RectTransform& r = ui::RectOf(box->object());
   r.SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
   r.SetPivot({0.5f, 1.f});
   r.SetAnchoredPosition({0, kHiddenY});
-  MenuBuilder::Panel("Accent", &box->object(), {-440, 0}, {20, 120}, MenuBuilder::kAccent)->SetRaycastTarget(false);
+  MenuBuilder::Panel("Accent", &box->object(), {-440, 0}, {20, 120}, MenuBuilder::kAccent)
+      ->SetRaycastTarget(false);
   ui::Text* text = MenuBuilder::Label("Text", &box->object(), "", {10, 0}, {840, 110}, 44.f);
   text->SetOutlineWidth(2.f);
   box->object().SetActive(false);

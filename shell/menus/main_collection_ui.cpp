@@ -37,7 +37,8 @@ std::string MainCollectionUI::EntryTitle(std::pair<CollectType, int> entry) cons
       return TitleIn(c.collectItem, index, "item");
     case CollectType::Skill: {
       const auto& skills = (allCharSkill ? *allCharSkill : kNoSkills).charSkills;
-      if (index >= 0 && index < static_cast<int>(skills.size())) return skills[static_cast<size_t>(index)].Name;
+      if (index >= 0 && index < static_cast<int>(skills.size()))
+        return skills[static_cast<size_t>(index)].Name;
       eng::Log::WarningOnce("MainCollectionUI.skill" + std::to_string(index),
                             "MainCollectionUI: no skill " + std::to_string(index));
       return kUnknown;
@@ -89,7 +90,10 @@ void MainCollectionUI::Fill() {
     // The real flag: developer mode opens the game, not this list.
     const bool unlocked = CollectionSL::GetIsUnlocked(entry.first, entry.second);
     if (unlocked) ++allCompleteness;
-    if (ui::Text* t = line->GetInChildren<ui::Text>(true)) t->SetText(unlocked ? EntryTitle(entry) : kLocked);
+    if (ui::Text* t = line->GetInChildren<ui::Text>(true)) {
+      t->SetText(unlocked ? EntryTitle(entry) : kLocked);
+      t->SetColor(unlocked ? kUnlockedTextColor : kLockedTextColor);
+    }
     if (ui::Image* img = line->Get<ui::Image>()) img->SetColor(unlocked ? kUnlockedColor : kLockedColor);
     line->SetActive(true);
   }
@@ -104,10 +108,7 @@ void MainCollectionUI::RegisterTemplate() {
   eng::Templates::Register(kItemTemplatePath, [](eng::Object& root, const nlohmann::json&) {
     ui::RectOf(root).SetSizeDelta({440, 110});
     root.Add<ui::Image>()->SetColor(kLockedColor);
-    ui::Text* t = MenuBuilder::Label("Text", &root, kLocked, {0, 0}, {420, 100}, 40.f);
-    t->SetColor({0.05f, 0.06f, 0.09f, 1.f});
-    t->SetOutlineColor({1, 1, 1, 0.6f});
-    t->SetOutlineWidth(1.f);
+    MenuBuilder::Label("Text", &root, kLocked, {0, 0}, {420, 100}, 40.f)->SetColor(kLockedTextColor);
   });
 }
 

@@ -15,6 +15,8 @@ class MainCollectionUI : public eng::Component {
   static constexpr const char* kItemTemplatePath = "UI/CollectionItem";
   static constexpr eng::Color kUnlockedColor{0.85f, 0.87f, 0.92f, 1.f};
   static constexpr eng::Color kLockedColor{0.25f, 0.27f, 0.33f, 1.f};
+  static constexpr eng::Color kUnlockedTextColor{0.05f, 0.06f, 0.09f, 1.f};
+  static constexpr eng::Color kLockedTextColor{0.62f, 0.64f, 0.70f, 1.f};
 
   std::vector<std::pair<CollectType, int>> collectionGroup = {
       {CollectType::Character, 0}, {CollectType::Character, 1}, {CollectType::Character, 2},

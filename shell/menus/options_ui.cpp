@@ -22,7 +22,9 @@ void MenuSound(int id) {
 template <class T>
 T* Need(const eng::Ref<T>& r, const char* field, const eng::Object* context) {
   T* p = r.get();
-  if (!p) eng::Log::WarningOnce(std::string("OptionsUI.") + field, std::string("OptionsUI: ") + field + " is not set", context);
+  if (!p)
+    eng::Log::WarningOnce(std::string("OptionsUI.") + field,
+                          std::string("OptionsUI: ") + field + " is not set", context);
   return p;
 }
 
@@ -42,7 +44,8 @@ void OptionsUI::OnStart() {
     b->onClick.Join(this, [this] { OpenPopup(true); });
   if (ui::Button* b = Need(BtnEnemyDiff, "BtnEnemyDiff", &object()))
     b->onClick.Join(this, [this] { OpenPopup(false); });
-  if (ui::Button* b = Need(diffPopup, "diffPopup", &object())) b->onClick.Join(this, [this] { ClosePopup(); });
+  if (ui::Button* b = Need(diffPopup, "diffPopup", &object()))
+    b->onClick.Join(this, [this] { ClosePopup(); });
   for (int i = 0; i < static_cast<int>(popupButtons.size()); ++i)
     if (ui::Button* b = popupButtons[static_cast<size_t>(i)].get())
       b->onClick.Join(this, [this, i] { OnClickDifficulty(i); });
@@ -102,7 +105,8 @@ void OptionsUI::OpenPopup(bool forPlayer) {
   MenuSound(2);
   isSelectingPlayer = forPlayer;
   if (ui::Button* p = Need(diffPopup, "diffPopup", &object())) p->object().SetActive(true);
-  if (ui::Text* t = Need(popupTitle, "popupTitle", &object())) t->SetText(forPlayer ? "选择玩家效果" : "选择敌人效果");
+  if (ui::Text* t = Need(popupTitle, "popupTitle", &object()))
+    t->SetText(forPlayer ? "选择玩家效果" : "选择敌人效果");
   const auto& items = forPlayer ? playerDifficulties : enemyDifficulties;
   for (size_t i = 0; i < popupButtons.size(); ++i) {
     ui::Button* b = popupButtons[i].get();
@@ -170,7 +174,8 @@ void OptionsUI::BtnDone() {
   auto isOn = [](ui::Toggle* t, const char* key) { return t ? t->isOn() : OptionsSL::GetOptions(key) == 1; };
   OptionsSL::SaveOptions(volume(bgmSlider.get(), "BgmVolume"), volume(sfxSlider.get(), "SfxVolume"),
                          isOn(floatImg.get(), "FloatImg"), isOn(levelTimerOn.get(), "LevelTimerOn"),
-                         isOn(DialogueBox.get(), "DialogueBox"), isOn(targetFrameRateOn.get(), "TargetFrameRateOn"));
+                         isOn(DialogueBox.get(), "DialogueBox"),
+                         isOn(targetFrameRateOn.get(), "TargetFrameRateOn"));
   OptionsSL::SaveOptions1(isOn(developerMode.get(), "DeveloperMode"));
   on = false;
   if (SoundManager* s = SoundManager::Instance()) s->PlaySystemBack();
@@ -223,23 +228,31 @@ OptionsUI* OptionsUI::CreateScreen(eng::Object& canvas) {
 
   // Difficulties: each button shows the icon of its current choice.
   for (int i = 0; i < 3; ++i) {
-    o->playerDifficulties[static_cast<size_t>(i)].icon = eng::LoadSprite("UI/Difficulty/Player" + std::to_string(i));
-    o->enemyDifficulties[static_cast<size_t>(i)].icon = eng::LoadSprite("UI/Difficulty/Enemy" + std::to_string(i));
+    o->playerDifficulties[static_cast<size_t>(i)].icon =
+        eng::LoadSprite("UI/Difficulty/Player" + std::to_string(i));
+    o->enemyDifficulties[static_cast<size_t>(i)].icon =
+        eng::LoadSprite("UI/Difficulty/Enemy" + std::to_string(i));
   }
-  MenuBuilder::Label("PlayerDiffLabel", page, "玩家效果", {260, 300}, {260, 80}, 40.f, eng::TextAnchor::MiddleLeft);
-  o->BtnPlayerDiff = MenuBuilder::Button("BtnPlayerDiff", page, "", {560, 300}, {140, 140}, eng::Color::White());
-  MenuBuilder::Label("EnemyDiffLabel", page, "敌人效果", {260, 130}, {260, 80}, 40.f, eng::TextAnchor::MiddleLeft);
-  o->BtnEnemyDiff = MenuBuilder::Button("BtnEnemyDiff", page, "", {560, 130}, {140, 140}, eng::Color::White());
+  MenuBuilder::Label("PlayerDiffLabel", page, "玩家效果", {260, 300}, {260, 80}, 40.f,
+                     eng::TextAnchor::MiddleLeft);
+  o->BtnPlayerDiff =
+      MenuBuilder::Button("BtnPlayerDiff", page, "", {560, 300}, {140, 140}, eng::Color::White());
+  MenuBuilder::Label("EnemyDiffLabel", page, "敌人效果", {260, 130}, {260, 80}, 40.f,
+                     eng::TextAnchor::MiddleLeft);
+  o->BtnEnemyDiff =
+      MenuBuilder::Button("BtnEnemyDiff", page, "", {560, 130}, {140, 140}, eng::Color::White());
 
   // Developer mode, with its explanation while the pointer is over it.
   o->developerMode = MenuBuilder::Toggle("DeveloperMode", page, "开发者模式", {400, -40});
   auto* hover = o->developerMode->object().Add<ui::EventTrigger>();
   hover->onPointerEnter.Join(o, [o](const ui::PointerData&) { o->DeveloperModeEnter(); });
   hover->onPointerExit.Join(o, [o](const ui::PointerData&) { o->DeveloperModeExit(); });
-  ui::Image* info = MenuBuilder::Panel("DeveloperModeInfo", page, {450, -190}, {760, 150}, MenuBuilder::kPanel);
+  ui::Image* info =
+      MenuBuilder::Panel("DeveloperModeInfo", page, {450, -190}, {760, 150}, MenuBuilder::kPanel);
   info->SetRaycastTarget(false);  // it must not take the pointer from the toggle it explains
-  MenuBuilder::Label("Text", &info->object(), "开发者模式：所有功能、角色、技能与故事关卡视为已解锁，\n强化无需金币。",
-                     {0, 0}, {720, 130}, 30.f);
+  MenuBuilder::Label("Text", &info->object(),
+                     "开启后，所有功能、角色、技能与故事关卡视为已解锁，\n强化无需金币。", {0, 0}, {720, 130},
+                     30.f);
   info->object().SetActive(false);
   o->developerModeInfo = &info->object();
 
@@ -256,13 +269,14 @@ OptionsUI* OptionsUI::CreateScreen(eng::Object& canvas) {
   // The shared choice popup: a click on the shade closes it, the window itself swallows clicks.
   ui::Image* shade = MenuBuilder::FullPanel("DiffPopup", &canvas, MenuBuilder::kShade);
   o->diffPopup = shade->object().Add<ui::Button>();
-  o->diffPopup->SetColors({eng::Color::White(), eng::Color::White(), eng::Color::White(), eng::Color::White()});
+  o->diffPopup->SetColors(
+      {eng::Color::White(), eng::Color::White(), eng::Color::White(), eng::Color::White()});
   ui::Image* window = MenuBuilder::Panel("Window", &shade->object(), {0, 0}, {1240, 620});
   window->object().Add<ui::EventTrigger>();
   o->popupTitle = MenuBuilder::Label("Title", &window->object(), "", {0, 240}, {800, 90}, 52.f);
   for (int i = 0; i < 3; ++i) {
-    ui::Button* b = MenuBuilder::Button("Choice" + std::to_string(i), &window->object(), "", {-400.f + 400.f * i, 40},
-                                        {240, 240}, eng::Color::White());
+    ui::Button* b = MenuBuilder::Button("Choice" + std::to_string(i), &window->object(), "",
+                                        {-400.f + 400.f * i, 40}, {240, 240}, eng::Color::White());
     if (ui::Text* t = MenuBuilder::CaptionOf(b->object())) {
       ui::RectTransform& r = ui::RectOf(t->object());
       r.SetAnchors({0, 0}, {1, 0});

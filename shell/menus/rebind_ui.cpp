@@ -31,7 +31,8 @@ void RebindUI::OnStart() {
   controlBtn3V2 = start(3);
   const char* keys[] = {"ControlSlider0", "ControlSlider1"};
   for (size_t i = 0; i < controlSliders.size(); ++i)
-    if (ui::Slider* s = controlSliders[i].get()) s->SetValue(static_cast<float>(OptionsSL::GetOptions(keys[i])));
+    if (ui::Slider* s = controlSliders[i].get())
+      s->SetValue(static_cast<float>(OptionsSL::GetOptions(keys[i])));
   ControlBtnSlider(0);
   ControlBtnSlider(1);
   on = true;  // from now on moving a slider plays the select sound
@@ -95,10 +96,9 @@ eng::Object* RebindUI::CreatePage(eng::Object& canvas) {
   ui::Image* pc = MenuBuilder::Panel("ControlPC", page, {0, -40}, {1600, 640}, eng::Color::Clear());
   pc->SetRaycastTarget(false);
   using Action = InputSettings::InputAction;
-  const std::pair<Action, const char*> rows[] = {{Action::Left, "左"},     {Action::Right, "右"},
-                                                 {Action::Up, "上"},       {Action::Down, "下"},
-                                                 {Action::Attack, "攻击"}, {Action::Jump, "跳跃"},
-                                                 {Action::Ultimate, "必杀技"}};
+  const std::pair<Action, const char*> rows[] = {
+      {Action::Left, "左"},     {Action::Right, "右"},  {Action::Up, "上"},          {Action::Down, "下"},
+      {Action::Attack, "攻击"}, {Action::Jump, "跳跃"}, {Action::Ultimate, "必杀技"}};
   float y = 240.f;
   for (const auto& [action, caption] : rows) {
     const std::string name(InputSettings::ActionName(action));
@@ -115,14 +115,14 @@ eng::Object* RebindUI::CreatePage(eng::Object& canvas) {
   // Touch: a preview of the stage's buttons and the two layout sliders.
   ui::Image* touch = MenuBuilder::Panel("ControlAndroid", page, {0, -40}, {1600, 640}, eng::Color::Clear());
   touch->SetRaycastTarget(false);
-  ui::Image* preview = MenuBuilder::Panel("Preview", &touch->object(), {0, 140}, {1600, 340},
-                                          {0.16f, 0.19f, 0.26f, 1.f});
+  ui::Image* preview =
+      MenuBuilder::Panel("Preview", &touch->object(), {0, 140}, {1600, 340}, {0.16f, 0.19f, 0.26f, 1.f});
   preview->SetRaycastTarget(false);
   // 0 and 2 are the outer pair (slider 0), 1 and 3 the inner pair (slider 1).
   const std::pair<float, const char*> buttons[] = {{-680, "左"}, {-480, "右"}, {680, "跳跃"}, {480, "攻击"}};
   for (size_t i = 0; i < 4; ++i) {
-    ui::Image* b = MenuBuilder::Panel("PreviewBtn" + std::to_string(i), &preview->object(), {buttons[i].first, -40},
-                                      {150, 150}, {0.85f, 0.87f, 0.92f, 0.5f});
+    ui::Image* b = MenuBuilder::Panel("PreviewBtn" + std::to_string(i), &preview->object(),
+                                      {buttons[i].first, -40}, {150, 150}, {0.85f, 0.87f, 0.92f, 0.5f});
     b->SetRaycastTarget(false);
     MenuBuilder::Label("Text", &b->object(), buttons[i].second, {0, 0}, {150, 150}, 36.f);
     r->controlBtn[i] = &ui::RectOf(b->object());
@@ -132,8 +132,8 @@ eng::Object* RebindUI::CreatePage(eng::Object& canvas) {
     const float sy = -110.f - 100.f * static_cast<float>(i);
     MenuBuilder::Label("SliderLabel" + std::to_string(i), &touch->object(), sliderCaptions[i], {-520, sy},
                        {300, 80}, 40.f, eng::TextAnchor::MiddleLeft);
-    ui::Slider* s =
-        MenuBuilder::Slider("ControlSlider" + std::to_string(i), &touch->object(), {0, sy}, {600, 30}, 0.f, 30.f, true);
+    ui::Slider* s = MenuBuilder::Slider("ControlSlider" + std::to_string(i), &touch->object(), {0, sy},
+                                        {600, 30}, 0.f, 30.f, true);
     s->onValueChanged.Join(r, [r, i](float) { r->ControlBtnSlider(i); });
     r->controlSliders[static_cast<size_t>(i)] = s;
   }
