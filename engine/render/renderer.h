@@ -36,6 +36,8 @@ struct DrawContext {
   IntRect clip;
 };
 
+// Registers itself for drawing when created: a subclass that overrides OnCreate or OnDestroy calls
+// the base version.
 class Renderer : public Component {
  public:
   ~Renderer() override;

@@ -108,7 +108,8 @@ void ScrollList::ScrollTo(float p, float seconds, Ease ease) {
 void ScrollList::Update() {
   if (!animating_) return;
   elapsed_ += Time::unscaledDeltaTime();
-  float t = elapsed_ >= duration_ ? 1.f : elapsed_ / duration_;
+  // A frame that reaches the end up to float rounding of the summed frame times ends the scroll.
+  float t = elapsed_ + 1e-5f >= duration_ ? 1.f : elapsed_ / duration_;
   float p = t >= 1.f ? to_ : from_ + (to_ - from_) * Evaluate(ease_, t);
   if (t >= 1.f) animating_ = false;
   // The loop's short way may leave the range for a moment; Limit wraps it back.

@@ -30,6 +30,10 @@ void UISystem::Remove(Canvas* c) {
   c->registered_ = false;
 }
 
+void UISystem::OnRender() {
+  if (!runtime_.GetService<RenderSystem>().renderingEnabled()) Layout();
+}
+
 void UISystem::Layout() {
   auto& rs = runtime_.GetService<RenderSystem>();
   float sw = static_cast<float>(rs.screenWidth()), sh = static_cast<float>(rs.screenHeight());
@@ -98,6 +102,11 @@ void UISystem::Draw(DrawList& list, const IntRect& scr) {
 }
 
 Object* UISystem::Raycast(Vec2 pos) {
+  Layout();
+  return Hit(pos);
+}
+
+Object* UISystem::Hit(Vec2 pos) const {
   for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
     Graphic* g = it->graphic;
     if (!g->raycastTarget() || !g->IsActiveAndEnabled() || !Inside(it->clip, pos)) continue;
@@ -166,7 +175,7 @@ void UISystem::Dispatch(const PointerEvent& e) {
   p.data.delta = p.known ? e.position - p.data.position : Vec2(0, 0);
   p.data.position = e.position;
   p.known = true;
-  Object* hit = Raycast(e.position);
+  Object* hit = Hit(e.position);
 
   auto beginDrag = [&] {
     Object* d = p.drag.get();
@@ -213,6 +222,7 @@ void UISystem::Dispatch(const PointerEvent& e) {
       break;
     }
     case PointerEvent::Type::Up: {
+      Hover(p, hit);
       if (p.data.pressed) {
         p.data.pressed = false;
         const PointerData d = p.data;

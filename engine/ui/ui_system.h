@@ -22,6 +22,8 @@ class UISystem : public Service {
   explicit UISystem(Runtime& runtime) : runtime_(runtime) {}
   int ServiceOrder() const override { return 100; }  // after the input service that feeds it
   void OnInput() override { DispatchPending(); }
+  // Keeps rectangles current when nothing draws (headless); drawing lays out by itself.
+  void OnRender() override;
 
   // Queues a pointer event (screen pixels, origin bottom-left) for the next frame.
   void FeedPointer(const PointerEvent& e) { pending_.push_back(e); }
@@ -68,6 +70,7 @@ class UISystem : public Service {
     bool known = false;
   };
   void Walk(Object& o, bool isRoot, const Rect& parentRect, Rect clip);
+  Object* Hit(Vec2 pos) const;
   void Hover(Pointer& p, Object* hit);
   template <class I, class F>
   void Send(Object* o, F&& f);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/rect_transform.h"
 #include "shell/data/read_all_text.h"
 #include "shell/data/temp_data.h"
 #include "shell/input/rebind_sl.h"
@@ -21,14 +22,15 @@ int ControlManager::StageControlType() {
   const auto& rows = tables->AllStageInfo().stageInfos;
   int id = TempData::GetStageID();
   if (id < 0 || id >= static_cast<int>(rows.size())) {
-    eng::Log::WarningOnce("ControlManager:stage" + std::to_string(id),
-                          "ControlManager: stage " + std::to_string(id) + " not in the stage table, default touch layout");
+    eng::Log::WarningOnce(
+        "ControlManager:stage" + std::to_string(id),
+        "ControlManager: stage " + std::to_string(id) + " not in the stage table, default touch layout");
     return 0;
   }
   return rows[static_cast<size_t>(id)].ControlType;
 }
 
-eng::Object* ControlManager::Button(int i) const {
+eng::ui::RectTransform* ControlManager::Button(int i) const {
   if (i < 0 || i >= static_cast<int>(controlButtons.size()) || !controlButtons[static_cast<size_t>(i)]) {
     eng::Log::WarningOnce("ControlManager:button" + std::to_string(i),
                           "ControlManager: control button " + std::to_string(i) + " is missing", &object());
@@ -39,7 +41,7 @@ eng::Object* ControlManager::Button(int i) const {
 
 void ControlManager::InitButtonVisibility() {
   auto show = [this](int i, bool on) {
-    if (eng::Object* b = Button(i)) b->SetActive(on);
+    if (eng::ui::RectTransform* b = Button(i)) b->object().SetActive(on);
   };
   if (controlType == 1) {
     for (int i = 1; i <= 4; ++i) show(i, false);
@@ -50,10 +52,12 @@ void ControlManager::InitButtonVisibility() {
 }
 
 void ControlManager::MoveButton(int i, float dx) {
-  eng::Object* b = Button(i);
+  eng::ui::RectTransform* b = Button(i);
   if (!b) return;
+  // Same local move as shifting x; through the anchored position so the next layout keeps it.
   eng::Vec3 p = b->transform().localPosition();
-  b->transform().SetLocalPosition(eng::Vec3(p.x + dx, p.y, 0.f));
+  b->transform().SetLocalPosition(eng::Vec3(p.x, p.y, 0.f));
+  b->SetAnchoredPosition(b->anchoredPosition() + eng::Vec2(dx, 0.f));
 }
 
 void ControlManager::InitButtonPosition() {
@@ -71,13 +75,17 @@ void ControlManager::InitButtonPosition() {
   MoveButton(4, -a);
 }
 
-void ControlManager::ControlOff() { SetPanelPosition({0.f, 500.f}); }
-void ControlManager::ControlOn() { SetPanelPosition({0.f, 0.f}); }
+void ControlManager::ControlOff() {
+  SetPanelPosition({0.f, 500.f});
+}
+void ControlManager::ControlOn() {
+  SetPanelPosition({0.f, 0.f});
+}
 
 void ControlManager::SetPanelPosition(eng::Vec2 p) {
   if (!controlPanelRect) {
     eng::Log::WarningOnce("ControlManager:panel", "ControlManager: no control panel set", &object());
     return;
   }
-  controlPanelRect->transform().SetLocalPosition(p);
+  controlPanelRect->SetAnchoredPosition(p);
 }

@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "core/singleton.h"
+#include "engine/ui/rect_transform.h"
 
 class ControlManager : public Singleton<ControlManager> {
  public:
   static constexpr float kStep = 4.f;  // panel units per slider step
 
   // Set on the scene object; entries 0 to 5 are used.
-  std::vector<eng::Ref<eng::Object>> controlButtons;
+  std::vector<eng::Ref<eng::ui::RectTransform>> controlButtons;
   int controlType = 0;
-  eng::Ref<eng::Object> controlPanelRect;
+  eng::Ref<eng::ui::RectTransform> controlPanelRect;
 
   void OnStart() override;
 
@@ -22,7 +23,7 @@ class ControlManager : public Singleton<ControlManager> {
   void InitButtonPosition();
 
  private:
-  eng::Object* Button(int i) const;
+  eng::ui::RectTransform* Button(int i) const;
   void MoveButton(int i, float dx);
   void SetPanelPosition(eng::Vec2 p);
   static int StageControlType();

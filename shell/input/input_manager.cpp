@@ -1,13 +1,16 @@
 #include "shell/input/input_manager.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "shell/input/touch_button.h"
 
 using Action = InputSettings::InputAction;
 using State = InputSettings::ButtonState;
 
 namespace {
-Action At(int i) { return static_cast<Action>(i); }
+Action At(int i) {
+  return static_cast<Action>(i);
+}
 }  // namespace
 
 void InputManager::OnCreate() {
@@ -36,15 +39,14 @@ void InputManager::BindTouchEvents() {
   for (size_t i = 0; i < touchButtons.size(); ++i) BindButtonEvent(touchButtons[i].get(), buttonActions[i]);
 }
 
-void InputManager::BindButtonEvent(TouchButton* button, InputAction action) {
+void InputManager::BindButtonEvent(eng::ui::Button* button, InputAction action) {
   if (!button) return;
-  eng::Ref<InputManager> self(this);
-  button->onTouchBegin.Join(this, [self, action, button](int pointerId) {
-    if (self) self->OnTouch(action, button, pointerId, true);
-  });
-  button->onTouchEnd.Join(this, [self, action, button](int pointerId) {
-    if (self) self->OnTouch(action, button, pointerId, false);
-  });
+  TouchButton* relay = button->object().Get<TouchButton>();
+  if (!relay) relay = button->object().Add<TouchButton>();
+  relay->onTouchBegin.Join(this,
+                           [this, action, relay](int pointerId) { OnTouch(action, relay, pointerId, true); });
+  relay->onTouchEnd.Join(this,
+                         [this, action, relay](int pointerId) { OnTouch(action, relay, pointerId, false); });
 }
 
 void InputManager::OnTouch(InputAction action, const TouchButton* button, int pointerId, bool resting) {

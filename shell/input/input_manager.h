@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/singleton.h"
+#include "engine/ui/button.h"
 #include "shell/input/input_settings.h"
 
 class TouchButton;
@@ -20,7 +21,7 @@ class InputManager : public Singleton<InputManager> {
   static constexpr int kOrder = -1000;
 
   // Set on the scene object; entry i of buttonActions is the action of touchButtons entry i.
-  std::vector<eng::Ref<TouchButton>> touchButtons;
+  std::vector<eng::Ref<eng::ui::Button>> touchButtons;
   std::vector<InputAction> buttonActions;
 
   int UpdateOrder() const override { return kOrder; }
@@ -35,7 +36,8 @@ class InputManager : public Singleton<InputManager> {
 
   void InitializeInput();
   void BindTouchEvents();
-  void BindButtonEvent(TouchButton* button, InputAction action);
+  // Gives the button's object a pointer relay (reusing one already there) that holds the action.
+  void BindButtonEvent(eng::ui::Button* button, InputAction action);
   void UpdateAllInputStates();
   void UpdateSingleActionState(InputAction action);
   // Down becomes Pressed and Up becomes Off; run by InputManagerLateStep.

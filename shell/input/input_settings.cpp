@@ -11,11 +11,13 @@ using Action = InputSettings::InputAction;
 
 namespace {
 constexpr std::string_view kNames[InputSettings::kActionCount] = {"Left",   "Right", "Up",       "Down",
-                                                                   "Attack", "Jump",  "Ultimate", "Unused"};
+                                                                  "Attack", "Jump",  "Ultimate", "Unused"};
 constexpr std::string_view kDefaults[InputSettings::kActionCount] = {"Key:A", "Key:D", "Key:W", "Key:S",
-                                                                      "Key:J", "Key:K", "Key:I", "Key:None"};
+                                                                     "Key:J", "Key:K", "Key:I", "Key:None"};
 
-Action At(int i) { return static_cast<Action>(i); }
+Action At(int i) {
+  return static_cast<Action>(i);
+}
 
 std::vector<std::string> Split(const std::string& s, char sep) {
   std::vector<std::string> parts;
@@ -49,7 +51,9 @@ std::string_view InputSettings::ActionName(InputAction action) {
   return i >= 0 && i < kActionCount ? kNames[i] : std::string_view{};
 }
 
-std::string InputSettings::PrefsKey(InputAction action) { return "InputBinding_" + std::string(ActionName(action)); }
+std::string InputSettings::PrefsKey(InputAction action) {
+  return "InputBinding_" + std::string(ActionName(action));
+}
 
 std::string InputSettings::GetDefaultBinding(InputAction action) {
   int i = static_cast<int>(action);
@@ -62,11 +66,10 @@ void InputSettings::EnsureLoaded() {
 
 void InputSettings::FollowStore() {
   EnsureLoaded();
+  bool stale = false;
   for (const auto& [action, binding] : _currentBindings)
-    if (binding != GetDefaultBinding(action) && !Prefs::HasKey(PrefsKey(action))) {
-      LoadBindings();
-      return;
-    }
+    stale = stale || (binding != GetDefaultBinding(action) && !Prefs::HasKey(PrefsKey(action)));
+  if (stale) LoadBindings();
 }
 
 void InputSettings::LoadBindings() {
@@ -101,7 +104,8 @@ void InputSettings::SaveBindings() {
 void InputSettings::SetBinding(InputAction action, std::string newBinding) {
   FollowStore();
   for (int i = 0; i < kActionCount; ++i)
-    if (At(i) != action && _currentBindings[At(i)] == newBinding) _currentBindings[At(i)] = GetDefaultBinding(At(i));
+    if (At(i) != action && _currentBindings[At(i)] == newBinding)
+      _currentBindings[At(i)] = GetDefaultBinding(At(i));
   _currentBindings[action] = std::move(newBinding);
   WriteAll();
   OnRebindCompleted.Raise();

@@ -10,7 +10,16 @@
 
 class InputSettings {
  public:
-  enum class InputAction { Left = 0, Right = 1, Up = 2, Down = 3, Attack = 4, Jump = 5, Ultimate = 6, Unused = 7 };
+  enum class InputAction {
+    Left = 0,
+    Right = 1,
+    Up = 2,
+    Down = 3,
+    Attack = 4,
+    Jump = 5,
+    Ultimate = 6,
+    Unused = 7
+  };
   enum class ButtonState { Off = 0, Down = 1, Pressed = 2, Up = 3 };
   static constexpr int kActionCount = 8;
 

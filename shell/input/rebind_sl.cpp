@@ -12,9 +12,13 @@ void RebindSL::SaveOptions(int controlSlider0, int controlSlider1) {
   Prefs::SetInt("OptionsSLControlSlider1", controlSlider1);
 }
 
-void RebindSL::SaveNewOptions() { SaveOptions(0, 0); }
+void RebindSL::SaveNewOptions() {
+  SaveOptions(0, 0);
+}
 
-void RebindSL::SaveCurrentOptions(int controlSlider0, int controlSlider1) { SaveOptions(controlSlider0, controlSlider1); }
+void RebindSL::SaveCurrentOptions(int controlSlider0, int controlSlider1) {
+  SaveOptions(controlSlider0, controlSlider1);
+}
 
 int RebindSL::GetOptions(std::string_view key) {
   if (Prefs::GetInt("OptionsSLnew") == 0) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "shell/data/options_sl.h"
 #include "shell/data/temp_data.h"
 #include "shell/input/control_manager.h"
@@ -20,23 +22,24 @@ class TouchLayout : public test::DataFixture {
     RebindSL::SaveOptions(s0, s1);
     eng::Object* root = eng::CreateObject("ControlManager");
     root->SetActive(false);
+    root->Add<eng::ui::Canvas>();
     auto* cm = root->Add<ControlManager>();
-    cm->controlPanelRect = eng::CreateObject("ControlPanel");
+    eng::Object* panel = eng::ui::CreateUIObject("ControlPanel", root);
+    cm->controlPanelRect = &eng::ui::RectOf(*panel);
     for (int i = 0; i < 6; ++i) {
-      eng::Object* b = eng::CreateObject("Button" + std::to_string(i));
-      b->SetParent(cm->controlPanelRect.get(), false);
-      b->transform().SetLocalPosition(eng::Vec3(100.f * i, 10.f, 5.f));
+      eng::Object* b = eng::ui::CreateUIObject("Button" + std::to_string(i), panel, {100.f * i, 10.f});
+      b->transform().SetLocalPosition(eng::Vec3(b->transform().localPosition().x, 10.f, 5.f));
       if (i == 5) b->SetActive(false);
-      cm->controlButtons.push_back(b);
+      cm->controlButtons.push_back(&eng::ui::RectOf(*b));
       buttons.push_back(b);
     }
     root->SetActive(true);
-    rt->StepFrames(1);
+    rt->StepFrames(2);  // start, then a layout over the moves
     return cm;
   }
   std::vector<float> Xs() const {
     std::vector<float> xs;
-    for (eng::Object* b : buttons) xs.push_back(b->transform().localPosition().x);
+    for (eng::Object* b : buttons) xs.push_back(eng::ui::RectOf(*b).anchoredPosition().x);
     return xs;
   }
   std::vector<bool> Shown() const {
@@ -54,7 +57,7 @@ TEST_F(TouchLayout, StageTypeOneShowsButtonFiveAndSlidersMoveThePairs) {
   EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false, false, true}));
   EXPECT_EQ(Xs(), (std::vector<float>{8, 100, 192, 288, 392, 492}));
   for (int i : {0, 2, 3, 4, 5}) {  // button 1 is not moved in this layout
-    EXPECT_EQ(buttons[i]->transform().localPosition().y, 10.f);
+    EXPECT_EQ(eng::ui::RectOf(*buttons[i]).anchoredPosition().y, 10.f);
     EXPECT_EQ(buttons[i]->transform().localPosition().z, 0.f);
   }
 }
@@ -75,10 +78,12 @@ TEST_F(TouchLayout, TypeTwoHidesButtonFour) {
 TEST_F(TouchLayout, ControlOffAndOnOnlyMoveThePanel) {
   ControlManager* cm = Make(0, 0, 0);
   cm->ControlOff();
-  EXPECT_EQ(cm->controlPanelRect->transform().localPosition(), eng::Vec3(0, 500, 0));
-  EXPECT_TRUE(cm->controlPanelRect->IsActiveSelf());
+  EXPECT_EQ(cm->controlPanelRect->anchoredPosition(), eng::Vec2(0, 500));
+  rt->StepFrames(1);  // a layout keeps it there
+  EXPECT_EQ(cm->controlPanelRect->anchoredPosition(), eng::Vec2(0, 500));
+  EXPECT_TRUE(cm->controlPanelRect->object().IsActiveSelf());
   cm->ControlOn();
-  EXPECT_EQ(cm->controlPanelRect->transform().localPosition(), eng::Vec3(0, 0, 0));
+  EXPECT_EQ(cm->controlPanelRect->anchoredPosition(), eng::Vec2(0, 0));
 }
 
 }  // namespace

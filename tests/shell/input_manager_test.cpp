@@ -1,10 +1,11 @@
+#include "shell/input/input_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/input/input.h"
-#include "shell/input/input_manager.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -26,7 +27,10 @@ class Reader : public eng::Component {
     InputManager* m = InputManager::Instance();
     int n = m->IsActionDown(action) + m->IsActionPressed(action) + m->IsActionUp(action);
     EXPECT_LE(n, 1);
-    S s = m->IsActionDown(action) ? S::Down : m->IsActionPressed(action) ? S::Pressed : m->IsActionUp(action) ? S::Up : S::Off;
+    S s = m->IsActionDown(action)      ? S::Down
+          : m->IsActionPressed(action) ? S::Pressed
+          : m->IsActionUp(action)      ? S::Up
+                                       : S::Off;
     EXPECT_EQ(s, m->GetButtonState(action));
     return s;
   }
@@ -72,8 +76,8 @@ TEST_F(Actions, TapsBetweenStepsAndQuickRepresses) {
   Input::Press(KeyCode::J);
   Run(2);
   Input::Release(KeyCode::J);
-  Run(1);                      // Up
-  Input::Press(KeyCode::J);    // pressed again right after the release
+  Run(1);                    // Up
+  Input::Press(KeyCode::J);  // pressed again right after the release
   EXPECT_EQ(Run(1), (std::vector<S>{S::Down}));
 }
 
@@ -85,7 +89,7 @@ TEST_F(Actions, AxisBindingsHoldBeyondHalfInTheirDirection) {
     float h;
     bool left, right;
   };
-  const Case cases[] = {{0.5f, false, false}, {0.51f, false, true}, {1.f, false, true},
+  const Case cases[] = {{0.5f, false, false},  {0.51f, false, true}, {1.f, false, true},
                         {-0.5f, false, false}, {-0.6f, true, false}, {0.f, false, false}};
   for (const Case& c : cases) {
     Input::SetAxis("Horizontal", c.h);
@@ -104,9 +108,9 @@ TEST_F(Actions, AxisBindingsHoldBeyondHalfInTheirDirection) {
 
 TEST_F(Actions, BindingTests) {
   const std::pair<const char*, bool> cases[] = {
-      {"Key:J", true},           {"Key:None", false},         {"Key:j", false},
-      {"Key:", false},           {"Axis:Vertical:1", true},   {"Axis:Vertical:-1", false},
-      {"Axis:Vertical", false},  {"Axis:Vertical:1:1", false}, {"J", false},
+      {"Key:J", true},          {"Key:None", false},          {"Key:j", false},
+      {"Key:", false},          {"Axis:Vertical:1", true},    {"Axis:Vertical:-1", false},
+      {"Axis:Vertical", false}, {"Axis:Vertical:1:1", false}, {"J", false},
   };
   Input::Press(KeyCode::J);
   Input::SetAxis("Vertical", 0.9f);

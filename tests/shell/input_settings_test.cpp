@@ -1,7 +1,8 @@
+#include "shell/input/input_settings.h"
+
 #include <gtest/gtest.h>
 
 #include "shell/data/options_sl.h"
-#include "shell/input/input_settings.h"
 #include "shell/input/rebind_sl.h"
 #include "tests/support/headless.h"
 
@@ -27,7 +28,8 @@ TEST_F(Bindings, FreshStoreGivesDefaultsAndFirstSaveWritesAllEightKeys) {
   EXPECT_EQ(InputSettings::GetDefaultBinding(static_cast<A>(9)), "Key:None");
   EXPECT_FALSE(Prefs::HasKey("InputBinding_Left"));
   InputSettings::SaveBindings();
-  for (auto [a, b] : expected) EXPECT_EQ(Prefs::GetString("InputBinding_" + std::string(InputSettings::ActionName(a))), b);
+  for (auto [a, b] : expected)
+    EXPECT_EQ(Prefs::GetString("InputBinding_" + std::string(InputSettings::ActionName(a))), b);
   EXPECT_EQ(Prefs::GetString("InputBinding_Unused"), "Key:None");
 }
 

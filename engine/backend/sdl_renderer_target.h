@@ -1,0 +1,36 @@
+#pragma once
+// Draws frames with an SDL_Renderer (the window's GPU renderer where there is one).
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/render_target.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class SdlRendererTarget : public RenderTarget {
+ public:
+  explicit SdlRendererTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SdlRendererTarget() override;
+  int width() const override;
+  int height() const override;
+  void Draw(const DrawList& list) override;
+
+ private:
+  struct Entry {
+    std::weak_ptr<Texture2D> source;
+    uint64_t version = 0;
+    SDL_Texture* variants[3] = {nullptr, nullptr, nullptr};  // by MaterialKind
+  };
+  SDL_Texture* Texture(const TexturePtr& tex, MaterialKind material);
+  void Release(Entry& e);
+  void Purge();
+  SDL_Renderer* renderer_;
+  std::unordered_map<uint64_t, Entry> textures_;
+  int frames_ = 0;
+};
+
+}  // namespace eng

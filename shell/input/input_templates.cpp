@@ -1,0 +1,88 @@
+#include "shell/input/input_templates.h"
+
+#include <array>
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "shell/input/control_manager.h"
+#include "shell/input/input_manager.h"
+
+namespace {
+
+using Action = InputSettings::InputAction;
+namespace ui = eng::ui;
+
+struct ButtonSpec {
+  const char* name;
+  const char* label;
+  eng::Vec2 anchor;  // bottom-left or bottom-right corner of the panel
+  eng::Vec2 pos;
+  Action action;
+  bool shown;
+};
+// Left pair near the left edge; the right group near the right edge, moved inward by the sliders.
+constexpr std::array<ButtonSpec, 6> kButtons = {{
+    {"Btn0Left", "←", {0, 0}, {170, 170}, Action::Left, true},
+    {"Btn1Right", "→", {0, 0}, {420, 170}, Action::Right, true},
+    {"Btn2Attack", "攻", {1, 0}, {-170, 170}, Action::Attack, true},
+    {"Btn3Jump", "跳", {1, 0}, {-420, 170}, Action::Jump, true},
+    {"Btn4Ultimate", "奥", {1, 0}, {-170, 420}, Action::Ultimate, true},
+    {"Btn5Right", "→", {1, 0}, {-170, 170}, Action::Right, false},
+}};
+constexpr eng::Vec2 kButtonSize{200, 200};
+
+void BuildTouchControls(eng::Object& root, const nlohmann::json&) {
+  auto* canvas = root.Add<ui::Canvas>();
+  canvas->SetReferenceResolution({1920, 1080});
+  canvas->SetMatchWidthOrHeight(0.5f);
+  canvas->SetSortingOrder(10);
+  eng::Object* panel = ui::CreateUIObject("ControlPanel", &root);
+  ui::RectTransform& panelRect = ui::RectOf(*panel);
+  panelRect.SetStretch();
+  auto* cm = root.Add<ControlManager>();
+  cm->controlPanelRect = &panelRect;
+  for (const ButtonSpec& s : kButtons) {
+    eng::Object* b = ui::CreateUIObject(s.name, panel, s.pos, kButtonSize);
+    ui::RectOf(*b).SetAnchors(s.anchor, s.anchor);
+    b->Add<ui::Image>()->SetColor({1, 1, 1, 0.35f});
+    b->Add<ui::Button>();
+    eng::Object* label = ui::CreateUIObject("Label", b);
+    ui::RectOf(*label).SetStretch();
+    auto* text = label->Add<ui::Text>();
+    text->SetText(s.label);
+    text->SetFontSize(72);
+    text->SetAlignment(eng::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    if (!s.shown) b->SetActive(false);
+    cm->controlButtons.push_back(&ui::RectOf(*b));
+  }
+}
+
+void BuildInputManager(eng::Object& root, const nlohmann::json& params) {
+  auto* m = root.Add<InputManager>();
+  if (!params.value("touchControls", true)) return;
+  eng::Object* controls = eng::Instantiate(eng::Templates::Find(kTouchControlsTemplate), &root);
+  if (!controls) return;
+  // The builder just made them, so the panel's buttons are found in build order.
+  eng::Object* panel = controls->FindChild("ControlPanel");
+  for (const ButtonSpec& s : kButtons) {
+    eng::Object* b = panel ? panel->FindChild(s.name) : nullptr;
+    m->touchButtons.push_back(b ? b->Get<ui::Button>() : nullptr);
+    m->buttonActions.push_back(s.action);
+  }
+}
+
+}  // namespace
+
+void RegisterInputTemplates() {
+  eng::Templates::Register(kTouchControlsTemplate, BuildTouchControls);
+  eng::Templates::Register(kInputManagerTemplate, BuildInputManager);
+}
+
+namespace {
+const bool kRegistered = (RegisterInputTemplates(), true);
+}  // namespace
