@@ -20,10 +20,11 @@ void SelectSound() {
 }  // namespace
 
 void RebindUI::OnStart() {
+  // Positions are anchored ones: they hold before the page's first layout, which may not have run yet.
   ShowPanel(true);
   auto start = [this](int i) {
     ui::RectTransform* r = controlBtn[static_cast<size_t>(i)].get();
-    return r ? Vec2(r->localPosition()) : Vec2(0, 0);
+    return r ? r->anchoredPosition() : Vec2(0, 0);
   };
   controlBtn0V2 = start(0);
   controlBtn2V2 = start(2);
@@ -45,7 +46,7 @@ float RebindUI::SliderValue(int i) const {
 
 void RebindUI::Place(int button, Vec2 start, float dx) {
   if (ui::RectTransform* r = controlBtn[static_cast<size_t>(button)].get())
-    r->SetLocalPosition(eng::Vec3(start.x + dx, start.y, 0.f));
+    r->SetAnchoredPosition({start.x + dx, start.y});
 }
 
 void RebindUI::ControlBtnSlider(int i) {
@@ -118,8 +119,8 @@ eng::Object* RebindUI::CreatePage(eng::Object& canvas) {
   ui::Image* preview =
       MenuBuilder::Panel("Preview", &touch->object(), {0, 140}, {1600, 340}, {0.16f, 0.19f, 0.26f, 1.f});
   preview->SetRaycastTarget(false);
-  // 0 and 2 are the outer pair (slider 0), 1 and 3 the inner pair (slider 1).
-  const std::pair<float, const char*> buttons[] = {{-680, "左"}, {-480, "右"}, {680, "跳跃"}, {480, "攻击"}};
+  // As on the stage: 0 left and 2 attack are the outer pair (slider 0), 1 right and 3 jump the inner pair.
+  const std::pair<float, const char*> buttons[] = {{-680, "←"}, {-480, "→"}, {680, "攻"}, {480, "跳"}};
   for (size_t i = 0; i < 4; ++i) {
     ui::Image* b = MenuBuilder::Panel("PreviewBtn" + std::to_string(i), &preview->object(),
                                       {buttons[i].first, -40}, {150, 150}, {0.85f, 0.87f, 0.92f, 0.5f});

@@ -171,12 +171,12 @@ TEST_F(OptionsScreen, ControlPageMovesThePreviewRebindsAndSavesTheSliders) {
   EXPECT_TRUE(page->ControlAndroid->IsActiveSelf());
   EXPECT_FALSE(page->ControlPC->IsActiveSelf());
 
-  const eng::Vec3 start0 = page->controlBtn[0]->localPosition(),
-                  start2 = page->controlBtn[2]->localPosition();
+  const eng::Vec2 start0 = page->controlBtn[0]->anchoredPosition();
+  const eng::Vec2 start2 = page->controlBtn[2]->anchoredPosition();
   test::PressSlider(page->controlSliders[0].get(), 0.1f);  // 3 of 30
   EXPECT_FLOAT_EQ(page->controlSliders[0]->value(), 3.f);
-  EXPECT_FLOAT_EQ(page->controlBtn[0]->localPosition().x, start0.x + 12.f);
-  EXPECT_FLOAT_EQ(page->controlBtn[2]->localPosition().x, start2.x - 12.f);
+  EXPECT_FLOAT_EQ(page->controlBtn[0]->anchoredPosition().x, start0.x + 12.f);
+  EXPECT_FLOAT_EQ(page->controlBtn[2]->anchoredPosition().x, start2.x - 12.f);
 
   // Rebinding: the click itself is never taken; the next key is.
   ClickOn(Find("ControlPage", "TabPC"));
