@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/demo_scene.h"
+#include "shell/scenes/options_scene.h"
 #include "engine/backend/game_window.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_system.h"
@@ -16,6 +17,7 @@ struct Options {
   bool headless = false;
   int frames = -1;  // -1: until quit
   std::string screenshot;
+  std::string scene;  // empty: the demo scene
 };
 
 Options Parse(int argc, char** argv) {
@@ -27,12 +29,15 @@ Options Parse(int argc, char** argv) {
       o.frames = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
       o.screenshot = argv[++i];
+    } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
+      o.scene = argv[++i];
     } else if (std::strcmp(argv[i], "--help") == 0) {
       std::printf(
-          "usage: spirit-brawl [--headless] [--frames N] [--screenshot PATH]\n"
+          "usage: spirit-brawl [--headless] [--frames N] [--screenshot PATH] [--scene NAME]\n"
           "  --headless         run without a window (600 frames unless --frames says otherwise)\n"
           "  --frames N         stop after N frames\n"
-          "  --screenshot PATH  save the last frame as a PNG\n");
+          "  --screenshot PATH  save the last frame as a PNG\n"
+          "  --scene NAME       start in a registered scene (\"Options\") instead of the demo\n");
       std::exit(0);
     }
   }
@@ -88,6 +93,12 @@ int main(int argc, char** argv) {
   cfg.prefsPath = PrefsFile();
   eng::Runtime runtime(cfg);
   RegisterDemoScene();
-  runtime.LoadSceneNow(kDemoScene);
+  OptionsScene::Register();
+  std::string first = opt.scene.empty() ? std::string(kDemoScene) : opt.scene;
+  if (!eng::Scenes::Has(first)) {
+    std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());
+    return 2;
+  }
+  runtime.LoadSceneNow(first);
   return opt.headless ? RunHeadless(runtime, opt) : RunWindowed(runtime, opt);
 }
