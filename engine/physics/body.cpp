@@ -12,19 +12,6 @@ namespace eng {
 using physics_detail::FromB2;
 using physics_detail::ToB2;
 
-namespace {
-b2BodyType ToB2(BodyType t) {
-  switch (t) {
-    case BodyType::Dynamic:
-      return b2_dynamicBody;
-    case BodyType::Kinematic:
-      return b2_kinematicBody;
-    case BodyType::Static:
-      return b2_staticBody;
-  }
-  return b2_dynamicBody;
-}
-}  // namespace
 
 Body::~Body() {
   if (world_) world_->RemoveBody(*this);

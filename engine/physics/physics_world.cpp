@@ -26,17 +26,6 @@ Collider* ColliderOf(b2Fixture* f) {
   return reinterpret_cast<Collider*>(f->GetUserData().pointer);
 }
 
-b2BodyType ToB2Type(BodyType t) {
-  switch (t) {
-    case BodyType::Dynamic:
-      return b2_dynamicBody;
-    case BodyType::Kinematic:
-      return b2_kinematicBody;
-    case BodyType::Static:
-      return b2_staticBody;
-  }
-  return b2_staticBody;
-}
 
 int ClampLayer(int layer) {
   return layer < 0 || layer >= Layers::kCount ? 0 : layer;
@@ -360,7 +349,7 @@ void PhysicsWorld::Detach(Collider& c) {
 
 void PhysicsWorld::CreateHostBody(Host& h, BodyType type, Body* body) {
   b2BodyDef def;
-  def.type = ToB2Type(type);
+  def.type = physics_detail::ToB2(type);
   def.position = ToB2(h.position);
   def.angle = h.angle;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&h);

@@ -11,6 +11,15 @@
 
 namespace eng::physics_detail {
 
+inline b2BodyType ToB2(BodyType t) {
+  switch (t) {
+    case BodyType::Dynamic: return b2_dynamicBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+  }
+  return b2_staticBody;
+}
+
 struct ShapeItem {
   std::unique_ptr<b2Shape> shape;
   b2Shape::Type type() const { return shape->GetType(); }
