@@ -2,13 +2,17 @@
 // Draws a sprite at its object's transform: colour, flips, material, sorting and an optional size.
 #include <string_view>
 
+#include "engine/anim/anim_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
 namespace eng {
 
-class SpriteRenderer : public Renderer {
+// Animators write its sprite frames and colour through AnimTarget.
+class SpriteRenderer : public Renderer, public AnimTarget {
  public:
+  void SetSpriteFrame(std::string path) override { SetSprite(std::string_view(path)); }
+  void SetAnimColor(Color c) override { SetColor(c); }
   const SpritePtr& sprite() const { return sprite_; }
   void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
   // Loads by resource path ("Sprites/Player/Jsk/idle0"); a missing file gives a placeholder.

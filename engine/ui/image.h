@@ -1,5 +1,6 @@
 #pragma once
 // A sprite (or a plain colour) in a rectangle, whole or filled by an amount.
+#include "engine/anim/anim_target.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -9,8 +10,10 @@ enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Fill origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial360 0 bottom, 1 right, 2 top, 3 left.
 
-class Image : public Graphic {
+class Image : public Graphic, public AnimTarget {
  public:
+  void SetSpriteFrame(std::string path) override { SetSprite(LoadSprite(path)); }
+  void SetAnimColor(Color c) override { SetColor(c); }
   const SpritePtr& sprite() const { return sprite_; }
   void SetSprite(SpritePtr s) {
     sprite_ = std::move(s);
