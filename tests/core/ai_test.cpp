@@ -111,6 +111,7 @@ struct FreezeCase {
   std::vector<FreezeCall> calls;
   float wantRelease;  // seconds after the first call; -1: not within 5 s
 };
+void PrintTo(const FreezeCase& c, std::ostream* os) { *os << c.name; }
 
 class FreezeTimer : public test::Combat, public ::testing::WithParamInterface<FreezeCase> {};
 
@@ -213,6 +214,7 @@ struct EnemyHPCase {
   float hpMult;
   int wantHP;
 };
+void PrintTo(const EnemyHPCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyHPRounding : public test::Combat, public ::testing::WithParamInterface<EnemyHPCase> {};
 

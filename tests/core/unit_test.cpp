@@ -360,6 +360,7 @@ struct FlightCase {
   float wantX;     // where it comes to rest; NaN: not checked
   float wantBounceSpeed;
 };
+void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
 
 class KnockbackFlight : public test::Combat, public ::testing::WithParamInterface<FlightCase> {};
 
