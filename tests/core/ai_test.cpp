@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "characters/player_control.h"
 #include "core/ai_action_controller.h"
 #include "core/ai_rogue.h"
@@ -94,6 +96,167 @@ TEST_F(Enemies, ScalesWithTheEnemyDifficulty) {
     EXPECT_EQ(s->MaximumHP, r.wantHP) << r.setting;
     EXPECT_EQ(s->CurrentHP, r.wantHP) << r.setting;
     EXPECT_EQ(s->thirdArcAtk, r.wantAtk) << r.setting;
+  }
+}
+
+// The freeze timer: a longer freeze is never shortened, -1 holds with no countdown (and replaces
+// one), a countdown started during an indefinite freeze runs out, and release comes in the first
+// frame after the countdown has reached zero.
+struct FreezeCall {
+  float at;  // seconds after the first call
+  float dur;
+};
+struct FreezeCase {
+  const char* name;
+  std::vector<FreezeCall> calls;
+  float wantRelease;  // seconds after the first call; -1: not within 5 s
+};
+void PrintTo(const FreezeCase& c, std::ostream* os) { *os << c.name; }
+
+class FreezeTimer : public test::Combat, public ::testing::WithParamInterface<FreezeCase> {};
+
+TEST_P(FreezeTimer, ReleasesWhenTheLongestCountdownRunsOut) {
+  const FreezeCase& c = GetParam();
+  struct Idler : AI {
+    void Upgrade() override { MaximumHP = 100; }
+  };
+  auto* e = MakeFighter<Idler>("Idler", {0, 0});
+  e->Rebirth();
+  rt->StepFrames(2);
+  ASSERT_TRUE(e->DecAction);
+  const float dt = 0.02f;
+  int released = -1;
+  for (int f = 0; f < 250 && released < 0; ++f) {
+    for (const FreezeCall& call : c.calls)
+      if (eng::RoundToInt(call.at / dt) == f) e->actionController->CtrlFalse(call.dur);
+    if (f == 0) {
+      EXPECT_FALSE(e->DecAction);
+      EXPECT_EQ(e->animator->speed(), 0.f);
+    }
+    rt->StepFrames(1);
+    if (e->animator->speed() == 1.f) {
+      released = f + 1;
+      EXPECT_TRUE(e->DecAction);
+      EXPECT_EQ(e->actionController->controlFalseTimer, -1.f);
+    }
+  }
+  if (c.wantRelease < 0) {
+    EXPECT_EQ(released, -1);
+    EXPECT_EQ(e->actionController->controlFalseTimer, -1.f);
+    e->CtrlTrue();  // released from elsewhere
+    EXPECT_TRUE(e->DecAction);
+  } else {
+    int want = eng::RoundToInt(c.wantRelease / dt);
+    EXPECT_GE(released, want);
+    EXPECT_LE(released, want + 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FreezeTimer,
+    ::testing::Values(FreezeCase{"shorterKeepsTheLonger", {{0, 2}, {0.5f, 1}}, 2.f},
+                      FreezeCase{"longerExtends", {{0, 1}, {0.5f, 3}}, 3.5f},
+                      FreezeCase{"indefiniteReplacesCountdown", {{0, 2}, {0.5f, -1}}, -1.f},
+                      FreezeCase{"countdownEndsIndefinite", {{0, -1}, {0.2f, 0.5f}}, 0.7f},
+                      FreezeCase{"zeroReleasesNextFrame", {{0, 0}}, 0.f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The decision rhythm comes from the animation asset: each entry of a state carrying the decision
+// behaviour decides once, other states never do, and a frozen animator enters nothing.
+TEST_F(Enemies, DecidesOnEachEntryOfADecisionStateOnly) {
+  std::ofstream(rt->assetsRoot() / "Animators" / "Thinker.json") << R"({
+    "parameters": [{"name": "Death", "type": "trigger"}],
+    "layers": [{
+      "name": "Base", "defaultState": "Wait",
+      "states": [
+        {"name": "Wait", "length": 0.3, "transitions": [{"to": "Think", "exitTime": 1}]},
+        {"name": "Think", "length": 0.2, "behaviours": ["AIAutoDecision"],
+         "transitions": [{"to": "Wait", "exitTime": 1}]},
+        {"name": "Death"}
+      ],
+      "transitions": [{"from": "Any", "to": "Death", "conditions": [{"trigger": "Death"}]}]
+    }]
+  })";
+  struct Thinker : AI {
+    std::vector<float> at;  // when each decision came
+    std::vector<std::string> in;
+    void Upgrade() override { MaximumHP = 100; }
+    void AutoDecision() override {
+      at.push_back(eng::Time::time());
+      in.push_back(animator->CurrentStateName());
+    }
+  };
+  eng::Object* o = eng::CreateObject("Thinker");
+  o->SetActive(false);
+  o->SetLayer(eng::Layers::NameToLayer("Player2"));
+  o->Add<eng::Animator>("Thinker");
+  auto* e = o->Add<Thinker>();
+  o->SetActive(true);
+  e->Rebirth();
+  rt->StepSeconds(0.85f);  // Think entered at 0.3 and 0.8
+  ASSERT_EQ(e->at.size(), 2u);
+  EXPECT_NEAR(e->at[0], 0.3f, 0.03f);
+  EXPECT_NEAR(e->at[1], 0.8f, 0.03f);
+  EXPECT_EQ(e->in, (std::vector<std::string>{"Think", "Think"}));
+
+  e->BeStun(1.f);  // frozen 0.05 s into Think
+  rt->StepSeconds(1.2f);
+  EXPECT_EQ(e->at.size(), 2u);
+  rt->StepSeconds(0.35f);  // released at about 1.87: Think ends, Wait runs 0.3, Think again
+  ASSERT_EQ(e->at.size(), 3u);
+  EXPECT_NEAR(e->at[2], 2.32f, 0.05f);
+}
+
+// Enemy health from the difficulty: m x 1000 x hpMult in floats, halves to even.
+struct EnemyHPCase {
+  const char* name;
+  int setting;
+  float hpMult;
+  int wantHP;
+};
+void PrintTo(const EnemyHPCase& c, std::ostream* os) { *os << c.name; }
+
+class EnemyHPRounding : public test::Combat, public ::testing::WithParamInterface<EnemyHPCase> {};
+
+TEST_P(EnemyHPRounding, HalvesGoToEven) {
+  const EnemyHPCase& c = GetParam();
+  OptionsSL::SaveOptionsEnemyDiff(c.setting);
+  struct Scaled : AI {
+    float mult = 1;
+    void Upgrade() override { ThirdUpgradeBasic(mult); }
+  };
+  eng::Object* o = eng::CreateObject("Scaled");
+  o->SetActive(false);
+  auto* s = o->Add<Scaled>();
+  s->mult = c.hpMult;
+  o->SetActive(true);
+  EXPECT_EQ(s->MaximumHP, c.wantHP);
+  EXPECT_EQ(s->CurrentHP, c.wantHP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnemyHPRounding,
+                         ::testing::Values(EnemyHPCase{"h2_5", 0, 0.0025f, 2}, EnemyHPCase{"h3_5", 0, 0.0035f, 4},
+                                           EnemyHPCase{"h4_5", 0, 0.0045f, 4}, EnemyHPCase{"h5_5", 0, 0.0055f, 6},
+                                           EnemyHPCase{"h1_25", 0, 0.00125f, 1},
+                                           EnemyHPCase{"double2_5", 1, 0.00125f, 2},
+                                           EnemyHPCase{"half4_5", 2, 0.009f, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Enemies, TrapDamageFollowsTheEnemyDifficulty) {
+  struct Row {
+    int setting;
+    int wantDamage;
+  };
+  for (Row r : {Row{0, 15}, Row{1, 30}, Row{2, 8}, Row{9, 15}}) {
+    OptionsSL::SaveOptionsEnemyDiff(r.setting);
+    eng::Object* trap = eng::CreateObject("Trap");
+    trap->SetActive(false);
+    auto* d = trap->Add<DamagerListAutoClear>();
+    trap->Add<DamagerSetTrapDmg>();
+    trap->SetActive(true);
+    rt->StepFrames(1);
+    EXPECT_EQ(d->damage, r.wantDamage) << r.setting;
+    EXPECT_EQ(d->clearCD, 2.f) << r.setting;
   }
 }
 

@@ -76,6 +76,24 @@ TEST_F(Damagers, EachFighterOncePerActivationAndAgainAfterReEnabling) {
   ModifiersEvents::OnHitComplete.Leave(t2);
 }
 
+TEST_F(Damagers, FighterEnteringLaterIsHitInTheFrameItEnters) {
+  auto* a = MakeFighter<Fighter>("A", {0, 0});
+  auto* b = MakeFighter<Fighter>("B", {10, 0});
+  eng::Object* attacker = eng::CreateObject("Attacker");
+  Damager* d = MakeHitbox(*attacker, {2, 2}, "Player2", 10);
+  d->object().SetActive(true);
+  rt->StepFrames(3);
+  EXPECT_EQ(a->CurrentHP, 90);
+  EXPECT_EQ(b->CurrentHP, 100);
+  b->transform().SetPosition(eng::Vec3(0.5f, 0, 0));  // walks in while A is still inside
+  rt->StepFrames(1);
+  EXPECT_EQ(b->CurrentHP, 90);
+  EXPECT_EQ(a->CurrentHP, 90);
+  rt->StepFrames(5);
+  EXPECT_EQ(a->hurts, 1);
+  EXPECT_EQ(b->hurts, 1);
+}
+
 TEST_F(Damagers, KilledTargetGetsNoReactionAndOthersAreOnlyListed) {
   MakeManagers();
   auto* a = MakeFighter<Fighter>("A", {0, 0});

@@ -91,3 +91,78 @@ TEST_F(TwoFighters, HitEachOtherWithAreaDamagersUntilOneFalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// An enemy-style fighter that swings at its target on every decision; its hitbox is switched by
+// the attack animation's events. Counts what ran on it.
+class Duelist : public Swinger<AI> {
+ public:
+  int hp = 100;
+  int hitsTaken = 0;
+  int deathCalls = 0;
+  void Upgrade() override { MaximumHP = hp; }
+  void AutoDecision() override {
+    if (!DecAction) return;
+    LookAtTarget(AlertTarget.get());
+    SetTriggerAttack();
+  }
+  void GetDamageAnim() override { ++hitsTaken; }
+  void Death(eng::Vec2 attackerPos) override {
+    ++deathCalls;
+    AI::Death(attackerPos);
+  }
+  void Deathrattle() override {
+    Swinger<AI>::Deathrattle();
+    HitboxOff();
+  }
+};
+
+TEST_F(TwoFighters, DuelOnRealBodiesUntilOneFalls) {
+  MakeManagers();
+  MakeGround(-20, 20, 0);
+  auto spawn = [&](const char* name, float x, const char* side) {
+    auto* d = MakeFighter<Duelist>(name, {x, 1.2f}, side);  // dropped onto the ground
+    auto* body = d->object().Add<eng::Body>(eng::BodyType::Dynamic);
+    body->SetFreezeRotation(true);
+    return d;
+  };
+  // The second one starts a quarter second later, so their swings never land in the same frame.
+  Duelist* red = spawn("Red", 0.f, "Player1");
+  red->object().SetTag("Player");
+  rt->StepSeconds(0.25f);
+  Duelist* blue = spawn("Blue", 1.5f, "Player2");
+  red->AlertTarget = &blue->object();
+  red->Arm("Player2", 30);
+  blue->Arm("Player1", 20);
+  red->Rebirth();
+  blue->Rebirth();
+
+  int frames = 0;
+  while (red->deathCalls + blue->deathCalls == 0 && frames < 50 * 10) {
+    rt->StepFrames(1);
+    ++frames;
+  }
+  ASSERT_EQ(blue->deathCalls, 1) << "after " << frames << " frames";
+  EXPECT_EQ(blue->deaths, 1);
+  EXPECT_EQ(blue->hitsTaken, 4);  // 30 a swing against 100
+  EXPECT_EQ(blue->CurrentHP, 0);
+  EXPECT_EQ(red->deathCalls, 0);
+  EXPECT_GT(red->hitsTaken, 0);
+  EXPECT_EQ(red->CurrentHP, 100 - 20 * red->hitsTaken);
+  EXPECT_GT(red->CurrentHP, 0);
+  EXPECT_NEAR(red->transform().position().y, 1.f, 0.05f);  // it fell and stands on the ground
+
+  // The fight is over: nothing more lands on either, and the dead one stays dead.
+  int redHP = red->CurrentHP;
+  rt->StepSeconds(3.f);
+  EXPECT_EQ(red->CurrentHP, redHP);
+  EXPECT_EQ(blue->deathCalls, 1);
+  EXPECT_EQ(blue->deaths, 1);
+  EXPECT_EQ(blue->hitsTaken, 4);  // the survivor keeps swinging at a body it may not hurt
+  EXPECT_FALSE(blue->DecAction);
+  EXPECT_EQ(blue->animator->CurrentStateName(), "Death");
+  EXPECT_TRUE(red->DecAction);
+}
+
+}  // namespace

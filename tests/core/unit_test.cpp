@@ -1,6 +1,8 @@
 #include "engine/ui/image.h"
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/unit_shield.h"
 #include "shell/data/options_sl.h"
 #include "shell/hud/ui_slider.h"
@@ -171,6 +173,35 @@ INSTANTIATE_TEST_SUITE_P(
                               70,
                               {"30"},
                               {"anim", "dash", "then30", "player30"},
+                              1},
+                      // The shield is spent before the ward rule: a ward behind a shield still loses 1.
+                      HitCase{"wardBehindShield",
+                              30,
+                              true,
+                              false,
+                              false,
+                              false,
+                              5,
+                              10,
+                              99,
+                              {},
+                              {"shield 1->0.6666667", "anim", "dash", "then1", "player1"},
+                              1},
+                      // An attacker exactly at the fighter's x is in front of one facing right.
+                      HitCase{"swordKnightSameX", -1, false, false, true, false, 0, 30, 100, {"GUARD"}, {}, 1},
+                      // Killed through a breaking shield: the number shows what got through, the
+                      // survivor hooks never run.
+                      HitCase{"killedThroughShield",
+                              30,
+                              false,
+                              false,
+                              false,
+                              false,
+                              5,
+                              140,
+                              0,
+                              {"110"},
+                              {"shield 1->0", "broken", "anim", "death"},
                               1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -319,6 +350,63 @@ TEST_F(UnitLife, KnockbackFlightBouncesOnceAndLands) {
   EXPECT_NEAR(p.x, 2.95f, 1e-4f);  // stopped 0.05 short of the wall, then fell straight down
   EXPECT_GT(maxY, 2.f);
 }
+
+// Knockback flights: where a wall stops them and how high the bounce goes. The bounce speed
+// comes from the throw (half its upward speed, kept within 5..10), never from the landing.
+struct FlightCase {
+  const char* name;
+  eng::Vec2 throwVelocity;
+  float wallFace;  // x of a wall's face on the way; 0: no wall
+  float wantX;     // where it comes to rest; NaN: not checked
+  float wantBounceSpeed;
+};
+void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
+
+class KnockbackFlight : public test::Combat, public ::testing::WithParamInterface<FlightCase> {};
+
+TEST_P(KnockbackFlight, StopsAtWallsAndBouncesByTheThrow) {
+  const FlightCase& c = GetParam();
+  MakeGround(-60, 60, 0);
+  if (c.wallFace != 0.f)
+    MakeBox({c.wallFace + (c.wallFace > 0 ? 0.5f : -0.5f), 5.f}, {1.f, 10.f}, "AirWall");
+  struct Flyer : Dummy {
+    int finished = 0;
+    void OnKnockbackFinish() override { ++finished; }
+  };
+  auto* u = MakeFighter<Flyer>("Flyer", {0, 1});  // standing: its feet on the ground
+  u->isKnockbacking = true;
+  u->StartRoutine(u->IEKnockback(c.throwVelocity));
+  bool bounced = false;
+  float apex = 0.f;
+  for (int i = 0; i < 600 && u->isKnockbacking; ++i) {
+    rt->StepFrames(1);
+    float y = u->transform().position().y;
+    if (!bounced && u->animator->CurrentStateName() == "Damage1_2") {
+      bounced = true;
+      EXPECT_NEAR(y, 1.f, 1e-4f);  // set on the ground, not moved in the landing frame
+    } else if (bounced) {
+      apex = std::max(apex, y - 1.f);
+    }
+  }
+  ASSERT_TRUE(bounced);
+  EXPECT_EQ(u->finished, 1);
+  eng::Vec3 p = u->transform().position();
+  EXPECT_NEAR(p.y, 1.f, 1e-4f);
+  if (!std::isnan(c.wantX)) {
+    EXPECT_NEAR(p.x, c.wantX, 1e-4f);
+  }
+  // The rise of a frame-stepped throw at speed v under gravity g: about v^2/2g - v*dt/2.
+  const float v = c.wantBounceSpeed, g = u->knockbackGravity, dt = 0.02f;
+  EXPECT_NEAR(apex, v * v / (2.f * g) - v * dt / 2.f, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KnockbackFlight,
+    ::testing::Values(FlightCase{"intoRightWall", {8, 16}, 3.f, 2.95f, 8.f},
+                      FlightCase{"intoLeftWall", {-8, 16}, -3.f, -2.95f, 8.f},
+                      FlightCase{"lowThrowBouncesAtFive", {2, 4}, 0.f, NAN, 5.f},
+                      FlightCase{"highThrowBouncesAtTen", {2, 30}, 0.f, NAN, 10.f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Numbers that come out of float products: rounded half to even.
 struct RoundCase {
