@@ -3,6 +3,7 @@
 // half UI text. The labels keep their text, so a frame should not draw any glyphs again.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -38,7 +39,7 @@ void BuildScene(int labels) {
     float s = eng::Random::Range(0.5f, 1.5f);
     sr->SetSize({s, s});
     sr->SetFlipX(i % 3 == 0);
-    if (i % 10 == 0) sr->SetMaterial("White");
+    if (i % 11 == 0) sr->SetMaterial("White");  // every look gets some
     sr->SetSortingOrder(i % 7);
   }
 
@@ -71,10 +72,13 @@ void RenderFrame(benchmark::State& state) {
   rs.UseSoftwareRenderer(kWidth, kHeight);
   BuildScene(static_cast<int>(state.range(0)));
   rt.StepFrames(2);  // start-up: placeholders made, text drawn once
-  for (auto _ : state) rt.StepFrames(1);
-  state.counters["ms_per_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  double ms = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    rt.StepFrames(1);
+    ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  }
+  state.counters["ms_per_frame"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
   state.counters["triangles"] = static_cast<double>(rs.lastTriangleCount());
 }
 BENCHMARK(RenderFrame)->Arg(kLabels)->Arg(0)->ArgNames({"labels"})->Unit(benchmark::kMillisecond);

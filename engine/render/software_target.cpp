@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -15,7 +16,13 @@ namespace {
 // RGBA bytes in the 16-bit lanes of one word, so bilinear mixing does all four channels at once.
 constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull;
 inline uint64_t Spread(Color32 c) {
-  return uint64_t{c.r} | uint64_t{c.g} << 16 | uint64_t{c.b} << 32 | uint64_t{c.a} << 48;
+  if constexpr (std::endian::native == std::endian::little) {
+    uint64_t v = std::bit_cast<uint32_t>(c);  // r in the low byte
+    v = (v | v << 16) & 0x0000FFFF0000FFFFull;
+    return (v | v << 8) & kLanes;
+  } else {
+    return uint64_t{c.r} | uint64_t{c.g} << 16 | uint64_t{c.b} << 32 | uint64_t{c.a} << 48;
+  }
 }
 inline Color32 Pack(uint64_t v) {
   return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 32),
@@ -281,10 +288,10 @@ void FillAlignedQuad(uint8_t* pixels, int pitch, const IntRect& clip, const Samp
       int t = sample->Wrap(c, tw);
       line[static_cast<size_t>(c - colMin)] = Mix(Spread(r0[t]), Spread(r1[t]), ty);
     }
-    const uint64_t* mixed = line.data() - colMin;
-    int64_t f = start;
+    const uint64_t* mixed = line.data();
+    int64_t f = start - (int64_t{colMin} << 16);  // from the first column in the line
     for (int x = x0; x < x1; ++x, f += step) {
-      auto c = static_cast<int>(f >> 16);
+      auto c = static_cast<size_t>(f >> 16);
       uint64_t tx = static_cast<uint64_t>(f >> 8) & 0xFF;
       Put(row[x], Treat<M>(Pack(Mix(mixed[c], mixed[c + 1], tx))), plain, q.color);
     }

@@ -1,4 +1,5 @@
-// A small fixed scene drawn by the software renderer must look like the committed picture.
+// Software renderer output: a small fixed scene must look like the committed picture, and edges
+// shared by quads or by a quad's two triangles are drawn exactly once.
 // SB_UPDATE_GOLDEN=1 writes the picture instead of comparing (then look at it before committing).
 #include <SDL.h>
 #include <SDL_image.h>
@@ -145,6 +146,55 @@ TEST_F(RenderGoldenTest, SmallSceneMatchesTheCommittedPicture) {
     ADD_FAILURE() << off << " of " << got.size() << " pixels differ by more than 8 (worst " << worst
                   << "); this frame was written to " << actual;
   }
+}
+
+// Half-transparent white over black reads 128 where drawn once, 191 where drawn twice, 0 in a gap.
+TEST_F(RenderGoldenTest, SharedEdgesAreDrawnExactlyOnce) {
+  rs().UseSoftwareRenderer(64, 64);
+  eng::Object* camObj = eng::CreateObject("Camera");
+  camObj->transform().SetPosition(eng::Vec3(0, 0, -10));
+  auto* cam = camObj->Add<eng::Camera>();
+  cam->SetOrthographicSize(1.f);  // 32 pixels per unit
+  cam->SetBackgroundColor(Color::Black());
+  auto tex = std::make_shared<eng::Texture2D>(4, 4, Color32(255, 255, 255, 255));
+  auto white = eng::Sprite::Create(tex, eng::Rect(0, 0, 4, 4), {0.5f, 0.5f}, 8.f);  // half a unit
+  auto add = [&](eng::Vec3 pos, float rotZ, bool flipX, bool flipY) {
+    eng::Object* o = eng::CreateObject("Tile");
+    o->transform().SetPosition(pos);
+    o->transform().SetLocalEulerAngles({0, 0, rotZ});
+    auto* sr = o->Add<eng::SpriteRenderer>();
+    sr->SetSprite(white);
+    sr->SetColor(Color(1, 1, 1, 0.5f));
+    sr->SetFlipX(flipX);
+    sr->SetFlipY(flipY);
+    return o;
+  };
+  // A 4 x 4 grid of 16-pixel tiles whose edges all fall on pixel centres (0.5, 16.5 ... 64.5 from
+  // the target's top-left corner), some flipped or turned (mirrored corner order).
+  std::vector<eng::Object*> tiles;
+  const float left = 0.5f / 32.f - 0.75f, top = 0.75f - 0.5f / 32.f;
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i)
+      tiles.push_back(add({left + 0.5f * i, top - 0.5f * j, 0}, (i + j) % 3 == 0 ? 180.f : 0.f, i % 2 == 1, j % 2 == 1));
+  rt->StepFrames(1);
+  int wrong = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) wrong += std::abs(rs().ReadPixel(x, y).r - 128) > 1;
+  EXPECT_EQ(wrong, 0);
+
+  // A turned quad goes through its two triangles: nothing twice along the diagonal, no gap near it.
+  for (eng::Object* t : tiles) t->SetActive(false);
+  add({0, 0, 0}, 30.f, false, false)->transform().SetLocalScale({3, 3, 1});
+  rt->StepFrames(1);
+  int twice = 0, gaps = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      int r = rs().ReadPixel(x, y).r;
+      twice += r > 129;
+      gaps += std::abs(x - 32) < 12 && std::abs(y - 32) < 12 && r < 127;
+    }
+  EXPECT_EQ(twice, 0);
+  EXPECT_EQ(gaps, 0);
 }
 
 }  // namespace
