@@ -7,6 +7,12 @@
 
 namespace eng::ui {
 
+// Out of line: inlined into callers, g++ 12 at -O3 warns falsely about the comparison.
+void Text::SetText(std::string t) {
+  if (t != text_) SetVerticesDirty();
+  text_ = std::move(t);
+}
+
 void Text::PrepareForDraw(float ppu) {
   float q = std::max(0.25f, std::round(ppu * 4.f) / 4.f);
   float wrap = wrap_ == HorizontalWrapMode::Wrap ? rectTransform().rect().width : 0.f;

@@ -13,10 +13,7 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
-  void SetText(std::string t) {
-    if (t != text_) SetVerticesDirty();
-    text_ = std::move(t);
-  }
+  void SetText(std::string t);
   float fontSize() const { return style_.fontSize; }
   void SetFontSize(float s) { Change(style_.fontSize, s); }
   TextAnchor alignment() const { return style_.alignment; }
