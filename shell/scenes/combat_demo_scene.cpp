@@ -1,5 +1,6 @@
 #include "shell/scenes/combat_demo_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -34,7 +35,7 @@ constexpr float kGroundTop = -4.f;
 constexpr float kFighterY = kGroundTop + 1.f;  // fighters are two units tall, pivot in the middle
 constexpr float kWallX = 11.f;                 // inner faces of the side walls
 constexpr float kWalkLimit = 10.f;
-constexpr float kReach = 2.f;  // distance at which either side swings
+constexpr float kReach = 2.4f;  // distance at which either side swings
 constexpr const char* kController = "Fighters/Dummy";
 
 // ---- generated art: the floor tiles and the swept area of a swing ----
@@ -87,6 +88,52 @@ eng::SpritePtr MakeSlash() {
   return eng::Sprite::Create(tex, eng::Rect(0, 0, kW, kH), {0.5f, 0.5f}, 16.f);
 }
 
+// Far hills: a rolling silhouette, solid below its ridge.
+eng::SpritePtr MakeHills() {
+  constexpr int kW = 128, kH = 32;
+  auto tex = std::make_shared<eng::Texture2D>(kW, kH);
+  tex->SetFilterMode(eng::FilterMode::Bilinear);
+  for (int x = 0; x < kW; ++x) {
+    float t = static_cast<float>(x) / kW * 6.2832f;
+    float ridge = kH * (0.55f + 0.22f * std::sin(t * 2.f) + 0.12f * std::sin(t * 5.f + 1.3f));
+    for (int y = 0; y < kH && y < ridge; ++y)
+      tex->SetPixel(x, y, y + 1.5f > ridge ? Color(0.55f, 0.75f, 0.62f, 1.f) : Color(0.42f, 0.63f, 0.55f, 1.f));
+  }
+  tex->SetName("DemoHills");
+  return eng::Sprite::Create(tex, eng::Rect(0, 0, kW, kH), {0.5f, 0.f}, 16.f);
+}
+
+// A cloud: three overlapping soft discs.
+eng::SpritePtr MakeCloud() {
+  constexpr int kW = 48, kH = 20;
+  const float discs[3][3] = {{14, 8, 7}, {25, 10, 9}, {36, 8, 7}};
+  auto tex = std::make_shared<eng::Texture2D>(kW, kH);
+  tex->SetFilterMode(eng::FilterMode::Bilinear);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      float a = 0.f;
+      for (const auto& d : discs) {
+        float dx = x + 0.5f - d[0], dy = y + 0.5f - d[1];
+        a = std::max(a, eng::Clamp01(d[2] - std::sqrt(dx * dx + dy * dy)));
+      }
+      if (a > 0.f) tex->SetPixel(x, y, {1.f, 1.f, 1.f, a * 0.9f});
+    }
+  tex->SetName("DemoCloud");
+  return eng::Sprite::Create(tex, eng::Rect(0, 0, kW, kH), {0.5f, 0.5f}, 16.f);
+}
+
+// Slides a backdrop piece sideways and wraps it round the view.
+class Drift : public eng::Component {
+ public:
+  float speed = 0.3f;
+  void Update() override {
+    Vec3 p = transform().position();
+    p.x += speed * eng::Time::deltaTime();
+    if (p.x > 16.f) p.x -= 32.f;
+    transform().SetPosition(p);
+  }
+};
+
 // ---- the fighters ----
 
 // A fighter whose hitbox child is switched on and off by its attack animation's events.
@@ -111,10 +158,12 @@ class DemoFighter : public Base {
   void Swing(int damage) {
     ++swings;
     if (Damager* d = hitbox.get()) {
-      if (swings % 3 == 0)
+      if (swings % 3 == 0) {
         d->SetDmgHard(damage * 2);
-      else
-        d->SetDmg(damage);
+      } else {
+        d->SetDmg(damage);  // keeps the reaction it had: put the light one back
+        d->PlayerGetDamageCtrlFalseDur = HurtDur::normal;
+      }
     }
     this->SetTriggerAttack();
   }
@@ -142,8 +191,11 @@ class DemoFighter : public Base {
     this->transform().SetEulerAngles(right ? Vec3(0, 0, 0) : Vec3(0, 180, 0));
   }
 
-  // Placeholder art carries its name as text: keep that readable when the fighter faces left.
   void LateUpdate() override {
+    // A swing cut short by anything (a hit, the verdict) must not leave its hitbox live.
+    if (Damager* d = hitbox.get(); d && d->object().IsActiveSelf())
+      if (eng::Animator* a = this->animator.get(); a && !a->IsInState("Attack")) HitboxOff();
+    // Placeholder art carries its name as text: keep that readable when the fighter faces left.
     eng::SpriteRenderer* sr = this->spriteRenderer.get();
     if (sr && sr->sprite() && sr->sprite()->isPlaceholder()) sr->SetFlipX(!this->isFacingRight);
   }
@@ -301,6 +353,9 @@ class DemoSlime : public DemoFighter<AI> {
   }
 
   void BeHurt(float, HurtDur dur) override {
+    if (isKnockbacking) return;  // already flying: the flash is all
+    eng::Animator* a = animator.get();
+    if (dur != HurtDur::hard && a && a->IsInState("Attack")) return;  // light hits do not stop a swing
     HitboxOff();
     currentAction = Action::none;
     if (dur == HurtDur::hard) {
@@ -349,6 +404,24 @@ void BuildCamera() {
   c->SetOrthographicSize(7.f);  // 25 x 14 units at 16:9
   c->SetBackgroundColor(Color(0.42f, 0.62f, 0.85f, 1.f));
   cam->Add<CameraController>();
+}
+
+void BuildBackdrop() {
+  eng::Object* hills = eng::CreateObject("Hills");
+  hills->transform().SetPosition(Vec3(0.f, kGroundTop - 0.2f, 0.f));
+  auto* hr = hills->Add<eng::SpriteRenderer>();
+  hr->SetSprite(MakeHills());
+  hr->SetSize({30.f, 5.f});
+  eng::SpritePtr cloud = MakeCloud();
+  const Vec3 spots[3] = {{-8.f, 3.8f, 0.f}, {1.5f, 4.4f, 0.f}, {9.f, 2.8f, 0.f}};
+  for (int i = 0; i < 3; ++i) {
+    eng::Object* c = eng::CreateObject("Cloud");
+    c->transform().SetPosition(spots[i]);
+    auto* cr = c->Add<eng::SpriteRenderer>();
+    cr->SetSprite(cloud);
+    cr->SetSize(Vec2(4.5f, 1.9f) * (1.f - 0.15f * static_cast<float>(i)));
+    c->Add<Drift>()->speed = 0.25f + 0.1f * static_cast<float>(i);
+  }
 }
 
 void BuildArena() {
@@ -450,7 +523,10 @@ void CombatDemoDirector::Restart() {
   if (ui::Text* t = resultText.get()) t->object().SetActive(false);
   if (auto* h = dynamic_cast<DemoHero*>(hero.get())) {
     h->ResetForRound(heroStart, true);
-    if (auto* pilot = h->object().Get<DemoPilot>()) pilot->nextAttack = eng::Time::time() + 0.5f;
+    if (auto* pilot = h->object().Get<DemoPilot>()) {
+      pilot->nextAttack = eng::Time::time() + 0.5f;
+      pilot->attackEvery = eng::Random::Range(0.8f, 1.4f);
+    }
   }
   if (auto* s = dynamic_cast<DemoSlime*>(enemy.get())) s->ResetForNextRound(enemyStart);
   ShowRound();
@@ -469,6 +545,7 @@ void CombatDemoScene::Build() {
   for (const char* path : {"UI/HUD", "UI/FloatImg", "Managers/CommonEffectGunner"})
     if (eng::Template t = eng::Resources::LoadTemplate(path)) eng::Instantiate(t);
   BuildCamera();
+  BuildBackdrop();
   BuildArena();
 
   const Vec2 heroStart(-6.f, kFighterY), enemyStart(6.f, kFighterY);
