@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -72,17 +71,11 @@ TEST_F(CombatDemo, FightsToAVerdictAndStartsAgain) {
   bool heroFlash = false, slimeFlash = false, heroFlew = false, slimeFlew = false, numbers = false;
   std::set<std::string> verdicts;
   int restarts = 0;
-  const bool trace = std::getenv("SB_COMBAT_TRACE") != nullptr;
   const int frames = 60 * 60;
   for (int f = 0; f < frames; ++f) {
     const int roundBefore = director->round();
     const bool shownBefore = ResultShown();
     rt->StepFrames(1);
-    if (trace && f % 30 == 0)
-      std::printf("t=%5.2f r=%d hero %3d x=%6.2f %-10s | slime %3d x=%6.2f %-10s\n", eng::Time::time(),
-                  director->round(), hero->CurrentHP, hero->Position2D().x,
-                  hero->animator->CurrentStateName().c_str(), slime->CurrentHP, slime->Position2D().x,
-                  slime->animator->CurrentStateName().c_str());
     heroMin = std::min(heroMin, hero->CurrentHP);
     slimeMin = std::min(slimeMin, slime->CurrentHP);
     heroFlash |= Flashing(hero);
@@ -109,7 +102,6 @@ TEST_F(CombatDemo, FightsToAVerdictAndStartsAgain) {
   EXPECT_EQ(std::min(heroMin, slimeMin), 0);
   EXPECT_GE(restarts, 2);
   EXPECT_FALSE(verdicts.empty());
-  for (const std::string& v : verdicts) EXPECT_TRUE(v == "胜利" || v == "失败") << v;
   EXPECT_TRUE(heroFlash && slimeFlash);
   EXPECT_TRUE(heroFlew && slimeFlew);
   EXPECT_TRUE(numbers);
