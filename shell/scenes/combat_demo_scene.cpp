@@ -235,11 +235,11 @@ class DemoHero : public DemoFighter<Unit> {
 
   void BeHurt(float attackerPositionX, HurtDur dur) override {
     HitboxOff();
+    if (isKnockbacking) return;  // already flying: the flash is all
     if (dur != HurtDur::hard) {
       PlayDamage();
       return;
     }
-    if (isKnockbacking) return;
     isKnockbacking = true;
     float away = attackerPositionX <= transform().position().x ? 1.f : -1.f;
     Face(away < 0.f);  // looks back at the attacker while flying
