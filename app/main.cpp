@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/demo_scene.h"
+#include "shell/scenes/combat_demo_scene.h"
 #include "shell/scenes/options_scene.h"
 #include "engine/backend/game_window.h"
 #include "engine/core/engine.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   eng::Runtime runtime(cfg);
   RegisterDemoScene();
   OptionsScene::Register();
+  CombatDemoScene::Register();
   std::string first = opt.scene.empty() ? std::string(kDemoScene) : opt.scene;
   if (!eng::Scenes::Has(first)) {
     std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());
