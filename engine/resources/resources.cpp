@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -65,6 +66,7 @@ Template Resources::LoadTemplate(std::string_view path) {
 
 namespace eng {
 AudioClip Resources::LoadClip(std::string_view path) { return AudioClip::Load(path); }
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) { return eng::LoadSprite(path); }
 std::shared_ptr<const AnimatorController> Resources::LoadController(std::string_view path) {
   return AnimatorController::Load(path);
 }

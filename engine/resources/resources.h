@@ -13,6 +13,7 @@ namespace eng {
 
 class AudioClip;
 class AnimatorController;
+class Sprite;
 
 class Resources {
  public:
@@ -25,6 +26,8 @@ class Resources {
   static Template LoadTemplate(std::string_view path);
   // "Bgm/..." or "Audio/...": OGG or WAV; an empty clip and one warning when missing.
   static AudioClip LoadClip(std::string_view path);
+  // "Sprites/..." (the prefix may be left out); a labelled placeholder when the file is missing.
+  static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   // "Animators/<path>", loaded once per runtime and shared.
   static std::shared_ptr<const AnimatorController> LoadController(std::string_view path);
   static bool Exists(std::string_view path, const std::vector<std::string>& extensions);
