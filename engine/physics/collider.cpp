@@ -91,12 +91,12 @@ void CircleCollider::BuildShapes(const Affine2& m, ShapeList& out) const {
   out.AddCircle(m.Apply(offset()), std::fabs(radius_) * s);
 }
 
-PolygonCollider::PolygonCollider() : points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
-
-void PolygonCollider::SetPoints(std::vector<Vec2> points) {
+void PointsCollider::SetPoints(std::vector<Vec2> points) {
   points_ = std::move(points);
   MarkGeometryDirty();
 }
+
+PolygonCollider::PolygonCollider() : PointsCollider({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {}
 
 void PolygonCollider::BuildShapes(const Affine2& m, ShapeList& out) const {
   std::vector<Vec2> pts;
@@ -105,12 +105,7 @@ void PolygonCollider::BuildShapes(const Affine2& m, ShapeList& out) const {
   out.AddOutline(pts);
 }
 
-EdgeCollider::EdgeCollider() : points_{{-0.5f, 0.f}, {0.5f, 0.f}} {}
-
-void EdgeCollider::SetPoints(std::vector<Vec2> points) {
-  points_ = std::move(points);
-  MarkGeometryDirty();
-}
+EdgeCollider::EdgeCollider() : PointsCollider({{-0.5f, 0.f}, {0.5f, 0.f}}) {}
 
 void EdgeCollider::BuildShapes(const Affine2& m, ShapeList& out) const {
   for (size_t i = 0; i + 1 < points_.size(); ++i)

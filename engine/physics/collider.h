@@ -91,34 +91,35 @@ class CircleCollider : public Collider {
   float radius_ = 0.5f;
 };
 
-// A closed outline; concave outlines are split into triangles.
-class PolygonCollider : public Collider {
+// Colliders shaped by a list of points in the object's space.
+class PointsCollider : public Collider {
  public:
-  PolygonCollider();
-  explicit PolygonCollider(std::vector<Vec2> points) : points_(std::move(points)) {}
   const std::vector<Vec2>& points() const { return points_; }
   void SetPoints(std::vector<Vec2> points);
 
  protected:
-  void BuildShapes(const physics_detail::Affine2& toHost, physics_detail::ShapeList& out) const override;
-
- private:
+  explicit PointsCollider(std::vector<Vec2> points) : points_(std::move(points)) {}
   std::vector<Vec2> points_;
 };
 
-// An open chain of two-sided segments.
-class EdgeCollider : public Collider {
+// A closed outline; concave outlines are split into triangles.
+class PolygonCollider : public PointsCollider {
  public:
-  EdgeCollider();
-  explicit EdgeCollider(std::vector<Vec2> points) : points_(std::move(points)) {}
-  const std::vector<Vec2>& points() const { return points_; }
-  void SetPoints(std::vector<Vec2> points);
+  PolygonCollider();
+  explicit PolygonCollider(std::vector<Vec2> points) : PointsCollider(std::move(points)) {}
 
  protected:
   void BuildShapes(const physics_detail::Affine2& toHost, physics_detail::ShapeList& out) const override;
+};
 
- private:
-  std::vector<Vec2> points_;
+// An open chain of two-sided segments.
+class EdgeCollider : public PointsCollider {
+ public:
+  EdgeCollider();
+  explicit EdgeCollider(std::vector<Vec2> points) : PointsCollider(std::move(points)) {}
+
+ protected:
+  void BuildShapes(const physics_detail::Affine2& toHost, physics_detail::ShapeList& out) const override;
 };
 
 // A solid touch, as handed to OnContactEnter / OnContactExit of the components on each side.
