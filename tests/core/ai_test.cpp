@@ -11,6 +11,22 @@
 
 namespace {
 
+// An enemy whose stats come from the difficulty setting times a health multiplier.
+struct ScaledEnemy : AI {
+  float mult = 1;
+  void Upgrade() override { ThirdUpgradeBasic(mult); }
+};
+
+ScaledEnemy* MakeScaledEnemy(int setting, float hpMult) {
+  OptionsSL::SaveOptionsEnemyDiff(setting);
+  eng::Object* o = eng::CreateObject("Scaled");
+  o->SetActive(false);  // the multiplier is set before the creation hook runs Upgrade
+  auto* s = o->Add<ScaledEnemy>();
+  s->mult = hpMult;
+  o->SetActive(true);
+  return s;
+}
+
 // An enemy that walks at the player on every decision and counts its steps.
 class Walker : public AI {
  public:
@@ -83,16 +99,7 @@ TEST_F(Enemies, ScalesWithTheEnemyDifficulty) {
     int wantHP, wantAtk;
   };
   for (Row r : {Row{2, 1.5f, 750, 5}, Row{1, 0.25f, 500, 20}, Row{0, 1.f, 1000, 10}, Row{7, 1.f, 1000, 10}}) {
-    OptionsSL::SaveOptionsEnemyDiff(r.setting);
-    struct Scaled : AI {
-      float mult = 1;
-      void Upgrade() override { ThirdUpgradeBasic(mult); }
-    };
-    eng::Object* o = eng::CreateObject("Scaled");
-    o->SetActive(false);
-    auto* s = o->Add<Scaled>();
-    s->mult = r.hpMult;
-    o->SetActive(true);
+    ScaledEnemy* s = MakeScaledEnemy(r.setting, r.hpMult);
     EXPECT_EQ(s->MaximumHP, r.wantHP) << r.setting;
     EXPECT_EQ(s->CurrentHP, r.wantHP) << r.setting;
     EXPECT_EQ(s->thirdArcAtk, r.wantAtk) << r.setting;
@@ -220,16 +227,7 @@ class EnemyHPRounding : public test::Combat, public ::testing::WithParamInterfac
 
 TEST_P(EnemyHPRounding, HalvesGoToEven) {
   const EnemyHPCase& c = GetParam();
-  OptionsSL::SaveOptionsEnemyDiff(c.setting);
-  struct Scaled : AI {
-    float mult = 1;
-    void Upgrade() override { ThirdUpgradeBasic(mult); }
-  };
-  eng::Object* o = eng::CreateObject("Scaled");
-  o->SetActive(false);
-  auto* s = o->Add<Scaled>();
-  s->mult = c.hpMult;
-  o->SetActive(true);
+  ScaledEnemy* s = MakeScaledEnemy(c.setting, c.hpMult);
   EXPECT_EQ(s->MaximumHP, c.wantHP);
   EXPECT_EQ(s->CurrentHP, c.wantHP);
 }
