@@ -34,10 +34,18 @@ class DemoMotion : public eng::Component {
   void Update() override {
     float t = eng::Time::time();
     switch (kind) {
-      case Kind::Bob: transform().SetPosition(origin + Vec3(0, 0.25f * std::sin(t * 3.f), 0)); break;
-      case Kind::Spin: transform().SetLocalEulerAngles({0, 0, t * 90.f}); break;
-      case Kind::Orbit: transform().SetPosition(origin + Vec3(2.5f * std::cos(t * 2.f), 1.2f * std::sin(t * 2.f), 0)); break;
-      case Kind::Rise: transform().SetPosition(origin + Vec3(0, eng::Repeat(t, 1.5f) * 2.f, 0)); break;
+      case Kind::Bob:
+        transform().SetPosition(origin + Vec3(0, 0.25f * std::sin(t * 3.f), 0));
+        break;
+      case Kind::Spin:
+        transform().SetLocalEulerAngles({0, 0, t * 90.f});
+        break;
+      case Kind::Orbit:
+        transform().SetPosition(origin + Vec3(2.5f * std::cos(t * 2.f), 1.2f * std::sin(t * 2.f), 0));
+        break;
+      case Kind::Rise:
+        transform().SetPosition(origin + Vec3(0, eng::Repeat(t, 1.5f) * 2.f, 0));
+        break;
       case Kind::Fill:
         if (ui::Image* i = image.get()) i->SetFillAmount(eng::Repeat(t * 0.5f, 1.f));
         break;
@@ -60,7 +68,8 @@ DemoMotion* Motion(eng::Object* o, DemoMotion::Kind k) {
   return m;
 }
 
-ui::Text* Label(eng::Object* parent, const char* name, const std::string& text, Vec2 pos, Vec2 size, float fontSize) {
+ui::Text* Label(eng::Object* parent, const char* name, const std::string& text, Vec2 pos, Vec2 size,
+                float fontSize) {
   auto* t = ui::CreateUIObject(name, parent, pos, size)->Add<ui::Text>();
   t->SetText(text);
   t->SetFontSize(fontSize);
@@ -111,7 +120,8 @@ void BuildWorld() {
   auto* tm = num->Add<eng::TextMesh>();
   tm->SetText("1234");
   tm->SetFontSize(1.f);
-  tm->SetColorGradient(eng::ColorGradient::Vertical(Color(1.f, 200 / 255.f, 184 / 255.f), Color(224 / 255.f, 80 / 255.f, 0)));
+  tm->SetColorGradient(
+      eng::ColorGradient::Vertical(Color(1.f, 200 / 255.f, 184 / 255.f), Color(224 / 255.f, 80 / 255.f, 0)));
   tm->SetOutlineColor(Color::Black());
   tm->SetOutlineWidth(0.06f);
   tm->SetSortingOrder(10);
@@ -130,7 +140,8 @@ void BuildUi() {
   title->SetColorGradient(eng::ColorGradient::Vertical(Color(1, 0.95f, 0.6f), Color(1, 0.55f, 0.1f)));
   title->SetOutlineColor(Color(0.25f, 0.05f, 0.f));
   title->SetOutlineWidth(5);
-  ui::Text* sub = Label(canvasObj, "Subtitle", "Spirit Brawl  <color=#52dd71>engine demo</color>  <size=28>F11: fullscreen</size>",
+  ui::Text* sub = Label(canvasObj, "Subtitle",
+                        "Spirit Brawl  <color=#52dd71>engine demo</color>  <size=28>F11: fullscreen</size>",
                         {0, -300}, {1600, 60}, 40);
   sub->rectTransform().SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/demo_scene.h"
-#include "shell/scenes/combat_demo_scene.h"
-#include "shell/scenes/options_scene.h"
 #include "engine/backend/game_window.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_system.h"
+#include "shell/scenes/combat_demo_scene.h"
+#include "shell/scenes/options_scene.h"
 
 namespace {
 struct Options {
@@ -47,7 +47,8 @@ Options Parse(int argc, char** argv) {
 
 std::filesystem::path PrefsFile() {
   char* dir = SDL_GetPrefPath("SpiritBrawl", "SpiritBrawl");
-  std::filesystem::path p = dir ? std::filesystem::path(dir) / "prefs.json" : std::filesystem::path("prefs.json");
+  std::filesystem::path p =
+      dir ? std::filesystem::path(dir) / "prefs.json" : std::filesystem::path("prefs.json");
   SDL_free(dir);
   return p;
 }

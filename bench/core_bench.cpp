@@ -18,8 +18,12 @@ void* operator new(std::size_t n) {
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -63,8 +67,8 @@ void BM_UpdateComponents(benchmark::State& state) {
     rt.StepFrames(1);
     allocs += g_allocs.load() - before;
   }
-  state.counters["ns_per_update"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_update"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_UpdateComponents)->Arg(5000)->Unit(benchmark::kMicrosecond);
@@ -76,7 +80,8 @@ void BM_FrameWithPoolChurn(benchmark::State& state) {
   eng::Object* holder = eng::CreateObject("Sparks");
   holder->SetActive(false);
   auto* pool = holder->Add<SimpleObjectPooler>();
-  pool->GameObjectToPool = eng::Template("Spark", [](eng::Object& o, const nlohmann::json&) { o.Add<Dot>(); });
+  pool->GameObjectToPool =
+      eng::Template("Spark", [](eng::Object& o, const nlohmann::json&) { o.Add<Dot>(); });
   holder->SetActive(true);
   auto* churn = eng::CreateObject("churn")->Add<Churn>();
   churn->pool = pool;

@@ -20,8 +20,10 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kSprites = 2000, kLabels = 200;
 
-const char* const kSpriteNames[] = {"Bench/Fighter", "Bench/Slime", "Bench/Crate", "Bench/Spark", "Bench/Coin"};
-const char* const kLabelTexts[] = {"精神 Lv.3", "伤害 1280", "Combo x12", "暴击!", "Spirit 精灵", "HP 950/1000"};
+const char* const kSpriteNames[] = {"Bench/Fighter", "Bench/Slime", "Bench/Crate", "Bench/Spark",
+                                    "Bench/Coin"};
+const char* const kLabelTexts[] = {"精神 Lv.3", "伤害 1280",   "Combo x12",
+                                   "暴击!",     "Spirit 精灵", "HP 950/1000"};
 
 // The scene every frame draws; lives as long as its runtime.
 void BuildScene(int labels) {
@@ -33,7 +35,8 @@ void BuildScene(int labels) {
   eng::Random::Seed(7);
   for (int i = 0; i < kSprites; ++i) {
     eng::Object* o = eng::CreateObject("Sprite");
-    o->transform().SetPosition(eng::Vec3(eng::Random::Range(-12.5f, 12.5f), eng::Random::Range(-7.f, 7.f), 0));
+    o->transform().SetPosition(
+        eng::Vec3(eng::Random::Range(-12.5f, 12.5f), eng::Random::Range(-7.f, 7.f), 0));
     auto* sr = o->Add<eng::SpriteRenderer>();
     sr->SetSprite(kSpriteNames[i % 5]);
     float s = eng::Random::Range(0.5f, 1.5f);
@@ -49,7 +52,8 @@ void BuildScene(int labels) {
     const char* text = kLabelTexts[i % 6];
     if (i % 2 == 0) {
       eng::Object* o = eng::CreateObject("Label");
-      o->transform().SetPosition(eng::Vec3(eng::Random::Range(-11.f, 11.f), eng::Random::Range(-6.5f, 6.5f), 0));
+      o->transform().SetPosition(
+          eng::Vec3(eng::Random::Range(-11.f, 11.f), eng::Random::Range(-6.5f, 6.5f), 0));
       auto* tm = o->Add<eng::TextMesh>();
       tm->SetText(text);
       tm->SetSortingOrder(10);

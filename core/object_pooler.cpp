@@ -1,6 +1,8 @@
 #include "core/object_pooler.h"
 
-void ObjectPooler::OnCreate() { FillObjectPool(); }
+void ObjectPooler::OnCreate() {
+  FillObjectPool();
+}
 
 void ObjectPooler::CreateWaitingPool() {
   std::string name = DetermineObjectPoolName();
@@ -13,11 +15,17 @@ void ObjectPooler::CreateWaitingPool() {
   _waitingPool = eng::CreateObject(name);
 }
 
-std::string ObjectPooler::DetermineObjectPoolName() { return "[ObjectPooler] " + object().name(); }
+std::string ObjectPooler::DetermineObjectPoolName() {
+  return "[ObjectPooler] " + object().name();
+}
 void ObjectPooler::FillObjectPool() {}
-eng::Object* ObjectPooler::GetPooledGameObject() { return nullptr; }
+eng::Object* ObjectPooler::GetPooledGameObject() {
+  return nullptr;
+}
 
-std::string SimpleObjectPooler::DetermineObjectPoolName() { return "[SimpleObjectPooler] " + object().name(); }
+std::string SimpleObjectPooler::DetermineObjectPoolName() {
+  return "[SimpleObjectPooler] " + object().name();
+}
 
 void SimpleObjectPooler::FillObjectPool() {
   CreateWaitingPool();

@@ -15,7 +15,9 @@ class AudioBackend {
   // Decodes the file into clip.samples, correcting clip.length from the decoded sound.
   virtual void Decode(ClipData& /*clip*/, const std::filesystem::path& /*file*/) {}
   // Starts the clip offset seconds in on a channel of its own; -1 when nothing sounds.
-  virtual int Start(const ClipData& /*clip*/, double /*offset*/, bool /*loop*/, float /*volume*/) { return -1; }
+  virtual int Start(const ClipData& /*clip*/, double /*offset*/, bool /*loop*/, float /*volume*/) {
+    return -1;
+  }
   virtual void SetVolume(int /*channel*/, float /*volume*/) {}
   virtual void Pause(int /*channel*/) {}
   virtual void Resume(int /*channel*/) {}

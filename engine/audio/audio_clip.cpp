@@ -11,13 +11,20 @@ namespace eng {
 namespace {
 const std::string kEmpty;
 
-uint32_t U32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t U16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint64_t U64(const unsigned char* p) { return U32(p) | (uint64_t(U32(p + 4)) << 32); }
+uint32_t U32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t U16(const unsigned char* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+uint64_t U64(const unsigned char* p) {
+  return U32(p) | (uint64_t(U32(p + 4)) << 32);
+}
 
 std::optional<double> WavLength(std::ifstream& in, uint64_t fileSize) {
   unsigned char riff[12];
-  if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff + 8, "WAVE", 4) != 0) return std::nullopt;
+  if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff + 8, "WAVE", 4) != 0)
+    return std::nullopt;
   uint32_t rate = 0, blockAlign = 0;
   uint64_t pos = 12;
   while (pos + 8 <= fileSize) {
@@ -45,7 +52,8 @@ std::optional<double> WavLength(std::ifstream& in, uint64_t fileSize) {
 std::optional<double> OggLength(std::ifstream& in, uint64_t fileSize) {
   std::vector<unsigned char> head(std::min<uint64_t>(fileSize, 4096));
   in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) return std::nullopt;
+  if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size())))
+    return std::nullopt;
   if (head.size() < 28) return std::nullopt;
   size_t packet = 27 + head[26];
   double rate = 0, preSkip = 0;
@@ -61,7 +69,8 @@ std::optional<double> OggLength(std::ifstream& in, uint64_t fileSize) {
   std::vector<unsigned char> tail(tailSize);
   in.clear();
   in.seekg(static_cast<std::streamoff>(fileSize - tailSize));
-  if (!in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tailSize))) return std::nullopt;
+  if (!in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tailSize)))
+    return std::nullopt;
   constexpr size_t kPageHeader = 27;
   for (size_t i = tail.size() < kPageHeader ? 0 : tail.size() - kPageHeader + 1; i-- > 0;) {
     if (std::memcmp(&tail[i], "OggS", 4) != 0 || tail[i + 4] != 0) continue;
@@ -78,8 +87,12 @@ ClipData::~ClipData() {
   if (samples && freeSamples) freeSamples(samples);
 }
 
-const std::string& AudioClip::name() const { return data_ ? data_->name : kEmpty; }
-const std::string& AudioClip::path() const { return data_ ? data_->path : kEmpty; }
+const std::string& AudioClip::name() const {
+  return data_ ? data_->name : kEmpty;
+}
+const std::string& AudioClip::path() const {
+  return data_ ? data_->path : kEmpty;
+}
 
 AudioClip AudioClip::Load(std::string_view path) {
   Runtime* rt = Runtime::Current();

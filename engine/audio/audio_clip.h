@@ -15,9 +15,9 @@ struct ClipData {
   ClipData& operator=(const ClipData&) = delete;
   ~ClipData();
 
-  std::string path;     // resource path, no extension
-  std::string name;     // its last part: "MM3boss"
-  double length = 0;    // seconds
+  std::string path;                      // resource path, no extension
+  std::string name;                      // its last part: "MM3boss"
+  double length = 0;                     // seconds
   void* samples = nullptr;               // back-end data (decoded sound), if any
   void (*freeSamples)(void*) = nullptr;  // how to let go of it
 };

@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kInitialChannels = 64;
 
-void FreeChunk(void* chunk) { Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk)); }
+void FreeChunk(void* chunk) {
+  Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+}
 
 class MixerBackend : public AudioBackend {
  public:
@@ -130,7 +132,9 @@ class MixerBackend : public AudioBackend {
   static int ToMixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
   }
-  bool Valid(int ch) const { return ch >= 0 && ch < static_cast<int>(slots_.size()) && slots_[static_cast<size_t>(ch)].used; }
+  bool Valid(int ch) const {
+    return ch >= 0 && ch < static_cast<int>(slots_.size()) && slots_[static_cast<size_t>(ch)].used;
+  }
 
   int FreeChannel() {
     for (size_t i = 0; i < slots_.size(); ++i)

@@ -97,7 +97,8 @@ void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
   Voice v;
   v.clip = clip;
   v.scale = volumeScale < 0 ? 0.f : volumeScale;
-  if (system_ && !paused_) v.channel = system_->backend().Start(*clip.data(), 0, false, Clamp01(volume_ * v.scale));
+  if (system_ && !paused_)
+    v.channel = system_->backend().Start(*clip.data(), 0, false, Clamp01(volume_ * v.scale));
   oneShots_.push_back(std::move(v));
 }
 
@@ -122,7 +123,9 @@ void AudioSource::UnPause() {
     if (v.channel >= 0) system_->backend().Resume(v.channel);
 }
 
-void AudioSource::Stop() { StopMain(); }
+void AudioSource::Stop() {
+  StopMain();
+}
 
 void AudioSource::OnDisable() {
   StopMain();

@@ -33,9 +33,9 @@ class AudioSource : public Component {
   void Play();
   // Plays the clip once on top of everything else at volume x volumeScale.
   void PlayOneShot(const AudioClip& clip, float volumeScale = 1.f);
-  void Pause();    // holds the main clip and the one-shots where they are
+  void Pause();  // holds the main clip and the one-shots where they are
   void UnPause();
-  void Stop();     // the main clip only; one-shots end on their own
+  void Stop();  // the main clip only; one-shots end on their own
   // The main clip is playing and not paused. A missing clip plays 0 s of silence.
   bool isPlaying() const { return playing_ && !paused_; }
   bool IsPlaying() const { return isPlaying(); }

@@ -62,7 +62,9 @@ AudioClip AudioSystem::Load(std::string_view path) {
   return AudioClip(std::move(data));
 }
 
-void AudioSystem::Register(AudioSource* source) { sources_.push_back(source); }
+void AudioSystem::Register(AudioSource* source) {
+  sources_.push_back(source);
+}
 
 void AudioSystem::Unregister(AudioSource* source) {
   sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());

@@ -35,15 +35,16 @@ bool GameWindow::Open(const WindowOptions& opt, std::string& error) {
   // SDL falls back to an invisible driver when there is no display; only accept one when asked for.
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) && !(asked && *asked)) {
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+      !(asked && *asked)) {
     error = std::string("No display available (only the '") + driver +
             "' video driver started). Run with --headless to play without a window.";
     return false;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (opt.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
-                             flags);
+  window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
+                             opt.height, flags);
   if (!window_) {
     error = std::string("The window could not be opened (") + SDL_GetError() +
             "). Run with --headless to play without a window.";
@@ -83,9 +84,15 @@ Vec2 GameWindow::WindowToScreen(float x, float y) const {
 void GameWindow::Pointer(int id, int type, Vec2 screen) {
   // Pointers go through the input service so that game code and the UI see the same ones.
   switch (static_cast<PointerEvent::Type>(type)) {
-    case PointerEvent::Type::Down: Input::PointerDown(id, screen); break;
-    case PointerEvent::Type::Move: Input::PointerMove(id, screen); break;
-    case PointerEvent::Type::Up: Input::PointerUp(id, screen); break;
+    case PointerEvent::Type::Down:
+      Input::PointerDown(id, screen);
+      break;
+    case PointerEvent::Type::Move:
+      Input::PointerMove(id, screen);
+      break;
+    case PointerEvent::Type::Up:
+      Input::PointerUp(id, screen);
+      break;
   }
 }
 
@@ -110,16 +117,21 @@ bool GameWindow::PumpEvents() {
     // letterboxed screen below first.
     bool pointer = e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP ||
                    e.type == SDL_FINGERMOTION ||
-                   ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.button == SDL_BUTTON_LEFT);
+                   ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+                    e.button.button == SDL_BUTTON_LEFT);
     if (!pointer) Input::HandleSdlEvent(e);
     switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
+      case SDL_QUIT:
+        quit_ = true;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime_.FlushPrefs();
         break;
       case SDL_APP_WILLENTERBACKGROUND:
       case SDL_APP_DIDENTERBACKGROUND:
-      case SDL_APP_TERMINATING: runtime_.FlushPrefs(); break;
+      case SDL_APP_TERMINATING:
+        runtime_.FlushPrefs();
+        break;
       case SDL_KEYDOWN:
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
                               (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
@@ -129,7 +141,8 @@ bool GameWindow::PumpEvents() {
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
           Pointer(0,
-                  static_cast<int>(e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up),
+                  static_cast<int>(e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down
+                                                                 : PointerEvent::Type::Up),
                   WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         break;
       case SDL_MOUSEMOTION:
@@ -154,7 +167,8 @@ bool GameWindow::PumpEvents() {
         if (e.type == SDL_FINGERUP) fingers_.erase(static_cast<long long>(e.tfinger.fingerId));
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   return !quit_;

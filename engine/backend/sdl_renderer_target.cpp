@@ -10,8 +10,12 @@
 namespace eng {
 
 namespace {
-uint8_t Byte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.f + 0.5f); }
-SDL_Rect ToSdl(const IntRect& r) { return {r.x, r.y, r.w, r.h}; }
+uint8_t Byte(float v) {
+  return static_cast<uint8_t>(Clamp01(v) * 255.f + 0.5f);
+}
+SDL_Rect ToSdl(const IntRect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
 }  // namespace
 
 SdlRendererTarget::~SdlRendererTarget() {
@@ -59,8 +63,8 @@ SDL_Texture* SdlRendererTarget::Texture(const TexturePtr& tex, MaterialKind mate
   }
   int slot = static_cast<int>(material);
   if (e.variants[slot]) return e.variants[slot];
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width(), tex->height());
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     tex->width(), tex->height());
   if (!t) {
     Log::WarningOnce("sdltex", std::string("Texture upload failed: ") + SDL_GetError());
     return nullptr;
@@ -72,13 +76,15 @@ SDL_Texture* SdlRendererTarget::Texture(const TexturePtr& tex, MaterialKind mate
     for (int x = 0; x < tex->width(); ++x) {
       Color32 c = px[static_cast<size_t>(tex->height() - 1 - y) * tex->width() + x];
       if (material == MaterialKind::White) c.r = c.g = c.b = 255;
-      if (material == MaterialKind::Invert) c = {static_cast<uint8_t>(255 - c.r), static_cast<uint8_t>(255 - c.g),
-                                                 static_cast<uint8_t>(255 - c.b), c.a};
+      if (material == MaterialKind::Invert)
+        c = {static_cast<uint8_t>(255 - c.r), static_cast<uint8_t>(255 - c.g),
+             static_cast<uint8_t>(255 - c.b), c.a};
       rows[static_cast<size_t>(y) * tex->width() + x] = c;
     }
   SDL_UpdateTexture(t, nullptr, rows.data(), tex->width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, tex->filterMode() == FilterMode::Bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(
+      t, tex->filterMode() == FilterMode::Bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   e.variants[slot] = t;
   return t;
 }
@@ -91,7 +97,8 @@ void SdlRendererTarget::Draw(const DrawList& list) {
     if (b.kind == DrawBatch::Kind::Clear) {
       SDL_RenderSetClipRect(renderer_, nullptr);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, Byte(b.clearColor.r), Byte(b.clearColor.g), Byte(b.clearColor.b), 255);
+      SDL_SetRenderDrawColor(renderer_, Byte(b.clearColor.r), Byte(b.clearColor.g), Byte(b.clearColor.b),
+                             255);
       SDL_RenderFillRect(renderer_, &clip);
       continue;
     }
@@ -110,8 +117,8 @@ void SdlRendererTarget::Draw(const DrawList& list) {
       verts.push_back(s);
     }
     for (uint32_t i : b.indices) indices.push_back(static_cast<int>(i));
-    SDL_RenderGeometry(renderer_, Texture(b.texture, b.material), verts.data(), static_cast<int>(verts.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, Texture(b.texture, b.material), verts.data(),
+                       static_cast<int>(verts.size()), indices.data(), static_cast<int>(indices.size()));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderPresent(renderer_);

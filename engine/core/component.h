@@ -77,15 +77,18 @@ class Component : public Trackable {
   }
   template <class C>
   void BindMethod(std::string name, void (C::*m)(float)) {
-    Bind(std::move(name), ArgKind::Float, [this, m](const MethodArg& a) { (static_cast<C*>(this)->*m)(a.f); });
+    Bind(std::move(name), ArgKind::Float,
+         [this, m](const MethodArg& a) { (static_cast<C*>(this)->*m)(a.f); });
   }
   template <class C>
   void BindMethod(std::string name, void (C::*m)(std::string)) {
-    Bind(std::move(name), ArgKind::String, [this, m](const MethodArg& a) { (static_cast<C*>(this)->*m)(a.s); });
+    Bind(std::move(name), ArgKind::String,
+         [this, m](const MethodArg& a) { (static_cast<C*>(this)->*m)(a.s); });
   }
   template <class C>
   void BindMethod(std::string name, void (C::*m)(const std::string&)) {
-    Bind(std::move(name), ArgKind::String, [this, m](const MethodArg& a) { (static_cast<C*>(this)->*m)(a.s); });
+    Bind(std::move(name), ArgKind::String,
+         [this, m](const MethodArg& a) { (static_cast<C*>(this)->*m)(a.s); });
   }
   bool HasMethod(std::string_view name) const;
   // Calls a bound method now; false when this component has none of that name.
@@ -115,10 +118,10 @@ class Component : public Trackable {
   Object* object_ = nullptr;
   uint64_t seq_ = 0;
   bool enabled_ = true;
-  bool created_ = false;   // OnCreate ran
-  bool live_ = false;      // OnEnable ran without a matching OnDisable
+  bool created_ = false;       // OnCreate ran
+  bool live_ = false;          // OnEnable ran without a matching OnDisable
   bool objectActive_ = false;  // mirrors the object's activity, so frame loops stay on this cache line
-  bool started_ = false;   // OnStart ran
+  bool started_ = false;       // OnStart ran
   bool queuedStart_ = false;
   bool hasUpdate_ = true;
   bool hasLateUpdate_ = true;

@@ -15,9 +15,12 @@ std::set<std::string, std::less<>>& OnceKeys() {
 }
 const char* Prefix(LogLevel l) {
   switch (l) {
-    case LogLevel::Info: return "I";
-    case LogLevel::Warning: return "W";
-    case LogLevel::Error: return "E";
+    case LogLevel::Info:
+      return "I";
+    case LogLevel::Warning:
+      return "W";
+    case LogLevel::Error:
+      return "E";
   }
   return "?";
 }
@@ -35,10 +38,18 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
   }
 }
 
-void Log::Info(std::string_view text, const Object* context) { Write(LogLevel::Info, text, context); }
-void Log::Warning(std::string_view text, const Object* context) { Write(LogLevel::Warning, text, context); }
-void Log::Error(std::string_view text, const Object* context) { Write(LogLevel::Error, text, context); }
-void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+void Log::Info(std::string_view text, const Object* context) {
+  Write(LogLevel::Info, text, context);
+}
+void Log::Warning(std::string_view text, const Object* context) {
+  Write(LogLevel::Warning, text, context);
+}
+void Log::Error(std::string_view text, const Object* context) {
+  Write(LogLevel::Error, text, context);
+}
+void Log::SetQuiet(bool quiet) {
+  g_quiet = quiet;
+}
 
 void Log::WarningOnce(std::string_view key, std::string_view text, const Object* context) {
   auto& keys = OnceKeys();
@@ -47,8 +58,12 @@ void Log::WarningOnce(std::string_view key, std::string_view text, const Object*
   Warning(text, context);
 }
 
-LogCapture::LogCapture() : previous_(g_capture) { g_capture = this; }
-LogCapture::~LogCapture() { g_capture = previous_; }
+LogCapture::LogCapture() : previous_(g_capture) {
+  g_capture = this;
+}
+LogCapture::~LogCapture() {
+  g_capture = previous_;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
   for (const auto& l : lines_)

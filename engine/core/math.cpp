@@ -15,9 +15,15 @@ int ClampToInt(float r) {
 }
 }  // namespace
 
-int RoundToInt(float v) { return ClampToInt(std::nearbyint(v)); }
-int FloorToInt(float v) { return ClampToInt(std::floor(v)); }
-int CeilToInt(float v) { return ClampToInt(std::ceil(v)); }
+int RoundToInt(float v) {
+  return ClampToInt(std::nearbyint(v));
+}
+int FloorToInt(float v) {
+  return ClampToInt(std::floor(v));
+}
+int CeilToInt(float v) {
+  return ClampToInt(std::ceil(v));
+}
 
 std::string FormatFloat(float v) {
   char buf[64];

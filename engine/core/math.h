@@ -32,13 +32,25 @@ int CeilToInt(float v);
 // Shortest text that reads back to the same float: 120.f -> "120", 0.1f -> "0.1".
 std::string FormatFloat(float v);
 
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp(float v, float lo, float hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+inline int Clamp(int v, int lo, int hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+  return Clamp(v, 0.f, 1.f);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 // Sign of 0 is 1, like the game's arithmetic expects for facing.
-inline float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
+inline float Sign(float v) {
+  return v >= 0.f ? 1.f : -1.f;
+}
 float MoveTowards(float current, float target, float maxDelta);
 Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDelta);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta);
@@ -47,8 +59,12 @@ bool Approximately(float a, float b);
 float DeltaAngle(float current, float target);
 float Repeat(float t, float length);
 // Square root that gives 0 instead of NaN for negative input.
-inline float SafeSqrt(float v) { return v > 0.f ? std::sqrt(v) : 0.f; }
+inline float SafeSqrt(float v) {
+  return v > 0.f ? std::sqrt(v) : 0.f;
+}
 // a / b, or fallback when b is 0 (bars and fractions with a maximum of 0).
-inline float SafeDiv(float a, float b, float fallback = 0.f) { return b != 0.f ? a / b : fallback; }
+inline float SafeDiv(float a, float b, float fallback = 0.f) {
+  return b != 0.f ? a / b : fallback;
+}
 
 }  // namespace eng

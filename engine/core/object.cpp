@@ -17,7 +17,9 @@ Object::Object(World& world, std::string name, uint64_t seq)
 
 Object::~Object() = default;
 
-void Object::SetActive(bool active) { world_.SetActive(*this, active); }
+void Object::SetActive(bool active) {
+  world_.SetActive(*this, active);
+}
 
 bool Object::IsPersistent() const {
   const Object* o = this;
@@ -25,7 +27,9 @@ bool Object::IsPersistent() const {
   return o->persistent_;
 }
 
-void Object::SetParent(Object* parent, bool keepWorld) { world_.Reparent(*this, parent, keepWorld); }
+void Object::SetParent(Object* parent, bool keepWorld) {
+  world_.Reparent(*this, parent, keepWorld);
+}
 
 Object* Object::root() {
   Object* o = this;
@@ -62,9 +66,13 @@ void Object::Attach(std::unique_ptr<Component> c) {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
 
-void Component::SetEnabled(bool enabled) { object_->world().SetEnabled(*this, enabled); }
+void Component::SetEnabled(bool enabled) {
+  object_->world().SetEnabled(*this, enabled);
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && object_->IsActiveInScene() && !destroyPending_;
@@ -78,8 +86,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return object_->world().scheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { object_->world().scheduler().Stop(handle); }
-void Component::StopAllRoutines() { object_->world().scheduler().StopAll(*this); }
+void Component::StopRoutine(RoutineHandle handle) {
+  object_->world().scheduler().Stop(handle);
+}
+void Component::StopAllRoutines() {
+  object_->world().scheduler().StopAll(*this);
+}
 
 void Component::Bind(std::string name, ArgKind kind, std::function<void(const MethodArg&)> fn) {
   for (auto& b : methods_)
@@ -107,7 +119,9 @@ bool Component::CallMethod(std::string_view name, const MethodArg& arg) {
   return false;
 }
 
-void Component::Invoke(std::string_view name, float delay) { InvokeRepeating(name, delay, -1.f); }
+void Component::Invoke(std::string_view name, float delay) {
+  InvokeRepeating(name, delay, -1.f);
+}
 
 void Component::InvokeRepeating(std::string_view name, float delay, float rate) {
   if (!HasMethod(name)) {
@@ -122,15 +136,21 @@ void Component::CancelInvoke(std::string_view name) {
   if (name.empty()) return;
   object_->world().scheduler().CancelInvoke(*this, name);
 }
-void Component::CancelInvoke() { object_->world().scheduler().CancelInvoke(*this, {}); }
+void Component::CancelInvoke() {
+  object_->world().scheduler().CancelInvoke(*this, {});
+}
 bool Component::IsInvoking(std::string_view name) const {
   return !name.empty() && object_->world().scheduler().IsInvoking(*this, name);
 }
-bool Component::IsInvoking() const { return object_->world().scheduler().IsInvoking(*this, {}); }
+bool Component::IsInvoking() const {
+  return object_->world().scheduler().IsInvoking(*this, {});
+}
 
 // ---- Transform ----
 
-Transform* Transform::parent() const { return owner_.parent() ? &owner_.parent()->transform() : nullptr; }
+Transform* Transform::parent() const {
+  return owner_.parent() ? &owner_.parent()->transform() : nullptr;
+}
 
 glm::mat4 Transform::RotationMatrix(const Vec3& e) {
   glm::mat4 m(1.f);
@@ -232,9 +252,15 @@ Vec3 Transform::lossyScale() const {
   return s;
 }
 
-Vec3 Transform::right() const { return glm::normalize(Vec3(worldMatrix() * glm::vec4(1, 0, 0, 0))); }
-Vec3 Transform::up() const { return glm::normalize(Vec3(worldMatrix() * glm::vec4(0, 1, 0, 0))); }
-Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(worldMatrix() * glm::vec4(p, 1)); }
+Vec3 Transform::right() const {
+  return glm::normalize(Vec3(worldMatrix() * glm::vec4(1, 0, 0, 0)));
+}
+Vec3 Transform::up() const {
+  return glm::normalize(Vec3(worldMatrix() * glm::vec4(0, 1, 0, 0)));
+}
+Vec3 Transform::TransformPoint(const Vec3& p) const {
+  return Vec3(worldMatrix() * glm::vec4(p, 1));
+}
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
   return Vec3(glm::inverse(worldMatrix()) * glm::vec4(p, 1));
 }

@@ -10,7 +10,9 @@ std::mt19937& Gen() {
 }
 }  // namespace
 
-void Random::Seed(uint32_t seed) { Gen().seed(seed); }
+void Random::Seed(uint32_t seed) {
+  Gen().seed(seed);
+}
 
 int Random::Range(int lo, int hiExclusive) {
   if (hiExclusive <= lo) return lo;
@@ -19,9 +21,13 @@ int Random::Range(int lo, int hiExclusive) {
   return lo + static_cast<int>(Gen()() % span);
 }
 
-float Random::Value() { return static_cast<float>(static_cast<double>(Gen()()) / 4294967295.0); }
+float Random::Value() {
+  return static_cast<float>(static_cast<double>(Gen()()) / 4294967295.0);
+}
 
-float Random::Range(float lo, float hiInclusive) { return lo + (hiInclusive - lo) * Value(); }
+float Random::Range(float lo, float hiInclusive) {
+  return lo + (hiInclusive - lo) * Value();
+}
 
 Vec2 Random::InsideUnitCircle() {
   for (;;) {

@@ -89,11 +89,21 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter operator co_await(Wait w) { return {1, w.seconds, {}}; }
-inline WaitAwaiter operator co_await(WaitRealtime w) { return {2, w.seconds, {}}; }
-inline WaitAwaiter operator co_await(NextFrame) { return {3, 0.f, {}}; }
-inline WaitAwaiter operator co_await(NextFixedStep) { return {4, 0.f, {}}; }
-inline WaitAwaiter operator co_await(WaitUntil w) { return {5, 0.f, std::move(w.pred)}; }
+inline WaitAwaiter operator co_await(Wait w) {
+  return {1, w.seconds, {}};
+}
+inline WaitAwaiter operator co_await(WaitRealtime w) {
+  return {2, w.seconds, {}};
+}
+inline WaitAwaiter operator co_await(NextFrame) {
+  return {3, 0.f, {}};
+}
+inline WaitAwaiter operator co_await(NextFixedStep) {
+  return {4, 0.f, {}};
+}
+inline WaitAwaiter operator co_await(WaitUntil w) {
+  return {5, 0.f, std::move(w.pred)};
+}
 
 struct Routine::ChildAwaiter {
   Routine child;
@@ -102,6 +112,8 @@ struct Routine::ChildAwaiter {
   void await_resume() noexcept {}
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+  return ChildAwaiter{std::move(*this)};
+}
 
 }  // namespace eng

@@ -15,7 +15,9 @@ Runtime* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 10;
 }  // namespace
 
-Runtime* Runtime::Current() { return g_current; }
+Runtime* Runtime::Current() {
+  return g_current;
+}
 
 Runtime& Runtime::Get() {
   if (!g_current) {
@@ -56,7 +58,9 @@ void Runtime::FlushPrefs() {
   if (prefs_) prefs_->Save();
 }
 
-void Runtime::RequestScene(std::shared_ptr<AsyncLoad> op) { sceneRequests_.push_back(std::move(op)); }
+void Runtime::RequestScene(std::shared_ptr<AsyncLoad> op) {
+  sceneRequests_.push_back(std::move(op));
+}
 
 void Runtime::LoadSceneNow(const std::string& name) {
   const Scenes::Builder* builder = Scenes::Find(name);
@@ -107,7 +111,8 @@ void Runtime::Frame(float realDt) {
     clock_.EndFixedStep();
     scheduler_->RunFixedStepRoutines();
   }
-  if (steps == kMaxFixedStepsPerFrame && acc > Clock::kFixedDeltaTime) acc = 0;  // drop what we cannot catch up
+  if (steps == kMaxFixedStepsPerFrame && acc > Clock::kFixedDeltaTime)
+    acc = 0;  // drop what we cannot catch up
 
   world_->RunUpdate();
   scheduler_->RunInvokes();

@@ -22,9 +22,9 @@ enum class AudioMode { Auto, Dummy, Device };
 struct RuntimeConfig {
   bool headless = true;
   AudioMode audio = AudioMode::Auto;
-  float frameTime = 1.f / 60.f;       // headless: the fixed length of every frame
-  std::filesystem::path assetsRoot;   // empty: the build's assets folder
-  std::filesystem::path prefsPath;    // empty: preferences live in memory only
+  float frameTime = 1.f / 60.f;      // headless: the fixed length of every frame
+  std::filesystem::path assetsRoot;  // empty: the build's assets folder
+  std::filesystem::path prefsPath;   // empty: preferences live in memory only
   uint32_t seed = 12345u;
 };
 
@@ -33,13 +33,13 @@ class Service {
  public:
   virtual ~Service() = default;
   virtual int ServiceOrder() const { return 0; }  // lower first within each phase
-  virtual void OnInput() {}                        // 1: input and pointer events
-  virtual void OnPhysicsStep() {}                  // 3: after every FixedUpdate of a fixed step
-  virtual void OnPhysicsCallbacks() {}             // 3: right after the step
-  virtual void OnAnimate() {}                      // 6: animators
-  virtual void OnFrameEnd() {}                     // 8: after deferred destruction
-  virtual void OnRender() {}                       // 10
-  virtual void OnSceneUnloaded() {}                // after a scene's objects are gone
+  virtual void OnInput() {}                       // 1: input and pointer events
+  virtual void OnPhysicsStep() {}                 // 3: after every FixedUpdate of a fixed step
+  virtual void OnPhysicsCallbacks() {}            // 3: right after the step
+  virtual void OnAnimate() {}                     // 6: animators
+  virtual void OnFrameEnd() {}                    // 8: after deferred destruction
+  virtual void OnRender() {}                      // 10
+  virtual void OnSceneUnloaded() {}               // after a scene's objects are gone
 };
 
 class Runtime {

@@ -38,8 +38,12 @@ void Scenes::Register(std::string name, int buildIndex, Builder builder) {
     }
   Defs().push_back({std::move(name), buildIndex, std::move(builder)});
 }
-bool Scenes::Has(std::string_view name) { return ByName(name) != nullptr; }
-bool Scenes::HasIndex(int buildIndex) { return ByIndex(buildIndex) != nullptr; }
+bool Scenes::Has(std::string_view name) {
+  return ByName(name) != nullptr;
+}
+bool Scenes::HasIndex(int buildIndex) {
+  return ByIndex(buildIndex) != nullptr;
+}
 std::string Scenes::NameOf(int buildIndex) {
   auto* d = ByIndex(buildIndex);
   return d ? d->name : std::string();
@@ -96,7 +100,11 @@ std::shared_ptr<AsyncLoad> LoadSceneAsync(int buildIndex) {
   return LoadSceneAsync(name);
 }
 
-const std::string& ActiveSceneName() { return Runtime::Get().activeScene(); }
-int ActiveSceneIndex() { return Scenes::IndexOf(Runtime::Get().activeScene()); }
+const std::string& ActiveSceneName() {
+  return Runtime::Get().activeScene();
+}
+int ActiveSceneIndex() {
+  return Scenes::IndexOf(Runtime::Get().activeScene());
+}
 
 }  // namespace eng

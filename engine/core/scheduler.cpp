@@ -118,7 +118,9 @@ void Scheduler::Drive(RoutineEntry& e, Routine::Handle h) {
   if (e.stopRequested) Kill(e);
 }
 
-void Scheduler::Finish(RoutineEntry& e) { Kill(e); }
+void Scheduler::Finish(RoutineEntry& e) {
+  Kill(e);
+}
 
 void Scheduler::Kill(RoutineEntry& e) {
   if (e.running) {
@@ -223,7 +225,9 @@ bool Scheduler::IsInvoking(const Component& owner, std::string_view name) const 
   return false;
 }
 
-void Scheduler::ForgetInvokes(Component& owner) { CancelInvoke(owner, {}); }
+void Scheduler::ForgetInvokes(Component& owner) {
+  CancelInvoke(owner, {});
+}
 
 void Scheduler::RunInvokes() {
   bool any = false;

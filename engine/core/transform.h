@@ -20,10 +20,19 @@ class Transform {
   const Vec3& localPosition() const { return localPosition_; }
   const Vec3& localEulerAngles() const { return localEuler_; }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; Touch(); }
+  void SetLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    Touch();
+  }
   void SetLocalPosition(const Vec2& p) { SetLocalPosition(Vec3(p, localPosition_.z)); }
-  void SetLocalEulerAngles(const Vec3& e) { localEuler_ = e; Touch(); }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; Touch(); }
+  void SetLocalEulerAngles(const Vec3& e) {
+    localEuler_ = e;
+    Touch();
+  }
+  void SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    Touch();
+  }
 
   Vec3 position() const;
   void SetPosition(const Vec3& p);

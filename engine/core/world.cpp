@@ -8,7 +8,9 @@
 
 namespace eng {
 
-World::~World() { DestroyAll(); }
+World::~World() {
+  DestroyAll();
+}
 
 Object* World::CreateObject(std::string name) {
   auto obj = std::make_unique<Object>(*this, std::move(name), nextSeq_++);
@@ -21,7 +23,9 @@ Object* World::CreateObject(std::string name) {
   return raw;
 }
 
-void World::BeginBuild() { ++buildDepth_; }
+void World::BeginBuild() {
+  ++buildDepth_;
+}
 
 void World::EndBuild() {
   if (--buildDepth_ > 0) return;
@@ -229,9 +233,15 @@ void World::RunList(List& list, bool Component::*flag, void (Component::*hook)()
   if (prune) std::erase_if(list, [flag](Component* c) { return !(c->*flag); });
 }
 
-void World::RunFixedUpdate() { RunList(fixedUpdate_, &Component::hasFixedUpdate_, &Component::FixedUpdate); }
-void World::RunUpdate() { RunList(update_, &Component::hasUpdate_, &Component::Update); }
-void World::RunLateUpdate() { RunList(lateUpdate_, &Component::hasLateUpdate_, &Component::LateUpdate); }
+void World::RunFixedUpdate() {
+  RunList(fixedUpdate_, &Component::hasFixedUpdate_, &Component::FixedUpdate);
+}
+void World::RunUpdate() {
+  RunList(update_, &Component::hasUpdate_, &Component::Update);
+}
+void World::RunLateUpdate() {
+  RunList(lateUpdate_, &Component::hasLateUpdate_, &Component::LateUpdate);
+}
 
 void World::Teardown(std::vector<Object*>& dead) {
   // Disable first, then destroy, so OnDestroy sees its siblings already quiet.
@@ -316,14 +326,32 @@ void World::DestroyAll() {
 
 // ---- free functions over the current world ----
 
-World& CurrentWorld() { return Runtime::Get().world(); }
-Object* CreateObject(std::string name) { return CurrentWorld().CreateObject(std::move(name)); }
-void Destroy(Object* obj) { CurrentWorld().Destroy(obj); }
-void Destroy(Component* c) { CurrentWorld().Destroy(c); }
-void Destroy(Object* obj, float delaySeconds) { CurrentWorld().DestroyAfter(obj, delaySeconds); }
-void MarkPersistent(Object* obj) { CurrentWorld().MarkPersistent(obj); }
-Object* FindWithTag(std::string_view tag) { return CurrentWorld().FindWithTag(tag); }
-std::vector<Object*> FindAllWithTag(std::string_view tag) { return CurrentWorld().FindAllWithTag(tag); }
-Object* FindByName(std::string_view name) { return CurrentWorld().FindByName(name); }
+World& CurrentWorld() {
+  return Runtime::Get().world();
+}
+Object* CreateObject(std::string name) {
+  return CurrentWorld().CreateObject(std::move(name));
+}
+void Destroy(Object* obj) {
+  CurrentWorld().Destroy(obj);
+}
+void Destroy(Component* c) {
+  CurrentWorld().Destroy(c);
+}
+void Destroy(Object* obj, float delaySeconds) {
+  CurrentWorld().DestroyAfter(obj, delaySeconds);
+}
+void MarkPersistent(Object* obj) {
+  CurrentWorld().MarkPersistent(obj);
+}
+Object* FindWithTag(std::string_view tag) {
+  return CurrentWorld().FindWithTag(tag);
+}
+std::vector<Object*> FindAllWithTag(std::string_view tag) {
+  return CurrentWorld().FindAllWithTag(tag);
+}
+Object* FindByName(std::string_view name) {
+  return CurrentWorld().FindByName(name);
+}
 
 }  // namespace eng

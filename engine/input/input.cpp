@@ -12,9 +12,13 @@ InputSystem* System() {
   Runtime* rt = Runtime::Current();
   return rt ? &rt->GetService<InputSystem>() : nullptr;
 }
-const InputSystem* Reader() { return System(); }
+const InputSystem* Reader() {
+  return System();
+}
 
-float Sign(float v, float deadZone) { return v > deadZone ? 1.f : (v < -deadZone ? -1.f : 0.f); }
+float Sign(float v, float deadZone) {
+  return v > deadZone ? 1.f : (v < -deadZone ? -1.f : 0.f);
+}
 
 constexpr int kDpadUp = 11, kDpadDown = 12, kDpadLeft = 13, kDpadRight = 14;
 }  // namespace
@@ -154,7 +158,9 @@ int InputSystem::PointerIdForFinger(int64_t finger) {
   return id;
 }
 
-void InputSystem::FreeFinger(int64_t finger) { fingers_.erase(finger); }
+void InputSystem::FreeFinger(int64_t finger) {
+  fingers_.erase(finger);
+}
 
 void InputSystem::SetHeld(KeyCode key, bool down) {
   bool before = Held(key);

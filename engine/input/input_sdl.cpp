@@ -14,36 +14,59 @@ KeyCode FromScancode(SDL_Scancode sc) {
   if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sc - SDL_SCANCODE_F1));
   switch (sc) {
-    case SDL_SCANCODE_0: return KeyCode::Alpha0;
-    case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-    case SDL_SCANCODE_TAB: return KeyCode::Tab;
+    case SDL_SCANCODE_0:
+      return KeyCode::Alpha0;
+    case SDL_SCANCODE_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDL_SCANCODE_TAB:
+      return KeyCode::Tab;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
+    case SDL_SCANCODE_KP_ENTER:
+      return KeyCode::Return;
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;  // the phone's back button
-    case SDL_SCANCODE_SPACE: return KeyCode::Space;
-    case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-    case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-    case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-    case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-    case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
-    case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-    case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
-    case SDL_SCANCODE_LALT: return KeyCode::LeftAlt;
-    case SDL_SCANCODE_RALT: return KeyCode::RightAlt;
-    default: return KeyCode::None;
+    case SDL_SCANCODE_AC_BACK:
+      return KeyCode::Escape;  // the phone's back button
+    case SDL_SCANCODE_SPACE:
+      return KeyCode::Space;
+    case SDL_SCANCODE_UP:
+      return KeyCode::UpArrow;
+    case SDL_SCANCODE_DOWN:
+      return KeyCode::DownArrow;
+    case SDL_SCANCODE_RIGHT:
+      return KeyCode::RightArrow;
+    case SDL_SCANCODE_LEFT:
+      return KeyCode::LeftArrow;
+    case SDL_SCANCODE_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+      return KeyCode::RightShift;
+    case SDL_SCANCODE_LCTRL:
+      return KeyCode::LeftControl;
+    case SDL_SCANCODE_RCTRL:
+      return KeyCode::RightControl;
+    case SDL_SCANCODE_LALT:
+      return KeyCode::LeftAlt;
+    case SDL_SCANCODE_RALT:
+      return KeyCode::RightAlt;
+    default:
+      return KeyCode::None;
   }
 }
 
 KeyCode FromMouseButton(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return KeyCode::Mouse0;
-    case SDL_BUTTON_RIGHT: return KeyCode::Mouse1;
-    case SDL_BUTTON_MIDDLE: return KeyCode::Mouse2;
-    case SDL_BUTTON_X1: return KeyCode::Mouse3;
-    case SDL_BUTTON_X2: return KeyCode::Mouse4;
-    default: return button >= 6 && button <= 7 ? MouseButton(button - 1) : KeyCode::None;
+    case SDL_BUTTON_LEFT:
+      return KeyCode::Mouse0;
+    case SDL_BUTTON_RIGHT:
+      return KeyCode::Mouse1;
+    case SDL_BUTTON_MIDDLE:
+      return KeyCode::Mouse2;
+    case SDL_BUTTON_X1:
+      return KeyCode::Mouse3;
+    case SDL_BUTTON_X2:
+      return KeyCode::Mouse4;
+    default:
+      return button >= 6 && button <= 7 ? MouseButton(button - 1) : KeyCode::None;
   }
 }
 
@@ -94,7 +117,9 @@ Uint32 FingerWindow(const SDL_TouchFingerEvent& e) {
 #endif
 }
 
-float AxisValue(Sint16 raw) { return static_cast<float>(raw) / 32767.f; }
+float AxisValue(Sint16 raw) {
+  return static_cast<float>(raw) / 32767.f;
+}
 
 void OpenController(InputSystem& s, int deviceIndex) {
   if (!SDL_IsGameController(deviceIndex)) return;
@@ -144,7 +169,7 @@ void HandleSdlEvent(const SDL_Event& e) {
     case SDL_FINGERUP: {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse already is pointer 0
       int id = s.PointerIdForFinger(e.tfinger.fingerId);
-      PointerEvent::Type type = e.type == SDL_FINGERDOWN   ? PointerEvent::Type::Down
+      PointerEvent::Type type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
                                 : e.type == SDL_FINGERUP ? PointerEvent::Type::Up
                                                          : PointerEvent::Type::Move;
       s.QueuePointer({id, type, FingerPixels(FingerWindow(e.tfinger), e.tfinger.x, e.tfinger.y)});

@@ -12,7 +12,6 @@ namespace eng {
 using physics_detail::FromB2;
 using physics_detail::ToB2;
 
-
 Body::~Body() {
   if (world_) world_->RemoveBody(*this);
   PhysicsWorld::ScrubCurrent(this);

@@ -96,7 +96,8 @@ void PointsCollider::SetPoints(std::vector<Vec2> points) {
   MarkGeometryDirty();
 }
 
-PolygonCollider::PolygonCollider() : PointsCollider({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {}
+PolygonCollider::PolygonCollider()
+    : PointsCollider({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {}
 
 void PolygonCollider::BuildShapes(const Affine2& m, ShapeList& out) const {
   std::vector<Vec2> pts;

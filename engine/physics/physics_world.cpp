@@ -26,7 +26,6 @@ Collider* ColliderOf(b2Fixture* f) {
   return reinterpret_cast<Collider*>(f->GetUserData().pointer);
 }
 
-
 int ClampLayer(int layer) {
   return layer < 0 || layer >= Layers::kCount ? 0 : layer;
 }

@@ -13,9 +13,12 @@ namespace eng::physics_detail {
 
 inline b2BodyType ToB2(BodyType t) {
   switch (t) {
-    case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic:
+      return b2_dynamicBody;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Static:
+      return b2_staticBody;
   }
   return b2_staticBody;
 }

@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr double kFlushInterval = 0.5;
 
-fs::path WithSuffix(const fs::path& p, const char* suffix) { return fs::path(p.string() + suffix); }
+fs::path WithSuffix(const fs::path& p, const char* suffix) {
+  return fs::path(p.string() + suffix);
+}
 
 bool ReadAll(const fs::path& p, std::string& out) {
   std::ifstream in(p, std::ios::binary);
@@ -118,7 +120,8 @@ bool PrefsStore::Save() {
   fs::path tmp = WithSuffix(path_, ".tmp");
   fs::path bak = WithSuffix(path_, ".bak");
   auto fail = [&](const char* what) {
-    if (!failureLogged_) Log::Error("Preferences not saved (" + std::string(what) + "): " + std::strerror(errno));
+    if (!failureLogged_)
+      Log::Error("Preferences not saved (" + std::string(what) + "): " + std::strerror(errno));
     failureLogged_ = true;
     return false;
   };
@@ -194,7 +197,9 @@ void PrefsStore::SetString(std::string_view key, std::string_view v) {
   values_.insert_or_assign(std::string(key), Value(std::string(v)));
   Touch();
 }
-bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PrefsStore::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 void PrefsStore::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
@@ -206,17 +211,35 @@ void PrefsStore::DeleteAll() {
   Touch();
 }
 
-int Prefs::GetInt(std::string_view key, int def) { return Runtime::Get().prefs().GetInt(key, def); }
-float Prefs::GetFloat(std::string_view key, float def) { return Runtime::Get().prefs().GetFloat(key, def); }
+int Prefs::GetInt(std::string_view key, int def) {
+  return Runtime::Get().prefs().GetInt(key, def);
+}
+float Prefs::GetFloat(std::string_view key, float def) {
+  return Runtime::Get().prefs().GetFloat(key, def);
+}
 std::string Prefs::GetString(std::string_view key, std::string_view def) {
   return Runtime::Get().prefs().GetString(key, def);
 }
-void Prefs::SetInt(std::string_view key, int v) { Runtime::Get().prefs().SetInt(key, v); }
-void Prefs::SetFloat(std::string_view key, float v) { Runtime::Get().prefs().SetFloat(key, v); }
-void Prefs::SetString(std::string_view key, std::string_view v) { Runtime::Get().prefs().SetString(key, v); }
-bool Prefs::HasKey(std::string_view key) { return Runtime::Get().prefs().HasKey(key); }
-void Prefs::DeleteKey(std::string_view key) { Runtime::Get().prefs().DeleteKey(key); }
-void Prefs::DeleteAll() { Runtime::Get().prefs().DeleteAll(); }
-void Prefs::Save() { Runtime::Get().prefs().Save(); }
+void Prefs::SetInt(std::string_view key, int v) {
+  Runtime::Get().prefs().SetInt(key, v);
+}
+void Prefs::SetFloat(std::string_view key, float v) {
+  Runtime::Get().prefs().SetFloat(key, v);
+}
+void Prefs::SetString(std::string_view key, std::string_view v) {
+  Runtime::Get().prefs().SetString(key, v);
+}
+bool Prefs::HasKey(std::string_view key) {
+  return Runtime::Get().prefs().HasKey(key);
+}
+void Prefs::DeleteKey(std::string_view key) {
+  Runtime::Get().prefs().DeleteKey(key);
+}
+void Prefs::DeleteAll() {
+  Runtime::Get().prefs().DeleteAll();
+}
+void Prefs::Save() {
+  Runtime::Get().prefs().Save();
+}
 
 }  // namespace eng

@@ -32,15 +32,21 @@ Rect Camera::pixelRect() const {
   return {x0 * sw, y0 * sh, (x1 - x0) * sw, (y1 - y0) * sh};
 }
 
-int Camera::pixelWidth() const { return RoundToInt(pixelRect().width); }
-int Camera::pixelHeight() const { return RoundToInt(pixelRect().height); }
+int Camera::pixelWidth() const {
+  return RoundToInt(pixelRect().width);
+}
+int Camera::pixelHeight() const {
+  return RoundToInt(pixelRect().height);
+}
 
 float Camera::aspect() const {
   Rect r = pixelRect();
   return r.height > 0.f ? r.width / r.height : 1.f;
 }
 
-Vec2 Camera::halfExtents() const { return {orthographicSize_ * aspect(), orthographicSize_}; }
+Vec2 Camera::halfExtents() const {
+  return {orthographicSize_ * aspect(), orthographicSize_};
+}
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& w) const {
   Vec3 c = transform().position();

@@ -18,9 +18,9 @@ struct IntRect {
 };
 
 struct DrawVertex {
-  Vec2 pos;    // target pixels, origin top-left, y down
-  Vec2 uv;     // texture space, v up
-  Color color; // multiplies the (material-treated) texel
+  Vec2 pos;     // target pixels, origin top-left, y down
+  Vec2 uv;      // texture space, v up
+  Color color;  // multiplies the (material-treated) texel
 };
 
 struct DrawBatch {
@@ -44,7 +44,8 @@ class DrawList {
   // The batch to append triangles to: the last one when it draws the same way.
   DrawBatch& Batch(const TexturePtr& texture, MaterialKind material, const IntRect& clip);
   // Corners in order bottom-left, bottom-right, top-right, top-left.
-  void AddQuad(const TexturePtr& texture, MaterialKind material, const IntRect& clip, const DrawVertex (&v)[4]);
+  void AddQuad(const TexturePtr& texture, MaterialKind material, const IntRect& clip,
+               const DrawVertex (&v)[4]);
 
   const std::vector<DrawBatch>& batches() const { return batches_; }
   size_t triangleCount() const;

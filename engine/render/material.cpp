@@ -6,9 +6,15 @@ namespace eng {
 
 Material::Material(MaterialKind kind) : kind_(kind) {
   switch (kind) {
-    case MaterialKind::Default: name_ = "Default"; break;
-    case MaterialKind::White: name_ = "White"; break;
-    case MaterialKind::Invert: name_ = "Invert"; break;
+    case MaterialKind::Default:
+      name_ = "Default";
+      break;
+    case MaterialKind::White:
+      name_ = "White";
+      break;
+    case MaterialKind::Invert:
+      name_ = "Invert";
+      break;
   }
 }
 
@@ -18,7 +24,8 @@ Material Material::Load(std::string_view path) {
   if (name == "Default") return Default();
   if (name == "White") return White();
   if (name == "Invert") return Invert();
-  Log::WarningOnce("mat:" + std::string(path), "Material not found: '" + std::string(path) + "', using Default");
+  Log::WarningOnce("mat:" + std::string(path),
+                   "Material not found: '" + std::string(path) + "', using Default");
   return Default();
 }
 

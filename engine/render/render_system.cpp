@@ -21,9 +21,13 @@ void RenderSystem::UseSoftwareRenderer(int width, int height) {
   target_ = std::make_unique<SoftwareTarget>(width, height);
 }
 
-void RenderSystem::UseTarget(std::unique_ptr<RenderTarget> target) { target_ = std::move(target); }
+void RenderSystem::UseTarget(std::unique_ptr<RenderTarget> target) {
+  target_ = std::move(target);
+}
 
-SoftwareTarget* RenderSystem::softwareTarget() const { return dynamic_cast<SoftwareTarget*>(target_.get()); }
+SoftwareTarget* RenderSystem::softwareTarget() const {
+  return dynamic_cast<SoftwareTarget*>(target_.get());
+}
 
 void RenderSystem::SetScreenSize(int width, int height) {
   screenW_ = std::max(1, width);
@@ -43,8 +47,12 @@ IntRect RenderSystem::screenRect() const {
   return {0, (h - sh) / 2, w, sh};
 }
 
-int RenderSystem::screenWidth() const { return screenRect().w; }
-int RenderSystem::screenHeight() const { return screenRect().h; }
+int RenderSystem::screenWidth() const {
+  return screenRect().w;
+}
+int RenderSystem::screenHeight() const {
+  return screenRect().h;
+}
 
 Vec2 RenderSystem::ScreenToTarget(Vec2 s) const {
   IntRect r = screenRect();
@@ -69,9 +77,13 @@ void RenderSystem::Add(Camera* c) {
   c->seq_ = nextSeq_++;
   cameras_.push_back(c);
 }
-void RenderSystem::Remove(Camera* c) { std::erase(cameras_, c); }
+void RenderSystem::Remove(Camera* c) {
+  std::erase(cameras_, c);
+}
 
-void RenderSystem::OnRender() { RenderNow(); }
+void RenderSystem::OnRender() {
+  RenderNow();
+}
 
 void RenderSystem::RenderNow() {
   if (!target_) return;
@@ -89,7 +101,8 @@ void RenderSystem::Build(DrawList& list) {
   std::vector<Camera*> cams;
   for (Camera* c : cameras_)
     if (c->IsActiveAndEnabled()) cams.push_back(c);
-  std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  std::stable_sort(cams.begin(), cams.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
 
   struct Item {
     Renderer* r;
@@ -135,7 +148,8 @@ void RenderSystem::Build(DrawList& list) {
 
 bool RenderSystem::Screenshot(const std::filesystem::path& path) {
   if (!target_ || !lastList_) {
-    Log::Error("Screenshot needs a rendered frame; none was drawn (headless runs need the software renderer)");
+    Log::Error(
+        "Screenshot needs a rendered frame; none was drawn (headless runs need the software renderer)");
     return false;
   }
   if (auto* sw = softwareTarget()) return sw->SavePng(path);
@@ -169,13 +183,17 @@ bool Render::Screenshot(const std::filesystem::path& path) {
 
 // ---- Renderer registration ----
 
-Renderer::~Renderer() { Unregister(); }
+Renderer::~Renderer() {
+  Unregister();
+}
 
 void Renderer::OnCreate() {
   if (!registered_) Runtime::Get().GetService<RenderSystem>().Add(this);
 }
 
-void Renderer::OnDestroy() { Unregister(); }
+void Renderer::OnDestroy() {
+  Unregister();
+}
 
 void Renderer::Unregister() {
   if (!registered_) return;

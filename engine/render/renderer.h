@@ -14,9 +14,9 @@ class Camera;
 // How one camera maps the world onto the render target.
 struct CameraView {
   const Camera* camera = nullptr;
-  Vec2 center{0, 0};       // world
-  Vec2 halfExtents{1, 1};  // world units from the centre to the viewport's edges
-  IntRect viewport;        // target pixels
+  Vec2 center{0, 0};        // world
+  Vec2 halfExtents{1, 1};   // world units from the centre to the viewport's edges
+  IntRect viewport;         // target pixels
   float pixelsPerUnit = 1;  // target pixels per world unit
   // World point to target pixels (origin top-left, y down).
   Vec2 ToPixels(const Vec3& world) const {

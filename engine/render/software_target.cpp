@@ -1,5 +1,3 @@
-#include "engine/render/render_target.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -9,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/render/render_target.h"
 
 namespace eng {
 namespace {
@@ -33,17 +32,24 @@ inline uint64_t Mix(uint64_t a, uint64_t b, uint64_t t) {
   return ((a * (256 - t) + b * t + 0x0080008000800080ull) >> 8) & kLanes;
 }
 // A fraction in [0, 1) as a weight out of 256.
-inline uint64_t Weight(float f) { return static_cast<uint64_t>(f * 256.f + 0.5f); }
+inline uint64_t Weight(float f) {
+  return static_cast<uint64_t>(f * 256.f + 0.5f);
+}
 // Keeps float-to-int conversions defined for wild coordinates.
-inline float Bound(float v) { return std::clamp(v, -1e7f, 1e7f); }
+inline float Bound(float v) {
+  return std::clamp(v, -1e7f, 1e7f);
+}
 
 // Texels with the same texel centres, clamping and wrapping as Texture2D::Sample; bilinear weights
 // come in 1/256 steps.
 class Sampler {
  public:
   explicit Sampler(const Texture2D& t)
-      : px_(t.pixels32().data()), w_(t.width()), h_(t.height()),
-        bilinear_(t.filterMode() == FilterMode::Bilinear), repeat_(t.wrapMode() == TextureWrapMode::Repeat) {}
+      : px_(t.pixels32().data()),
+        w_(t.width()),
+        h_(t.height()),
+        bilinear_(t.filterMode() == FilterMode::Bilinear),
+        repeat_(t.wrapMode() == TextureWrapMode::Repeat) {}
   int width() const { return w_; }
   int height() const { return h_; }
   bool bilinear() const { return bilinear_; }
@@ -93,7 +99,9 @@ inline Color32 Treat(Color32 t) {
 }
 
 // Rounds half up; the value is never negative here, so it equals lround without the libm call.
-inline uint8_t Byte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.f + 0.5f); }
+inline uint8_t Byte(float v) {
+  return static_cast<uint8_t>(Clamp01(v) * 255.f + 0.5f);
+}
 
 inline void Blend(Color32& dst, const Color& s) {
   if (s.a <= 0.f) return;
@@ -123,7 +131,9 @@ inline void Put(Color32& dst, Color32 t, bool plain, const Color& c) {
 }
 
 // Twice the signed area of (a, b, p).
-inline float Edge(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+inline float Edge(Vec2 a, Vec2 b, Vec2 p) {
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 // Top-left fill rule so that pixels on an edge shared by two triangles are drawn once.
 inline bool TopLeft(Vec2 a, Vec2 b, bool clockwise) {
@@ -134,8 +144,8 @@ inline bool TopLeft(Vec2 a, Vec2 b, bool clockwise) {
 // One triangle. Coverage is the exact per-pixel edge test with the top-left rule; each row only
 // visits the span the edges allow (plus a pixel of slack each side), not the whole bounding box.
 template <MaterialKind M>
-void FillTriangle(uint8_t* pixels, int pitch, const IntRect& clip, const Sampler* sample, const DrawVertex& v0,
-                  const DrawVertex& v1, const DrawVertex& v2) {
+void FillTriangle(uint8_t* pixels, int pitch, const IntRect& clip, const Sampler* sample,
+                  const DrawVertex& v0, const DrawVertex& v1, const DrawVertex& v2) {
   float area = Edge(v0.pos, v1.pos, v2.pos);
   if (std::fabs(area) < 1e-8f) return;
   bool cw = area > 0.f;  // clockwise on screen (y down)
@@ -181,14 +191,17 @@ void FillTriangle(uint8_t* pixels, int pitch, const IntRect& clip, const Sampler
       for (int e = 0; e < 3; ++e) w[e] = (k[e] - dy[e] * (px - a[e].x)) * inv;
       if (w[0] < 0.f || w[1] < 0.f || w[2] < 0.f) continue;
       if ((w[0] == 0.f && !tl[0]) || (w[1] == 0.f && !tl[1]) || (w[2] == 0.f && !tl[2])) continue;
-      Color32 t = sample ? Treat<M>((*sample)(v0.uv * w[0] + v1.uv * w[1] + v2.uv * w[2])) : Color32(255, 255, 255, 255);
+      Color32 t = sample ? Treat<M>((*sample)(v0.uv * w[0] + v1.uv * w[1] + v2.uv * w[2]))
+                         : Color32(255, 255, 255, 255);
       if (flat) {
         Put(row[x], t, plain, v0.color);
         continue;
       }
       Put(row[x], t, false,
-          {v0.color.r * w[0] + v1.color.r * w[1] + v2.color.r * w[2], v0.color.g * w[0] + v1.color.g * w[1] + v2.color.g * w[2],
-           v0.color.b * w[0] + v1.color.b * w[1] + v2.color.b * w[2], v0.color.a * w[0] + v1.color.a * w[1] + v2.color.a * w[2]});
+          {v0.color.r * w[0] + v1.color.r * w[1] + v2.color.r * w[2],
+           v0.color.g * w[0] + v1.color.g * w[1] + v2.color.g * w[2],
+           v0.color.b * w[0] + v1.color.b * w[1] + v2.color.b * w[2],
+           v0.color.a * w[0] + v1.color.a * w[1] + v2.color.a * w[2]});
     }
   }
 }
@@ -206,7 +219,8 @@ bool AsAlignedQuad(const DrawBatch& b, size_t i, AlignedQuad& q) {
   const auto& ix = b.indices;
   if (i + 5 >= ix.size()) return false;
   const uint32_t s = ix[i];
-  if (s >= b.vertices.size() || b.vertices.size() - s < 4 || ix[i + 1] != s + 1 || ix[i + 2] != s + 2) return false;
+  if (s >= b.vertices.size() || b.vertices.size() - s < 4 || ix[i + 1] != s + 1 || ix[i + 2] != s + 2)
+    return false;
   if (!(ix[i + 3] == s && ix[i + 4] == s + 2 && ix[i + 5] == s + 3) &&
       !(ix[i + 3] == s + 2 && ix[i + 4] == s + 3 && ix[i + 5] == s))
     return false;
@@ -226,7 +240,8 @@ bool AsAlignedQuad(const DrawBatch& b, size_t i, AlignedQuad& q) {
   const DrawVertex &l = c[0].pos.x < c[2].pos.x ? c[0] : c[2], &r = &l == &c[0] ? c[2] : c[0];
   const DrawVertex &t = c[0].pos.y < c[2].pos.y ? c[0] : c[2], &d = &t == &c[0] ? c[2] : c[0];
   if (!(l.pos.x < r.pos.x) || !(t.pos.y < d.pos.y)) return false;
-  q = {Bound(l.pos.x), Bound(r.pos.x), Bound(t.pos.y), Bound(d.pos.y), l.uv.x, r.uv.x, t.uv.y, d.uv.y, c[0].color};
+  q = {Bound(l.pos.x), Bound(r.pos.x), Bound(t.pos.y), Bound(d.pos.y), l.uv.x,
+       r.uv.x,         t.uv.y,         d.uv.y,         c[0].color};
   return true;
 }
 
@@ -235,8 +250,8 @@ bool AsAlignedQuad(const DrawBatch& b, size_t i, AlignedQuad& q) {
 // columns it needs vertically, once each, and then each pixel mixes two of them. u steps in 16.16
 // fixed point, computed from the row's start so that no error piles up.
 template <MaterialKind M>
-void FillAlignedQuad(uint8_t* pixels, int pitch, const IntRect& clip, const Sampler* sample, const AlignedQuad& q,
-                     std::vector<uint64_t>& line) {
+void FillAlignedQuad(uint8_t* pixels, int pitch, const IntRect& clip, const Sampler* sample,
+                     const AlignedQuad& q, std::vector<uint64_t>& line) {
   int x0 = std::max(clip.x, static_cast<int>(std::ceil(q.x0 - 0.5f)));
   int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(q.x1 - 0.5f)));
   int y0 = std::max(clip.y, static_cast<int>(std::ceil(q.y0 - 0.5f)));
@@ -255,10 +270,12 @@ void FillAlignedQuad(uint8_t* pixels, int pitch, const IntRect& clip, const Samp
   const float du = (q.u1 - q.u0) / (q.x1 - q.x0), dv = (q.v1 - q.v0) / (q.y1 - q.y0);
   const float half = sample->bilinear() ? 0.5f : 0.f;
   // Texel x at pixel x0's centre and per pixel, in 1/65536 texels; 128 rounds the 1/256 weights.
-  const auto start = static_cast<int64_t>(std::llround(Bound((q.u0 + du * (x0 + 0.5f - q.x0)) * w - half) * 65536.f)) + 128;
+  const auto start =
+      static_cast<int64_t>(std::llround(Bound((q.u0 + du * (x0 + 0.5f - q.x0)) * w - half) * 65536.f)) + 128;
   const auto step = static_cast<int64_t>(std::llround(std::clamp(du * w, -1e4f, 1e4f) * 65536.f));
   const int64_t last = start + step * (x1 - 1 - x0);
-  const int colMin = static_cast<int>(std::min(start, last) >> 16), colMax = static_cast<int>(std::max(start, last) >> 16) + 1;
+  const int colMin = static_cast<int>(std::min(start, last) >> 16),
+            colMax = static_cast<int>(std::max(start, last) >> 16) + 1;
   const bool viaLine = sample->bilinear() && colMax - colMin <= x1 - x0 + 2;
   for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<Color32*>(pixels + static_cast<size_t>(y) * pitch);
@@ -266,7 +283,8 @@ void FillAlignedQuad(uint8_t* pixels, int pitch, const IntRect& clip, const Samp
     if (!sample->bilinear()) {
       const Color32* tex = sample->Row(static_cast<int>(std::floor(Bound(v * h))));
       int64_t f = start - 128;
-      for (int x = x0; x < x1; ++x, f += step) Put(row[x], Treat<M>(tex[sample->Wrap(static_cast<int>(f >> 16), tw)]), plain, q.color);
+      for (int x = x0; x < x1; ++x, f += step)
+        Put(row[x], Treat<M>(tex[sample->Wrap(static_cast<int>(f >> 16), tw)]), plain, q.color);
       continue;
     }
     const float fy = Bound(v * h) - 0.5f, ry = std::floor(fy);
@@ -278,7 +296,9 @@ void FillAlignedQuad(uint8_t* pixels, int pitch, const IntRect& clip, const Samp
         auto c = static_cast<int>(f >> 16);
         uint64_t tx = static_cast<uint64_t>(f >> 8) & 0xFF;
         int a = sample->Wrap(c, tw), b = sample->Wrap(c + 1, tw);
-        Put(row[x], Treat<M>(Pack(Mix(Mix(Spread(r0[a]), Spread(r0[b]), tx), Mix(Spread(r1[a]), Spread(r1[b]), tx), ty))),
+        Put(row[x],
+            Treat<M>(
+                Pack(Mix(Mix(Spread(r0[a]), Spread(r0[b]), tx), Mix(Spread(r1[a]), Spread(r1[b]), tx), ty))),
             plain, q.color);
       }
       continue;
@@ -335,7 +355,8 @@ SoftwareTarget::~SoftwareTarget() {
 }
 
 Color32* SoftwareTarget::Row(int y) const {
-  return reinterpret_cast<Color32*>(static_cast<uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch);
+  return reinterpret_cast<Color32*>(static_cast<uint8_t*>(surface_->pixels) +
+                                    static_cast<size_t>(y) * surface_->pitch);
 }
 
 Color32 SoftwareTarget::Pixel(int x, int y) const {
@@ -370,9 +391,15 @@ void SoftwareTarget::DrawTriangles(const DrawBatch& b) {
   if (clip.Empty()) return;
   auto* pixels = static_cast<uint8_t*>(surface_->pixels);
   switch (b.material) {
-    case MaterialKind::Default: FillBatch<MaterialKind::Default>(pixels, surface_->pitch, clip, b); break;
-    case MaterialKind::White: FillBatch<MaterialKind::White>(pixels, surface_->pitch, clip, b); break;
-    case MaterialKind::Invert: FillBatch<MaterialKind::Invert>(pixels, surface_->pitch, clip, b); break;
+    case MaterialKind::Default:
+      FillBatch<MaterialKind::Default>(pixels, surface_->pitch, clip, b);
+      break;
+    case MaterialKind::White:
+      FillBatch<MaterialKind::White>(pixels, surface_->pitch, clip, b);
+      break;
+    case MaterialKind::Invert:
+      FillBatch<MaterialKind::Invert>(pixels, surface_->pitch, clip, b);
+      break;
   }
 }
 

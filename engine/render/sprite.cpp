@@ -32,7 +32,8 @@ Vec2 Sprite::uvMin() const {
   return {rect_.x / static_cast<float>(texture_->width()), rect_.y / static_cast<float>(texture_->height())};
 }
 Vec2 Sprite::uvMax() const {
-  return {rect_.xMax() / static_cast<float>(texture_->width()), rect_.yMax() / static_cast<float>(texture_->height())};
+  return {rect_.xMax() / static_cast<float>(texture_->width()),
+          rect_.yMax() / static_cast<float>(texture_->height())};
 }
 
 namespace {
@@ -48,12 +49,18 @@ uint32_t Fnv1a(std::string_view s) {
 Color Hsv(float h, float s, float v) {
   float c = v * s, x = c * (1.f - std::fabs(std::fmod(h / 60.f, 2.f) - 1.f)), m = v - c;
   float r = 0, g = 0, b = 0;
-  if (h < 60) r = c, g = x;
-  else if (h < 120) r = x, g = c;
-  else if (h < 180) g = c, b = x;
-  else if (h < 240) g = x, b = c;
-  else if (h < 300) r = x, b = c;
-  else r = c, b = x;
+  if (h < 60)
+    r = c, g = x;
+  else if (h < 120)
+    r = x, g = c;
+  else if (h < 180)
+    g = c, b = x;
+  else if (h < 240)
+    g = x, b = c;
+  else if (h < 300)
+    r = x, b = c;
+  else
+    r = c, b = x;
   return {r + m, g + m, b + m, 1.f};
 }
 
@@ -104,14 +111,20 @@ SpritePtr MakePlaceholderSprite(std::string_view name) {
       float dx = std::fabs(x - c), dy = std::fabs(y - c);
       float d;  // distance inside the edge, in pixels
       switch (shape) {
-        case 1: d = r - std::sqrt(dx * dx + dy * dy); break;                  // circle
-        case 2: d = (r - (dx + dy)) * 0.7071f; break;  // diamond
-        case 3: {                                                            // rounded box
+        case 1:
+          d = r - std::sqrt(dx * dx + dy * dy);
+          break;  // circle
+        case 2:
+          d = (r - (dx + dy)) * 0.7071f;
+          break;   // diamond
+        case 3: {  // rounded box
           float q = 10.f, ex = std::max(dx - (r - q), 0.f), ey = std::max(dy - (r - q), 0.f);
           d = std::min(r - std::max(dx, dy), q - std::sqrt(ex * ex + ey * ey));
           break;
         }
-        default: d = r - std::max(dx, dy); break;                           // box
+        default:
+          d = r - std::max(dx, dy);
+          break;  // box
       }
       if (d < 0.f) continue;
       tex->SetPixel(x, y, d < 2.5f ? border : fill);
@@ -160,21 +173,23 @@ class SpriteLibrary {
           if (auto text = Resources::LoadText(key)) {
             auto j = nlohmann::json::parse(*text, nullptr, false);
             if (j.is_object()) {
-              if (j.contains("pivot") && j["pivot"].is_array() && j["pivot"].size() == 2 && j["pivot"][0].is_number() &&
-                  j["pivot"][1].is_number())
+              if (j.contains("pivot") && j["pivot"].is_array() && j["pivot"].size() == 2 &&
+                  j["pivot"][0].is_number() && j["pivot"][1].is_number())
                 pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
-              if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number()) ppu = j["pixelsPerUnit"].get<float>();
+              if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number())
+                ppu = j["pixelsPerUnit"].get<float>();
             } else {
               Log::WarningOnce("spritemeta:" + key, "Sprite settings unreadable: '" + key + ".json'");
             }
           }
         }
-        auto s = Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
-                                pivot, ppu);
+        auto s = Sprite::Create(
+            tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())), pivot, ppu);
         s->SetName(leaf);
         return s;
       }
-      Log::WarningOnce("sprite:" + key, "Sprite image unreadable: '" + file->string() + "': " + IMG_GetError());
+      Log::WarningOnce("sprite:" + key,
+                       "Sprite image unreadable: '" + file->string() + "': " + IMG_GetError());
     } else {
       Log::WarningOnce("sprite:" + key, "Sprite not found: '" + key + "', drawing a placeholder");
     }
@@ -193,6 +208,8 @@ SpritePtr RenderSystem::LoadSprite(std::string_view path) {
   return s;
 }
 
-SpritePtr LoadSprite(std::string_view path) { return Runtime::Get().GetService<RenderSystem>().LoadSprite(path); }
+SpritePtr LoadSprite(std::string_view path) {
+  return Runtime::Get().GetService<RenderSystem>().LoadSprite(path);
+}
 
 }  // namespace eng

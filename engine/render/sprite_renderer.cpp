@@ -6,7 +6,9 @@
 
 namespace eng {
 
-void SpriteRenderer::SetSprite(std::string_view path) { sprite_ = path.empty() ? nullptr : LoadSprite(path); }
+void SpriteRenderer::SetSprite(std::string_view path) {
+  sprite_ = path.empty() ? nullptr : LoadSprite(path);
+}
 
 Vec2 SpriteRenderer::size() const {
   if (hasSize_) return size_;

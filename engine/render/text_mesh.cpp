@@ -18,7 +18,9 @@ const TextImage& TextMesh::Image(float ppu) {
   return image_;
 }
 
-Vec2 TextMesh::Measure(float ppu) { return Image(cachedPpu_ > 0.f ? cachedPpu_ : ppu).size; }
+Vec2 TextMesh::Measure(float ppu) {
+  return Image(cachedPpu_ > 0.f ? cachedPpu_ : ppu).size;
+}
 
 void TextMesh::Draw(DrawContext& ctx) {
   if (text_.empty()) return;

@@ -28,12 +28,12 @@ struct NamedColor {
   uint32_t rgba;
 };
 constexpr NamedColor kNamed[] = {
-    {"aqua", 0x00ffffff},      {"black", 0x000000ff},   {"blue", 0x0000ffff},   {"brown", 0xa52a2aff},
-    {"cyan", 0x00ffffff},      {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff}, {"gray", 0x808080ff},
-    {"green", 0x008000ff},     {"grey", 0x808080ff},    {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
-    {"magenta", 0xff00ffff},   {"maroon", 0x800000ff},  {"navy", 0x000080ff},   {"olive", 0x808000ff},
-    {"orange", 0xffa500ff},    {"purple", 0x800080ff},  {"red", 0xff0000ff},    {"silver", 0xc0c0c0ff},
-    {"teal", 0x008080ff},      {"white", 0xffffffff},   {"yellow", 0xffff00ff},
+    {"aqua", 0x00ffffff},    {"black", 0x000000ff},    {"blue", 0x0000ffff},      {"brown", 0xa52a2aff},
+    {"cyan", 0x00ffffff},    {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff},   {"gray", 0x808080ff},
+    {"green", 0x008000ff},   {"grey", 0x808080ff},     {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
+    {"magenta", 0xff00ffff}, {"maroon", 0x800000ff},   {"navy", 0x000080ff},      {"olive", 0x808000ff},
+    {"orange", 0xffa500ff},  {"purple", 0x800080ff},   {"red", 0xff0000ff},       {"silver", 0xc0c0c0ff},
+    {"teal", 0x008080ff},    {"white", 0xffffffff},    {"yellow", 0xffff00ff},
 };
 
 int Hex(char c) {
@@ -45,7 +45,8 @@ int Hex(char c) {
 }  // namespace
 
 bool ParseColor(std::string_view s, Color& out) {
-  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) s = s.substr(1, s.size() - 2);
+  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+    s = s.substr(1, s.size() - 2);
   if (!s.empty() && s[0] == '#') {
     std::string_view h = s.substr(1);
     if (h.size() != 3 && h.size() != 4 && h.size() != 6 && h.size() != 8) return false;
@@ -82,8 +83,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color 
     if (pending.empty()) return;
     TextRun r{std::move(pending), sizes.back(), colors.back(), bold > 0, italic > 0};
     pending.clear();
-    if (!runs.empty() && runs.back().size == r.size && runs.back().color == r.color && runs.back().bold == r.bold &&
-        runs.back().italic == r.italic)
+    if (!runs.empty() && runs.back().size == r.size && runs.back().color == r.color &&
+        runs.back().bold == r.bold && runs.back().italic == r.italic)
       runs.back().text += r.text;
     else
       runs.push_back(std::move(r));
@@ -216,13 +217,15 @@ class FontCache {
         for (const auto& e : fs::directory_iterator(dir, ec)) {
           std::string ext = e.path().extension().string();
           for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-          if (e.is_regular_file(ec) && (ext == ".ttf" || ext == ".ttc" || ext == ".otf")) found.push_back(e.path());
+          if (e.is_regular_file(ec) && (ext == ".ttf" || ext == ".ttc" || ext == ".otf"))
+            found.push_back(e.path());
         }
       std::sort(found.begin(), found.end());
       if (!found.empty()) return found.front();
     }
-    for (const char* p : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
-                          "/system/fonts/NotoSansCJK-Regular.ttc", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
+    for (const char* p :
+         {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+          "/system/fonts/NotoSansCJK-Regular.ttc", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
       if (fs::is_regular_file(p, ec)) return p;
     return {};
   }
@@ -292,21 +295,25 @@ void Trim(Line& l) {
 }
 }  // namespace
 
-bool TextFontAvailable() { return Fonts().Get(16, TTF_STYLE_NORMAL) != nullptr; }
+bool TextFontAvailable() {
+  return Fonts().Get(16, TTF_STYLE_NORMAL) != nullptr;
+}
 
 TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth) {
   TextImage img;
   img.pixelsPerUnit = pixelsPerUnit > 0.f ? pixelsPerUnit : 1.f;
   const float ppu = img.pixelsPerUnit;
-  std::vector<TextRun> runs = style.richText
-                                  ? ParseRichText(text, style.fontSize, style.color, style.bold)
-                                  : std::vector<TextRun>{{std::string(text), style.fontSize, style.color, style.bold, false}};
+  std::vector<TextRun> runs =
+      style.richText
+          ? ParseRichText(text, style.fontSize, style.color, style.bold)
+          : std::vector<TextRun>{{std::string(text), style.fontSize, style.color, style.bold, false}};
   auto fontFor = [&](int run) {
     const TextRun& r = runs[static_cast<size_t>(run)];
     int st = (r.bold ? TTF_STYLE_BOLD : 0) | (r.italic ? TTF_STYLE_ITALIC : 0);
     return Fonts().Get(RoundToInt(r.size * ppu), st);
   };
-  TTF_Font* base = Fonts().Get(std::max(1, RoundToInt(style.fontSize * ppu)), style.bold ? TTF_STYLE_BOLD : 0);
+  TTF_Font* base =
+      Fonts().Get(std::max(1, RoundToInt(style.fontSize * ppu)), style.bold ? TTF_STYLE_BOLD : 0);
   if (!base) return img;
 
   // Lay out glyphs into lines.
@@ -420,7 +427,7 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
             int ty = oy + y;
             if (ty < 0 || ty >= H) continue;
             auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) +
-                                                         static_cast<size_t>(y) * conv->pitch);
+                                                          static_cast<size_t>(y) * conv->pitch);
             for (int x = 0; x < conv->w; ++x) {
               int tx = ox + x;
               if (tx < 0 || tx >= W) continue;
@@ -502,7 +509,8 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
         float oa = outline[p] * oc.a;
         c = c + Vec4(oc.r * oa, oc.g * oa, oc.b * oa, oa) * (1.f - c.a);
       }
-      Color out = c.a > 0.f ? Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a} : Color{edge.r, edge.g, edge.b, 0.f};
+      Color out =
+          c.a > 0.f ? Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a} : Color{edge.r, edge.g, edge.b, 0.f};
       tex->SetPixel(x, H - 1 - y, out);
     }
   img.texture = std::move(tex);

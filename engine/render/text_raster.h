@@ -11,9 +11,15 @@
 namespace eng {
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 // 0, 0.5 or 1 along each axis (y up: lower is 0).
 Vec2 AnchorFraction(TextAnchor a);
@@ -26,7 +32,7 @@ struct ColorGradient {
 };
 
 struct TextStyle {
-  float fontSize = 14.f;   // line size in layout units (canvas or world units)
+  float fontSize = 14.f;  // line size in layout units (canvas or world units)
   Color color = Color::White();
   TextAnchor alignment = TextAnchor::UpperLeft;  // line alignment uses the horizontal part
   bool richText = true;
@@ -49,20 +55,22 @@ struct TextRun {
 };
 // Tags: <size=N>...</size>, <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name>...</color>, <b>, <i>.
 // Unknown or malformed tags stay in the text as written.
-std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color baseColor, bool baseBold = false);
+std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color baseColor,
+                                   bool baseBold = false);
 // "#RRGGBB", "#RRGGBBAA" or a colour name (red, green, blue, white, black, yellow, cyan, magenta, grey/gray,
 // orange, purple, brown, lightblue, lime, silver...). False when not recognised.
 bool ParseColor(std::string_view s, Color& out);
 
 struct TextImage {
-  TexturePtr texture;   // null when there is nothing to draw or no font
-  Vec2 size{0, 0};      // in layout units
+  TexturePtr texture;  // null when there is nothing to draw or no font
+  Vec2 size{0, 0};     // in layout units
   float pixelsPerUnit = 1.f;
 };
 
 // Draws text at pixelsPerUnit pixels per layout unit. wrapWidth > 0 wraps lines at that width
 // (layout units): between words, and anywhere between CJK characters.
-TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth = 0.f);
+TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit,
+                        float wrapWidth = 0.f);
 
 // A font covering Chinese, Japanese and Latin could be opened.
 bool TextFontAvailable();

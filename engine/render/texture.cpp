@@ -6,10 +6,14 @@
 namespace eng {
 namespace {
 std::atomic<uint64_t> g_nextTextureId{1};
-uint8_t ToByte(float v) { return static_cast<uint8_t>(RoundToInt(Clamp01(v) * 255.f)); }
+uint8_t ToByte(float v) {
+  return static_cast<uint8_t>(RoundToInt(Clamp01(v) * 255.f));
+}
 }  // namespace
 
-Color32 Color32::FromColor(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Color32 Color32::FromColor(const Color& c) {
+  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 Texture2D::Texture2D(int width, int height, Color32 fill)
     : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1), id_(g_nextTextureId++) {
@@ -24,7 +28,9 @@ int Texture2D::Wrap(int v, int size) const {
   return v < 0 ? 0 : (v >= size ? size - 1 : v);
 }
 
-void Texture2D::SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, Color32::FromColor(c)); }
+void Texture2D::SetPixel(int x, int y, const Color& c) {
+  SetPixel32(x, y, Color32::FromColor(c));
+}
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
@@ -52,7 +58,8 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 Color Texture2D::Sample(float u, float v) const {
   if (filter_ == FilterMode::Bilinear) return GetPixelBilinear(u, v);
-  return GetPixel32(static_cast<int>(std::floor(u * width_)), static_cast<int>(std::floor(v * height_))).ToColor();
+  return GetPixel32(static_cast<int>(std::floor(u * width_)), static_cast<int>(std::floor(v * height_)))
+      .ToColor();
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {

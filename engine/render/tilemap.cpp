@@ -11,7 +11,9 @@ void Tilemap::SetTile(int x, int y, SpritePtr sprite) {
     tiles_.erase({y, x});
 }
 
-void Tilemap::SetTile(int x, int y, std::string_view path) { SetTile(x, y, path.empty() ? nullptr : LoadSprite(path)); }
+void Tilemap::SetTile(int x, int y, std::string_view path) {
+  SetTile(x, y, path.empty() ? nullptr : LoadSprite(path));
+}
 
 SpritePtr Tilemap::GetTile(int x, int y) const {
   auto it = tiles_.find({y, x});
@@ -28,7 +30,8 @@ void Tilemap::Draw(DrawContext& ctx) {
   glm::mat4 m = transform().worldMatrix();
   for (const auto& [cell, sprite] : tiles_) {
     float x0 = cell.second * cellSize_.x, y0 = cell.first * cellSize_.y;
-    const Vec2 local[4] = {{x0, y0}, {x0 + cellSize_.x, y0}, {x0 + cellSize_.x, y0 + cellSize_.y}, {x0, y0 + cellSize_.y}};
+    const Vec2 local[4] = {
+        {x0, y0}, {x0 + cellSize_.x, y0}, {x0 + cellSize_.x, y0 + cellSize_.y}, {x0, y0 + cellSize_.y}};
     Vec3 w[4];
     Vec2 mn(1e30f), mx(-1e30f);
     for (int i = 0; i < 4; ++i) {

@@ -7,11 +7,14 @@ namespace eng {
 
 namespace {
 Color LerpColor(const Color& a, const Color& b, float t) {
-  return {LerpUnclamped(a.r, b.r, t), LerpUnclamped(a.g, b.g, t), LerpUnclamped(a.b, b.b, t), LerpUnclamped(a.a, b.a, t)};
+  return {LerpUnclamped(a.r, b.r, t), LerpUnclamped(a.g, b.g, t), LerpUnclamped(a.b, b.b, t),
+          LerpUnclamped(a.a, b.a, t)};
 }
 }  // namespace
 
-void TrailRenderer::OnEnable() { points_.clear(); }
+void TrailRenderer::OnEnable() {
+  points_.clear();
+}
 
 void TrailRenderer::Age(double now) {
   while (!points_.empty() && now - points_.front().born > time_) points_.pop_front();

@@ -5,9 +5,9 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/render/sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/sprite.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -26,7 +26,8 @@ bool SafeRelative(std::string_view path) {
 std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vector<std::string>& extensions,
                                            bool warn) {
   if (!SafeRelative(path)) {
-    if (warn) Log::WarningOnce("res:" + std::string(path), "Resource path not allowed: '" + std::string(path) + "'");
+    if (warn)
+      Log::WarningOnce("res:" + std::string(path), "Resource path not allowed: '" + std::string(path) + "'");
     return std::nullopt;
   }
   const fs::path& root = Runtime::Get().assetsRoot();
@@ -58,15 +59,20 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 Template Resources::LoadTemplate(std::string_view path) {
   Template t = Templates::Find(path);
-  if (t.IsEmpty()) Log::WarningOnce("tpl:" + std::string(path), "Template not found: '" + std::string(path) + "'");
+  if (t.IsEmpty())
+    Log::WarningOnce("tpl:" + std::string(path), "Template not found: '" + std::string(path) + "'");
   return t;
 }
 
 }  // namespace eng
 
 namespace eng {
-AudioClip Resources::LoadClip(std::string_view path) { return AudioClip::Load(path); }
-std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) { return eng::LoadSprite(path); }
+AudioClip Resources::LoadClip(std::string_view path) {
+  return AudioClip::Load(path);
+}
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+  return eng::LoadSprite(path);
+}
 std::shared_ptr<const AnimatorController> Resources::LoadController(std::string_view path) {
   return AnimatorController::Load(path);
 }

@@ -4,10 +4,16 @@ namespace eng::ui {
 
 enum class Ease {
   Linear,
-  QuadIn, QuadOut, QuadInOut,
-  CubicIn, CubicOut, CubicInOut,
+  QuadIn,
+  QuadOut,
+  QuadInOut,
+  CubicIn,
+  CubicOut,
+  CubicInOut,
   QuartOut,
-  SineIn, SineOut, SineInOut,
+  SineIn,
+  SineOut,
+  SineInOut,
   ExpoOut,
   BackOut,
 };

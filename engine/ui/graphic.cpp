@@ -6,11 +6,17 @@
 
 namespace eng::ui {
 
-void Graphic::OnCreate() { RectOf(object()); }
+void Graphic::OnCreate() {
+  RectOf(object());
+}
 
-RectTransform& Graphic::rectTransform() const { return RectOf(object()); }
+RectTransform& Graphic::rectTransform() const {
+  return RectOf(object());
+}
 
-Canvas* Graphic::canvas() const { return object().GetInParents<Canvas>(); }
+Canvas* Graphic::canvas() const {
+  return object().GetInParents<Canvas>();
+}
 
 const VertexHelper& Graphic::mesh() {
   if (dirty_) {
@@ -21,7 +27,9 @@ const VertexHelper& Graphic::mesh() {
   return vh_;
 }
 
-bool Graphic::IsRaycastLocationValid(Vec2 localPoint) const { return rectTransform().rect().Contains(localPoint); }
+bool Graphic::IsRaycastLocationValid(Vec2 localPoint) const {
+  return rectTransform().rect().Contains(localPoint);
+}
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
   Rect r = rectTransform().rect();

@@ -74,7 +74,8 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
   int centre = vh.currentVertCount();
   vh.AddVert(Vec3(c, 0), col, uvAt(c));
   for (const auto& p : pts) vh.AddVert(Vec3(p.second, 0), col, uvAt(p.second));
-  for (int i = 0; i + 1 < static_cast<int>(pts.size()); ++i) vh.AddTriangle(centre, centre + 1 + i, centre + 2 + i);
+  for (int i = 0; i + 1 < static_cast<int>(pts.size()); ++i)
+    vh.AddTriangle(centre, centre + 1 + i, centre + 2 + i);
 }
 
 }  // namespace eng::ui

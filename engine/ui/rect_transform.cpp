@@ -20,7 +20,9 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
   }
 }
 
-Vec3 RectTransform::localPosition() const { return transform().localPosition(); }
+Vec3 RectTransform::localPosition() const {
+  return transform().localPosition();
+}
 
 void RectTransform::SetLocalPosition(const Vec3& p) {
   if (hasWritten_) {
@@ -59,7 +61,9 @@ Vec2 RectTransform::WorldToLocal(Vec2 world) const {
   return Vec2(inv * glm::vec4(world, 0.f, 1.f));
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 p) const { return rect().Contains(WorldToLocal(p)); }
+bool RectTransform::ContainsScreenPoint(Vec2 p) const {
+  return rect().Contains(WorldToLocal(p));
+}
 
 void RectTransform::Layout(const Rect& parentRect) {
   parentRect_ = parentRect;

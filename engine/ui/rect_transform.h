@@ -45,7 +45,8 @@ class RectTransform : public Component {
 
   // The rectangle in local space (the pivot is the origin), as of the last layout.
   Rect rect() const;
-  // Corners in world space (screen pixels for a screen canvas): bottom-left, top-left, top-right, bottom-right.
+  // Corners in world space (screen pixels for a screen canvas): bottom-left, top-left, top-right,
+  // bottom-right.
   void GetWorldCorners(Vec3 (&out)[4]) const;
   // Screen point (pixels, origin bottom-left) inside this rectangle.
   bool ContainsScreenPoint(Vec2 p) const;
@@ -72,6 +73,7 @@ class RectTransform : public Component {
 // The object's rectangle, added when missing.
 RectTransform& RectOf(Object& o);
 // A new object with a rectangle under a parent (a canvas or another UI object).
-Object* CreateUIObject(std::string name, Object* parent, Vec2 anchoredPosition = {0, 0}, Vec2 size = {100, 100});
+Object* CreateUIObject(std::string name, Object* parent, Vec2 anchoredPosition = {0, 0},
+                       Vec2 size = {100, 100});
 
 }  // namespace eng::ui

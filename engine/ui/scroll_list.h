@@ -31,8 +31,8 @@ class ScrollCell : public Component {
 
 class ScrollList : public Component, public IPointerHandler, public IDragHandler {
  public:
-  Event<float> onValueChanged;     // the scroll position, whenever it moves
-  Event<int> onSelectionChanged;   // the cell a release snapped to
+  Event<float> onValueChanged;    // the scroll position, whenever it moves
+  Event<int> onSelectionChanged;  // the cell a release snapped to
 
   ScrollDirection direction() const { return direction_; }
   void SetDirection(ScrollDirection d) {

@@ -6,7 +6,9 @@
 
 namespace eng::ui {
 
-float Slider::normalizedValue() const { return max_ == min_ ? 0.f : Clamp01((value_ - min_) / (max_ - min_)); }
+float Slider::normalizedValue() const {
+  return max_ == min_ ? 0.f : Clamp01((value_ - min_) / (max_ - min_));
+}
 
 void Slider::Set(float v, bool notify) {
   float lo = std::min(min_, max_), hi = std::max(min_, max_);

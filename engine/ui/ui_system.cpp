@@ -1,11 +1,10 @@
 #include "engine/ui/ui_system.h"
 
-#include "engine/input/input.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -20,7 +19,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
   float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
-bool Inside(const Rect& r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x <= r.xMax() && p.y <= r.yMax(); }
+bool Inside(const Rect& r, Vec2 p) {
+  return p.x >= r.x && p.y >= r.y && p.x <= r.xMax() && p.y <= r.yMax();
+}
 }  // namespace
 
 void UISystem::Add(Canvas* c) {
@@ -79,7 +80,9 @@ void UISystem::Walk(Object& o, bool isRoot, const Rect& parentRect, Rect clip) {
 
 void UISystem::Draw(DrawList& list, const IntRect& scr) {
   Layout();
-  auto toTarget = [&](Vec2 s) { return Vec2(static_cast<float>(scr.x) + s.x, static_cast<float>(scr.y + scr.h) - s.y); };
+  auto toTarget = [&](Vec2 s) {
+    return Vec2(static_cast<float>(scr.x) + s.x, static_cast<float>(scr.y + scr.h) - s.y);
+  };
   for (const Item& it : items_) {
     Graphic* g = it.graphic;
     if (it.clip.width <= 0.f || it.clip.height <= 0.f) continue;
@@ -221,7 +224,8 @@ void UISystem::Dispatch(const PointerEvent& e) {
     case PointerEvent::Type::Move: {
       Hover(p, hit);
       if (!p.data.pressed) break;
-      if (!p.data.dragging && p.drag && glm::distance(e.position, p.data.pressPosition) >= dragThreshold_) beginDrag();
+      if (!p.data.dragging && p.drag && glm::distance(e.position, p.data.pressPosition) >= dragThreshold_)
+        beginDrag();
       if (p.data.dragging)
         if (Object* dg = p.drag.get()) {
           const PointerData d = p.data;

@@ -78,7 +78,7 @@ eng::SpritePtr MakeSlash() {
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
       float u = (x + 0.5f) / kW, v = (y + 0.5f) / kH * 2.f - 1.f;
-      float outer = u * u + v * v * 0.9f;                        // circle around the left edge
+      float outer = u * u + v * v * 0.9f;                      // circle around the left edge
       float inner = (u + 0.35f) * (u + 0.35f) + v * v * 1.6f;  // bite taken out of it
       if (outer > 1.f || inner < 1.f) continue;
       float a = eng::Clamp01((1.f - outer) * 4.f) * eng::Clamp01(u * 1.5f);
@@ -97,7 +97,8 @@ eng::SpritePtr MakeHills() {
     float t = static_cast<float>(x) / kW * 6.2832f;
     float ridge = kH * (0.55f + 0.22f * std::sin(t * 2.f) + 0.12f * std::sin(t * 5.f + 1.3f));
     for (int y = 0; y < kH && y < ridge; ++y)
-      tex->SetPixel(x, y, y + 1.5f > ridge ? Color(0.55f, 0.75f, 0.62f, 1.f) : Color(0.42f, 0.63f, 0.55f, 1.f));
+      tex->SetPixel(x, y,
+                    y + 1.5f > ridge ? Color(0.55f, 0.75f, 0.62f, 1.f) : Color(0.42f, 0.63f, 0.55f, 1.f));
   }
   tex->SetName("DemoHills");
   return eng::Sprite::Create(tex, eng::Rect(0, 0, kW, kH), {0.5f, 0.f}, 16.f);
@@ -380,7 +381,8 @@ class DemoSlime : public DemoFighter<AI> {
 };
 
 template <class T>
-T* MakeFighter(const char* name, const char* layer, const char* tag, const char* sprite, Vec2 pos, bool faceRight) {
+T* MakeFighter(const char* name, const char* layer, const char* tag, const char* sprite, Vec2 pos,
+               bool faceRight) {
   eng::Object* o = eng::CreateObject(name);
   o->SetActive(false);  // fields and companions first, then the hooks
   o->SetLayer(eng::Layers::NameToLayer(layer));
@@ -506,8 +508,9 @@ void CombatDemoDirector::Update() {
   roundOver_ = true;
   if (ui::Text* t = resultText.get()) {
     t->SetText(won ? "胜利" : "失败");
-    t->SetColorGradient(won ? eng::ColorGradient::Vertical(Color(1.f, 0.95f, 0.55f), Color(1.f, 0.6f, 0.1f))
-                            : eng::ColorGradient::Vertical(Color(0.8f, 0.85f, 1.f), Color(0.35f, 0.4f, 0.6f)));
+    t->SetColorGradient(
+        won ? eng::ColorGradient::Vertical(Color(1.f, 0.95f, 0.55f), Color(1.f, 0.6f, 0.1f))
+            : eng::ColorGradient::Vertical(Color(0.8f, 0.85f, 1.f), Color(0.35f, 0.4f, 0.6f)));
     t->object().SetActive(true);
   }
   Unit* winner = won ? h : e;

@@ -1,5 +1,3 @@
-#include "shell/scenes/combat_demo_scene.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include "shell/hud/float_img.h"
 #include "shell/hud/slider_boss.h"
 #include "shell/hud/slider_player.h"
+#include "shell/scenes/combat_demo_scene.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -43,7 +42,9 @@ class CombatDemo : public test::Headless {
       if (n->textMesh && !n->textMesh->text().empty()) return true;
     return false;
   }
-  bool ResultShown() const { return director->resultText && director->resultText->object().IsActiveInScene(); }
+  bool ResultShown() const {
+    return director->resultText && director->resultText->object().IsActiveInScene();
+  }
 
   CombatDemoDirector* director = nullptr;
   Unit* hero = nullptr;

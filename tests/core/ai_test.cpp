@@ -118,7 +118,9 @@ struct FreezeCase {
   std::vector<FreezeCall> calls;
   float wantRelease;  // seconds after the first call; -1: not within 5 s
 };
-void PrintTo(const FreezeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FreezeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FreezeTimer : public test::Combat, public ::testing::WithParamInterface<FreezeCase> {};
 
@@ -221,7 +223,9 @@ struct EnemyHPCase {
   float hpMult;
   int wantHP;
 };
-void PrintTo(const EnemyHPCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EnemyHPCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EnemyHPRounding : public test::Combat, public ::testing::WithParamInterface<EnemyHPCase> {};
 
@@ -232,13 +236,13 @@ TEST_P(EnemyHPRounding, HalvesGoToEven) {
   EXPECT_EQ(s->CurrentHP, c.wantHP);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EnemyHPRounding,
-                         ::testing::Values(EnemyHPCase{"h2_5", 0, 0.0025f, 2}, EnemyHPCase{"h3_5", 0, 0.0035f, 4},
-                                           EnemyHPCase{"h4_5", 0, 0.0045f, 4}, EnemyHPCase{"h5_5", 0, 0.0055f, 6},
-                                           EnemyHPCase{"h1_25", 0, 0.00125f, 1},
-                                           EnemyHPCase{"double2_5", 1, 0.00125f, 2},
-                                           EnemyHPCase{"half4_5", 2, 0.009f, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnemyHPRounding,
+    ::testing::Values(EnemyHPCase{"h2_5", 0, 0.0025f, 2}, EnemyHPCase{"h3_5", 0, 0.0035f, 4},
+                      EnemyHPCase{"h4_5", 0, 0.0045f, 4}, EnemyHPCase{"h5_5", 0, 0.0055f, 6},
+                      EnemyHPCase{"h1_25", 0, 0.00125f, 1}, EnemyHPCase{"double2_5", 1, 0.00125f, 2},
+                      EnemyHPCase{"half4_5", 2, 0.009f, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Enemies, TrapDamageFollowsTheEnemyDifficulty) {
   struct Row {

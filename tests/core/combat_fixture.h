@@ -1,7 +1,6 @@
 #pragma once
 // A headless runtime whose assets are the game's own plus the fighter controllers written here,
 // with the scene managers that fighters talk to (numbers, sound, effects).
-#include "engine/render/text_mesh.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/hud/float_img.h"
 #include "tests/support/headless.h"

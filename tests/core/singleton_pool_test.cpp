@@ -16,7 +16,8 @@ class Pools : public test::Headless {
     o->SetActive(false);  // fields are set before the creation hook, as on a scene object
     auto* p = o->Add<SimpleObjectPooler>();
     p->MutualizeWaitingPools = mutualize;
-    if (withTemplate) p->GameObjectToPool = eng::Template("Spark", [](eng::Object&, const nlohmann::json&) {});
+    if (withTemplate)
+      p->GameObjectToPool = eng::Template("Spark", [](eng::Object&, const nlohmann::json&) {});
     o->SetActive(true);
     return p;
   }

@@ -44,7 +44,9 @@ eng::Template ProbeTemplate(bool active) {
   });
 }
 
-void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Scenario& s, std::ostream* os) {
+  *os << s.name;
+}
 
 class Lifecycle : public test::Headless, public ::testing::WithParamInterface<Scenario> {};
 
@@ -61,7 +63,8 @@ const Scenario kScenarios[] = {
        g_log.push_back("--returned");
        rt.StepFrames(1);
      },
-     {"a.Create", "a.Enable", "b.Create", "b.Enable", "--returned", "a.Start", "b.Start", "a.Update", "b.Update"}},
+     {"a.Create", "a.Enable", "b.Create", "b.Enable", "--returned", "a.Start", "b.Start", "a.Update",
+      "b.Update"}},
     {"InstantiateInactiveThenActivate",
      [](eng::Runtime& rt) {
        eng::Object* o = eng::Instantiate(ProbeTemplate(false));
@@ -71,8 +74,8 @@ const Scenario kScenarios[] = {
        g_log.push_back("--frame");
        rt.StepFrames(1);
      },
-     {"--activate", "a.Create", "a.Enable", "b.Create", "b.Enable", "--frame", "a.Start", "b.Start", "a.Update",
-      "b.Update"}},
+     {"--activate", "a.Create", "a.Enable", "b.Create", "b.Enable", "--frame", "a.Start", "b.Start",
+      "a.Update", "b.Update"}},
     {"AddOnActiveObject",
      [](eng::Runtime& rt) {
        eng::Object* o = eng::CreateObject("o");
@@ -115,8 +118,8 @@ const Scenario kScenarios[] = {
        rt.StepFrames(1);
      },
      // b is skipped in the frame it was destroyed; the hooks run at the end of that frame.
-     {"a.Create", "a.Enable", "b.Create", "b.Enable", "a.Start", "b.Start", "a.Update", "b.Disable", "b.Destroy",
-      "--next", "a.Update"}},
+     {"a.Create", "a.Enable", "b.Create", "b.Enable", "a.Start", "b.Start", "a.Update", "b.Disable",
+      "b.Destroy", "--next", "a.Update"}},
     {"SceneSwitchKeepsPersistent",
      [](eng::Runtime& rt) {
        eng::Scenes::Register("LifeA", 40, [] { eng::CreateObject("sceneObj")->Add<Probe>("s"); });
@@ -132,9 +135,9 @@ const Scenario kScenarios[] = {
        g_log.push_back("--after");
        rt.StepFrames(1);
      },
-     {"s.Create", "s.Enable", "k.Create", "k.Enable", "s.Start", "k.Start", "s.Update", "k.Update", "--switch",
-      "s.Update", "k.Update", "s.Disable", "s.Destroy", "n.Create", "n.Enable", "--after", "n.Start", "k.Update",
-      "n.Update"}},
+     {"s.Create", "s.Enable", "k.Create", "k.Enable", "s.Start", "k.Start", "s.Update", "k.Update",
+      "--switch", "s.Update", "k.Update", "s.Disable", "s.Destroy", "n.Create", "n.Enable", "--after",
+      "n.Start", "k.Update", "n.Update"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, Lifecycle, ::testing::ValuesIn(kScenarios),

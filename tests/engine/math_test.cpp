@@ -1,10 +1,11 @@
+#include "engine/core/math.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <climits>
 #include <cmath>
 
-#include "engine/core/math.h"
 #include "engine/core/random.h"
 
 namespace {
@@ -13,8 +14,9 @@ TEST(Math, RoundToIntHalvesToEven) {
   struct Case {
     float in;
     int out;
-  } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2}, {2.4999f, 2},
-               {2.5001f, 3}, {1e10f, INT_MAX}, {-1e10f, INT_MIN}, {NAN, 0}, {12.f * 0.375f, 4}};
+  } cases[] = {{0.5f, 0},        {1.5f, 2},         {2.5f, 2},    {-0.5f, 0},
+               {-1.5f, -2},      {-2.5f, -2},       {2.4999f, 2}, {2.5001f, 3},
+               {1e10f, INT_MAX}, {-1e10f, INT_MIN}, {NAN, 0},     {12.f * 0.375f, 4}};
   for (auto c : cases) EXPECT_EQ(eng::RoundToInt(c.in), c.out) << c.in;
 }
 

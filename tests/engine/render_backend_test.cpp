@@ -24,7 +24,8 @@ TEST_F(RenderBackendTest, SdlRendererMatchesTheSoftwareRenderer) {
   auto tex = std::make_shared<eng::Texture2D>(16, 8);
   tex->SetFilterMode(eng::FilterMode::Point);
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 16; ++x) tex->SetPixel(x, y, x < 8 ? eng::Color(1, 0, 0, 1) : eng::Color(0, 0, 1, 0.5f));
+    for (int x = 0; x < 16; ++x)
+      tex->SetPixel(x, y, x < 8 ? eng::Color(1, 0, 0, 1) : eng::Color(0, 0, 1, 0.5f));
   auto sprite = eng::Sprite::Create(tex, eng::Rect(0, 0, 16, 8), {0.5f, 0.5f}, 8.f);
   const eng::Material mats[] = {eng::Material::Default(), eng::Material::White(), eng::Material::Invert()};
   for (int i = 0; i < 3; ++i) {
@@ -67,9 +68,9 @@ TEST_F(RenderBackendTest, SdlRendererMatchesTheSoftwareRenderer) {
     const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + 4 * x;
     return eng::Color32(p[0], p[1], p[2]);
   };
-  EXPECT_EQ(at(12, 12), eng::Color32(255, 0, 0));     // Default, left texel
-  EXPECT_EQ(at(12, 32), eng::Color32(255, 255, 255)); // White
-  EXPECT_EQ(at(20, 51), eng::Color32(0, 255, 255));  // Invert, flipped: the red texel is now on the right
+  EXPECT_EQ(at(12, 12), eng::Color32(255, 0, 0));      // Default, left texel
+  EXPECT_EQ(at(12, 32), eng::Color32(255, 255, 255));  // White
+  EXPECT_EQ(at(20, 51), eng::Color32(0, 255, 255));    // Invert, flipped: the red texel is now on the right
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }

@@ -28,7 +28,9 @@ namespace ui = eng::ui;
 
 constexpr int kWidth = 320, kHeight = 180;
 
-fs::path GoldenPath(const char* name) { return fs::path(SB_ASSETS_DIR).parent_path() / "tests/data/golden" / name; }
+fs::path GoldenPath(const char* name) {
+  return fs::path(SB_ASSETS_DIR).parent_path() / "tests/data/golden" / name;
+}
 
 // Rows top to bottom; empty when the file cannot be read.
 std::vector<Color32> LoadPng(const fs::path& path, int& w, int& h) {
@@ -82,12 +84,14 @@ class RenderGoldenTest : public test::Headless {
     };
     sprite("Placeholder", {-2.2f, 0.3f, 0})->SetSprite("Sprites/Test/GoldenPlaceholder");
     auto* white = sprite("White", {0.f, 0.3f, 0});
-    white->SetSprite(Ramp(8, 4, Color(0.2f, 0.8f, 0.2f, 1), Color(0.9f, 0.1f, 0.1f, 1), eng::FilterMode::Point));
+    white->SetSprite(
+        Ramp(8, 4, Color(0.2f, 0.8f, 0.2f, 1), Color(0.9f, 0.1f, 0.1f, 1), eng::FilterMode::Point));
     white->SetSize({1.6f, 0.8f});
     white->SetMaterial("White");
     white->SetMaterialColor(Color(1.f, 0.85f, 0.3f, 1.f));
     auto* invert = sprite("Invert", {2.2f, 0.3f, 0});
-    invert->SetSprite(Ramp(4, 2, Color(0.1f, 0.3f, 0.9f, 1), Color(0.95f, 0.95f, 0.2f, 1), eng::FilterMode::Bilinear));
+    invert->SetSprite(
+        Ramp(4, 2, Color(0.1f, 0.3f, 0.9f, 1), Color(0.95f, 0.95f, 0.2f, 1), eng::FilterMode::Bilinear));
     invert->SetSize({1.6f, 1.2f});
     invert->SetMaterial("Invert");
     invert->SetFlipX(true);
@@ -141,7 +145,8 @@ TEST_F(RenderGoldenTest, SmallSceneMatchesTheCommittedPicture) {
   }
   const size_t allowed = got.size() / 100;
   if (off > allowed) {
-    fs::path actual = fs::temp_directory_path() / ("sb_small_scene_actual_" + std::to_string(::getpid()) + ".png");
+    fs::path actual =
+        fs::temp_directory_path() / ("sb_small_scene_actual_" + std::to_string(::getpid()) + ".png");
     eng::Render::Screenshot(actual);
     ADD_FAILURE() << off << " of " << got.size() << " pixels differ by more than 8 (worst " << worst
                   << "); this frame was written to " << actual;
@@ -175,7 +180,8 @@ TEST_F(RenderGoldenTest, SharedEdgesAreDrawnExactlyOnce) {
   const float left = 0.5f / 32.f - 0.75f, top = 0.75f - 0.5f / 32.f;
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 4; ++i)
-      tiles.push_back(add({left + 0.5f * i, top - 0.5f * j, 0}, (i + j) % 3 == 0 ? 180.f : 0.f, i % 2 == 1, j % 2 == 1));
+      tiles.push_back(
+          add({left + 0.5f * i, top - 0.5f * j, 0}, (i + j) % 3 == 0 ? 180.f : 0.f, i % 2 == 1, j % 2 == 1));
   rt->StepFrames(1);
   int wrong = 0;
   for (int y = 0; y < 64; ++y)

@@ -131,8 +131,8 @@ TEST_F(RenderTest, CameraViewportRectangleMapsToItsPixels) {
   rt->StepFrames(1);
   ExpectNear(rs().ReadPixel(50, 25), {0, 0, 255});
   ExpectNear(rs().ReadPixel(105, 55), {255, 0, 0});
-  ExpectNear(rs().ReadPixel(150, 75), {0, 255, 0});   // the sprite at the right camera's centre
-  ExpectNear(rs().ReadPixel(150, 25), {0, 0, 255});   // below the right camera's viewport
+  ExpectNear(rs().ReadPixel(150, 75), {0, 255, 0});  // the sprite at the right camera's centre
+  ExpectNear(rs().ReadPixel(150, 25), {0, 0, 255});  // below the right camera's viewport
   eng::Vec3 s = right->WorldToScreenPoint({10, 0, 0});
   EXPECT_FLOAT_EQ(s.x, 150.f);
   EXPECT_FLOAT_EQ(s.y, 75.f);

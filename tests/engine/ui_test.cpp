@@ -1,11 +1,10 @@
 // UI: text, pointer routing per finger, sliders, the snapping scroll list and mesh graphics.
 #include <gtest/gtest.h>
 
-#include "engine/input/input.h"
-
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -50,7 +49,9 @@ class UiTest : public test::Headless {
     auto* t = o->Add<ui::EventTrigger>();
     std::string n = o->name();
     auto add = [&](eng::Event<const ui::PointerData&>& ev, std::string what) {
-      ev.Join([this, n, what](const ui::PointerData& d) { log.push_back(n + ":" + what + ":" + std::to_string(d.pointerId)); });
+      ev.Join([this, n, what](const ui::PointerData& d) {
+        log.push_back(n + ":" + what + ":" + std::to_string(d.pointerId));
+      });
     };
     add(t->onPointerEnter, "enter");
     add(t->onPointerExit, "exit");
@@ -66,7 +67,8 @@ class UiTest : public test::Headless {
 using Log = std::vector<std::string>;
 
 TEST_F(UiTest, RichTextTagsSplitTheTextIntoRuns) {
-  auto runs = eng::ParseRichText("a<size=30>b</size><color=#FF000080>c</color><color=red>d</color><bad>", 14, Color::White());
+  auto runs = eng::ParseRichText("a<size=30>b</size><color=#FF000080>c</color><color=red>d</color><bad>", 14,
+                                 Color::White());
   ASSERT_EQ(runs.size(), 5u);
   EXPECT_EQ(runs[0].text, "a");
   EXPECT_EQ(runs[1].text, "b");
@@ -205,7 +207,7 @@ TEST_F(UiTest, SliderFollowsPressAndDrag) {
   slider->SetFillRect(&fill->rectTransform());
   uis().PointerDown(1, At(-50, 0));  // a quarter along
   EXPECT_NEAR(slider->value(), 2.5f, 1e-4f);
-  uis().PointerMove(1, At(0, 30));   // dragging off the slider still drags
+  uis().PointerMove(1, At(0, 30));  // dragging off the slider still drags
   EXPECT_NEAR(slider->value(), 5.f, 1e-4f);
   uis().PointerMove(1, At(300, 0));
   uis().PointerUp(1, At(300, 0));
@@ -263,7 +265,9 @@ TEST_F(UiTest, MeshGraphicDrawsItsTriangles) {
   auto* mesh = o->Add<ui::MeshGraphic>();
   mesh->SetMesh({{-40, -40}, {40, -40}, {0, 40}}, {Color::Red(), Color::Red(), Color::Red()}, {0, 1, 2});
   rt->StepFrames(1);
-  auto px = [&](float x, float y) { return rs().ReadPixel(static_cast<int>(At(x, y).x), static_cast<int>(At(x, y).y)); };
+  auto px = [&](float x, float y) {
+    return rs().ReadPixel(static_cast<int>(At(x, y).x), static_cast<int>(At(x, y).y));
+  };
   EXPECT_EQ(px(0, 0), Color32(255, 0, 0, 255));
   EXPECT_EQ(px(0, -35), Color32(255, 0, 0, 255));
   EXPECT_EQ(px(-35, 35), Color32(0, 0, 0, 255));  // outside the triangle
@@ -281,7 +285,8 @@ TEST_F(UiTest, FilledImagesShowTheirAmount) {
   rt->StepFrames(1);
   EXPECT_EQ(rs().ReadPixel(static_cast<int>(At(-45, 0).x), 50).r, 255);
   EXPECT_EQ(rs().ReadPixel(static_cast<int>(At(-15, 0).x), 50).r, 0);
-  img->SetFillMethod(ui::FillMethod::Radial360);  // from the bottom, clockwise: a quarter covers the lower left
+  img->SetFillMethod(
+      ui::FillMethod::Radial360);  // from the bottom, clockwise: a quarter covers the lower left
   img->SetFillAmount(0.25f);
   rt->StepFrames(1);
   EXPECT_EQ(rs().ReadPixel(static_cast<int>(At(-30, -10).x), static_cast<int>(At(-30, -10).y)).r, 255);

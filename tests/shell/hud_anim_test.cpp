@@ -77,7 +77,8 @@ class HudAnim : public AnimAssets {
     eng::Instantiate(eng::Templates::Find("UI/HUD"));
     // Where the template lays the parts out, before any animation moved them.
     for (eng::Object* root : {&Boss().object(), &Player().object()})
-      for (eng::Object* part : root->children()) laidOut.push_back({part, eng::ui::RectOf(*part).anchoredPosition()});
+      for (eng::Object* part : root->children())
+        laidOut.push_back({part, eng::ui::RectOf(*part).anchoredPosition()});
   }
   SliderPlayer& Player() { return *SliderPlayer::Instance(); }
   SliderBoss& Boss() { return *SliderBoss::Instance(); }
@@ -249,28 +250,50 @@ TEST_F(FighterAnim, EveryWrapperStateAndTriggerExists) {
   rt->StepFrames(1);
   using Fn = void (Unit::*)();
   const std::pair<Fn, const char*> plays[] = {
-      {&Unit::PlayDamage, "Damage"},         {&Unit::PlayDamage_1, "Damage_1"},
-      {&Unit::PlayDamage_2, "Damage_2"},     {&Unit::PlayDamage1, "Damage1"},
-      {&Unit::PlayDamage1_1, "Damage1_1"},   {&Unit::PlayDamage1_2, "Damage1_2"},
-      {&Unit::PlayDamage1_3, "Damage1_3"},   {&Unit::PlayRise, "Rise"},
-      {&Unit::PlayDeath, "Death"},           {&Unit::PlayVictory, "Victory"},
-      {&Unit::PlayIdle, "Idle"},             {&Unit::PlayTurnAround, "TurnAround"},
-      {&Unit::PlayIntro, "Intro"},           {&Unit::PlayIntro_1, "Intro_1"},
-      {&Unit::PlayIntro_2, "Intro_2"},       {&Unit::PlayIntro1, "Intro1"},
-      {&Unit::PlayIntro2, "Intro2"},         {&Unit::PlayMove, "Move"},
-      {&Unit::PlayMove_1, "Move_1"},         {&Unit::PlayMove_2, "Move_2"},
-      {&Unit::PlayDash, "Dash"},             {&Unit::PlayJump, "Jump"},
-      {&Unit::PlayFall, "Fall"},             {&Unit::PlayBlink, "Blink"},
-      {&Unit::PlayRoll, "Roll"},             {&Unit::PlayGround, "Ground"},
-      {&Unit::PlayAttack, "Attack"},         {&Unit::PlayAttack_1, "Attack_1"},
-      {&Unit::PlayAttack_2, "Attack_2"},     {&Unit::PlayMoveAttack, "MoveAttack"},
-      {&Unit::PlayMoveAttack_1, "MoveAttack_1"}, {&Unit::PlayMoveAttack_2, "MoveAttack_2"},
-      {&Unit::PlayJumpAttack, "JumpAttack"}, {&Unit::PlayJumpAttack_1, "JumpAttack_1"},
-      {&Unit::PlayJumpJump, "JumpJump"},     {&Unit::PlayJumpJump_1, "JumpJump_1"},
-      {&Unit::PlayJumpJump_2, "JumpJump_2"}, {&Unit::PlaySlam, "Slam"},
-      {&Unit::PlaySpell, "Spell"},           {&Unit::PlaySpell_1, "Spell_1"},
-      {&Unit::PlaySpell_2, "Spell_2"},       {&Unit::PlaySpell1, "Spell1"},
-      {&Unit::PlaySpellAir, "SpellAir"},     {&Unit::PlayCombo, "Combo"},
+      {&Unit::PlayDamage, "Damage"},
+      {&Unit::PlayDamage_1, "Damage_1"},
+      {&Unit::PlayDamage_2, "Damage_2"},
+      {&Unit::PlayDamage1, "Damage1"},
+      {&Unit::PlayDamage1_1, "Damage1_1"},
+      {&Unit::PlayDamage1_2, "Damage1_2"},
+      {&Unit::PlayDamage1_3, "Damage1_3"},
+      {&Unit::PlayRise, "Rise"},
+      {&Unit::PlayDeath, "Death"},
+      {&Unit::PlayVictory, "Victory"},
+      {&Unit::PlayIdle, "Idle"},
+      {&Unit::PlayTurnAround, "TurnAround"},
+      {&Unit::PlayIntro, "Intro"},
+      {&Unit::PlayIntro_1, "Intro_1"},
+      {&Unit::PlayIntro_2, "Intro_2"},
+      {&Unit::PlayIntro1, "Intro1"},
+      {&Unit::PlayIntro2, "Intro2"},
+      {&Unit::PlayMove, "Move"},
+      {&Unit::PlayMove_1, "Move_1"},
+      {&Unit::PlayMove_2, "Move_2"},
+      {&Unit::PlayDash, "Dash"},
+      {&Unit::PlayJump, "Jump"},
+      {&Unit::PlayFall, "Fall"},
+      {&Unit::PlayBlink, "Blink"},
+      {&Unit::PlayRoll, "Roll"},
+      {&Unit::PlayGround, "Ground"},
+      {&Unit::PlayAttack, "Attack"},
+      {&Unit::PlayAttack_1, "Attack_1"},
+      {&Unit::PlayAttack_2, "Attack_2"},
+      {&Unit::PlayMoveAttack, "MoveAttack"},
+      {&Unit::PlayMoveAttack_1, "MoveAttack_1"},
+      {&Unit::PlayMoveAttack_2, "MoveAttack_2"},
+      {&Unit::PlayJumpAttack, "JumpAttack"},
+      {&Unit::PlayJumpAttack_1, "JumpAttack_1"},
+      {&Unit::PlayJumpJump, "JumpJump"},
+      {&Unit::PlayJumpJump_1, "JumpJump_1"},
+      {&Unit::PlayJumpJump_2, "JumpJump_2"},
+      {&Unit::PlaySlam, "Slam"},
+      {&Unit::PlaySpell, "Spell"},
+      {&Unit::PlaySpell_1, "Spell_1"},
+      {&Unit::PlaySpell_2, "Spell_2"},
+      {&Unit::PlaySpell1, "Spell1"},
+      {&Unit::PlaySpellAir, "SpellAir"},
+      {&Unit::PlayCombo, "Combo"},
       {&Unit::PlayComboAir, "ComboAir"},
   };
   for (const auto& [play, state] : plays) {
@@ -280,12 +303,18 @@ TEST_F(FighterAnim, EveryWrapperStateAndTriggerExists) {
   }
   // Each trigger leads somewhere from a walk.
   const std::pair<Fn, const char*> triggers[] = {
-      {&Unit::SetTriggerDeath, "Death"},   {&Unit::SetTriggerIdle, "Idle"},
-      {&Unit::SetTriggerIntro1, "Intro1"}, {&Unit::SetTriggerMove, "Move"},
-      {&Unit::SetTriggerJump, "Jump"},     {&Unit::SetTriggerAttack, "Attack"},
-      {&Unit::SetTriggerJumpAttack, "JumpAttack"}, {&Unit::SetTriggerJumpJump, "JumpJump"},
-      {&Unit::SetTriggerSpell, "Spell"},   {&Unit::SetTriggerFire, "Attack"},
-      {&Unit::SetTriggerJumpFire, "JumpAttack"}, {&Unit::SetTriggerGuard, "Guard"},
+      {&Unit::SetTriggerDeath, "Death"},
+      {&Unit::SetTriggerIdle, "Idle"},
+      {&Unit::SetTriggerIntro1, "Intro1"},
+      {&Unit::SetTriggerMove, "Move"},
+      {&Unit::SetTriggerJump, "Jump"},
+      {&Unit::SetTriggerAttack, "Attack"},
+      {&Unit::SetTriggerJumpAttack, "JumpAttack"},
+      {&Unit::SetTriggerJumpJump, "JumpJump"},
+      {&Unit::SetTriggerSpell, "Spell"},
+      {&Unit::SetTriggerFire, "Attack"},
+      {&Unit::SetTriggerJumpFire, "JumpAttack"},
+      {&Unit::SetTriggerGuard, "Guard"},
       {&Unit::SetTriggerGuard1, "Guard1"},
   };
   for (const auto& [trigger, state] : triggers) {

@@ -1,11 +1,11 @@
 #pragma once
 // A headless runtime for tests: fixed frame time, temporary preferences file, quiet log.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/engine.h"
 
@@ -16,7 +16,8 @@ inline std::filesystem::path TempDir(const std::string& tag) {
   std::string name = std::string(info ? info->test_suite_name() : "t") + "_" + (info ? info->name() : "x");
   for (char& c : name)
     if (c == '/') c = '_';
-  auto dir = std::filesystem::temp_directory_path() / ("sb_" + tag + "_" + name + "_" + std::to_string(::getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("sb_" + tag + "_" + name + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
