@@ -12,21 +12,20 @@
 
 namespace eng {
 
-#define SB_KEY_CODES(X)                                                                                      \
-  X(None)                                                                                                    \
-  X(Backspace) X(Tab) X(Return) X(Escape) X(Space) X(Alpha0) X(Alpha1) X(Alpha2) X(Alpha3) X(Alpha4)         \
-      X(Alpha5) X(Alpha6) X(Alpha7) X(Alpha8) X(Alpha9) X(A) X(B) X(C) X(D) X(E) X(F) X(G) X(H) X(I) X(J)    \
-          X(K) X(L) X(M) X(N) X(O) X(P) X(Q) X(R) X(S) X(T) X(U) X(V) X(W) X(X) X(Y) X(Z) X(UpArrow)         \
-              X(DownArrow) X(RightArrow) X(LeftArrow) X(LeftShift) X(RightShift) X(LeftControl)              \
-                  X(RightControl) X(LeftAlt) X(RightAlt) X(F1) X(F2) X(F3) X(F4) X(F5) X(F6) X(F7) X(F8)     \
-                      X(F9) X(F10) X(F11) X(F12) X(Mouse0) X(Mouse1) X(Mouse2) X(Mouse3) X(Mouse4) X(Mouse5) \
-                          X(Mouse6) X(JoystickButton0) X(JoystickButton1) X(JoystickButton2)                 \
-                              X(JoystickButton3) X(JoystickButton4) X(JoystickButton5) X(JoystickButton6)    \
-                                  X(JoystickButton7) X(JoystickButton8) X(JoystickButton9)                   \
-                                      X(JoystickButton10) X(JoystickButton11) X(JoystickButton12)            \
-                                          X(JoystickButton13) X(JoystickButton14) X(JoystickButton15)        \
-                                              X(JoystickButton16) X(JoystickButton17) X(JoystickButton18)    \
-                                                  X(JoystickButton19)
+// clang-format off
+#define SB_KEY_CODES(X) \
+  X(None) X(Backspace) X(Tab) X(Return) X(Escape) X(Space) X(Alpha0) X(Alpha1) X(Alpha2) X(Alpha3) \
+  X(Alpha4) X(Alpha5) X(Alpha6) X(Alpha7) X(Alpha8) X(Alpha9) X(A) X(B) X(C) X(D) X(E) X(F) X(G) \
+  X(H) X(I) X(J) X(K) X(L) X(M) X(N) X(O) X(P) X(Q) X(R) X(S) X(T) X(U) X(V) X(W) X(X) X(Y) X(Z) \
+  X(UpArrow) X(DownArrow) X(RightArrow) X(LeftArrow) X(LeftShift) X(RightShift) X(LeftControl) \
+  X(RightControl) X(LeftAlt) X(RightAlt) X(F1) X(F2) X(F3) X(F4) X(F5) X(F6) X(F7) X(F8) X(F9) \
+  X(F10) X(F11) X(F12) X(Mouse0) X(Mouse1) X(Mouse2) X(Mouse3) X(Mouse4) X(Mouse5) X(Mouse6) \
+  X(JoystickButton0) X(JoystickButton1) X(JoystickButton2) X(JoystickButton3) X(JoystickButton4) \
+  X(JoystickButton5) X(JoystickButton6) X(JoystickButton7) X(JoystickButton8) X(JoystickButton9) \
+  X(JoystickButton10) X(JoystickButton11) X(JoystickButton12) X(JoystickButton13) \
+  X(JoystickButton14) X(JoystickButton15) X(JoystickButton16) X(JoystickButton17) \
+  X(JoystickButton18) X(JoystickButton19)
+// clang-format on
 
 enum class KeyCode : uint16_t {
 #define SB_KEY_ENUM(name) name,
