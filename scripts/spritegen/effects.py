@@ -1,0 +1,258 @@
+"""Effects as shaped particles. Each kind draws frame i of n; particle paths come from a seeded
+generator so that the same row always gives the same picture."""
+import math
+import random
+
+from .canvas import Canvas, alpha, mix, outline, quantise_alpha, rgb, shade
+
+WHITE = rgb("ffffff")
+
+
+def _rng(key):
+    seed = 0
+    for ch in key:
+        seed = (seed * 131 + ord(ch)) & 0xFFFFFFFF
+    return random.Random(seed)
+
+
+def _puff(cv, c, r, col, a):
+    """A soft round puff: solid core, thinner rim."""
+    cv.disc(c, r, alpha(col, a * 0.6))
+    cv.disc((c[0] - r * 0.2, c[1] + r * 0.2), r * 0.7, alpha(mix(col, WHITE, 0.3), a))
+
+
+def dust(cv, t, p, rng):
+    """Kicked-up dust: puffs rolling out sideways along the ground."""
+    col = rgb(p.get("color", "d8c8a8"))
+    spread = p.get("spread", 1.0)
+    for i in range(p.get("count", 6)):
+        side = -1 if i % 2 else 1
+        if p.get("oneSide"):
+            side = -1
+        speed = rng.uniform(0.6, 1.0)
+        x = side * (2 + 14 * spread * speed * t)
+        y = 1 + rng.uniform(0, 4) * t + i % 3
+        r = (2 + 3 * speed) * (0.6 + 0.6 * t)
+        _puff(cv, (x, y), r * (1 - 0.4 * t), col, 230 * (1 - t) + 20)
+
+
+def ring(cv, t, p, rng):
+    """A flat ring that opens out, for take-offs."""
+    col = rgb(p.get("color", "e8e0d0"))
+    rx, ry = 4 + 14 * t, 2 + 3 * t
+    for i in range(40):
+        a = 2 * math.pi * i / 40
+        cv.disc((rx * math.cos(a), 3 + ry * math.sin(a)), 1.2 * (1 - t) + 0.6, alpha(col, 255 * (1 - t)))
+    dust(cv, t, dict(p, count=4, spread=0.6), rng)
+
+
+def streaks(cv, t, p, rng):
+    """Speed lines trailing behind a dash."""
+    col = rgb(p.get("color", "ffffff"))
+    for i in range(6):
+        y = -6 + i * 2.4 + rng.uniform(-0.5, 0.5)
+        length = rng.uniform(8, 16) * (1 - t * 0.5)
+        x0 = -4 - 10 * t - rng.uniform(0, 4)
+        cv.line((x0, y), (x0 - length, y), 1, alpha(col, 230 * (1 - t)))
+    dust(cv, t, dict(p, count=3, oneSide=True, color="d8c8a8"), rng)
+
+
+def spark(cv, t, p, rng):
+    """A hit spark: a star of rays that shoots out and thins."""
+    col = rgb(p.get("color", "fff2a0"))
+    rays = p.get("rays", 8)
+    for i in range(rays):
+        a = 2 * math.pi * (i + 0.5 * (i % 2)) / rays + 0.3
+        r0, r1 = 2 + 6 * t, (6 if i % 2 else 10) * (0.7 + 0.6 * t)
+        w = 2.4 * (1 - t) + 0.8
+        cv.line((r0 * math.cos(a), r0 * math.sin(a)), (r1 * math.cos(a), r1 * math.sin(a)), w,
+                alpha(col if i % 2 else WHITE, 255 * (1 - 0.6 * t)))
+    if t < 0.5:
+        cv.disc((0, 0), 4 * (1 - t), WHITE)
+
+
+def burst(cv, t, p, rng):
+    """A death burst: a flash, a ring of orbs flying out, then fading smoke."""
+    col = rgb(p.get("color", "ffffff"))
+    core = rgb(p.get("core", "ffe080"))
+    if t < 0.35:
+        cv.disc((0, 0), 6 + 10 * t, alpha(core, 230))
+        cv.disc((0, 0), 3 + 8 * t, WHITE)
+    n = p.get("count", 10)
+    for i in range(n):
+        a = 2 * math.pi * i / n + rng.uniform(-0.2, 0.2)
+        r = 4 + 20 * t * rng.uniform(0.7, 1.0)
+        size = 2.6 * (1 - t) + 0.8
+        c = (r * math.cos(a), r * math.sin(a) + p.get("rise", 0) * t * 8)
+        cv.disc(c, size + 0.8, alpha(col, 140 * (1 - t)))
+        cv.disc(c, size, alpha(mix(col, WHITE, 0.5), 255 * (1 - t * 0.8)))
+
+
+def shards(cv, t, p, rng):
+    """Ice shards tumbling away from a broken block."""
+    col = rgb(p.get("color", "b8e4ff"))
+    for i in range(9):
+        a = rng.uniform(0, 2 * math.pi)
+        r = 2 + 18 * t * rng.uniform(0.5, 1.0)
+        x, y = r * math.cos(a), r * math.sin(a) - 10 * t * t
+        spin = a + t * rng.uniform(2, 5)
+        s = rng.uniform(2, 4) * (1 - 0.5 * t)
+        pts = [(x + s * math.cos(spin + k * 2.1), y + s * 0.7 * math.sin(spin + k * 2.1)) for k in range(3)]
+        cv.poly(pts, alpha(col, 255 * (1 - t * 0.7)))
+        cv.px(round(x), round(y), alpha(WHITE, 255 * (1 - t)))
+
+
+def smoke(cv, t, p, rng):
+    """A grey puff that swells, rises and thins out."""
+    col = rgb(p.get("color", "9a9aa2"))
+    for i in range(5):
+        a = 2 * math.pi * i / 5 + 0.4
+        r = 3 + 5 * t
+        c = (r * math.cos(a) * 0.9, r * math.sin(a) * 0.6 + 6 * t)
+        _puff(cv, c, 3 + 4 * t, col, 220 * (1 - t) + 20)
+
+
+def beam(cv, t, p, rng, back=False):
+    """A column of light landing (intro) or leaving (exit); the 'b' part is its glow."""
+    col = rgb(p.get("color", "a0e0ff"))
+    out = p.get("exit", False)
+    k = t if not out else 1 - t
+    h = 40 * (1 - k) + 4
+    w = 2 + 3 * k
+    if back:
+        cv.rect(round(-w - 2), 0, round(w + 2), round(h), alpha(col, 110))
+        for i in range(4):
+            y = rng.uniform(0, h)
+            cv.disc((rng.uniform(-5, 5), y), 1, alpha(WHITE, 200))
+    else:
+        cv.rect(round(-w), 0, round(w), round(h), alpha(mix(col, WHITE, 0.5), 240))
+        cv.rect(round(-w / 2), 0, round(w / 2), round(h), WHITE)
+        if k > 0.6:
+            cv.ellipse((0, 1), 8 * k, 2, alpha(col, 200))
+
+
+def beam_back(cv, t, p, rng):
+    beam(cv, t, p, rng, back=True)
+
+
+def fireball(cv, t, p, rng):
+    """A ball of fire with a flickering tail."""
+    outer, mid, core = rgb(p.get("color", "e84818")), rgb("ffa020"), rgb("fff0a0")
+    ph = t * 2 * math.pi
+    for i in range(6):
+        x = -4 - i * 2.2
+        y = math.sin(ph + i * 1.3) * (0.6 + i * 0.25)
+        cv.disc((x, y), 3.6 - i * 0.5, alpha(outer, 220 - i * 25))
+    cv.disc((0, 0), 5, outer)
+    cv.disc((0.6, 0.3), 3.6, mid)
+    cv.disc((1.2, 0.6), 2, core)
+
+
+def candle(cv, t, p, rng):
+    """A candle with a swaying flame."""
+    wax, flame = rgb(p.get("color", "f0e8d8")), rgb("ffb030")
+    cv.rect(-2, -8, 2, 2, wax)
+    cv.rect(-2, -8, -1, 2, shade(wax, 0.85))
+    sway = math.sin(t * 2 * math.pi) * 0.8
+    cv.line((0, 3), (0, 4), 1, rgb("302020"))
+    cv.ellipse((sway * 0.5, 6), 2, 3, alpha(flame, 230))
+    cv.ellipse((sway * 0.3, 5.5), 1, 1.6, rgb("fff4c0"))
+
+
+def ankh(cv, t, p, rng):
+    """An ankh: a looped cross, gleaming."""
+    col = rgb(p.get("color", "f0c040"))
+    cv.rect(-1, -9, 1, 2, col)
+    cv.rect(-6, 1, 6, 3, col)
+    for i in range(24):
+        a = 2 * math.pi * i / 24
+        cv.disc((3.2 * math.sin(a) * 0.8, 7 + 3.6 * math.cos(a)), 1.0, col)
+    g = round(-9 + 20 * t)
+    cv.px(0, g, WHITE)
+    cv.px(-1, g - 1, alpha(WHITE, 160))
+
+
+def eruption(cv, t, p, rng):
+    """Fire bursting up out of the ground in a column, then falling apart."""
+    outer, mid, core = rgb(p.get("color", "e84818")), rgb("ffa020"), rgb("fff0a0")
+    h = 30 * math.sin(min(1.0, t * 1.6) * math.pi / 2) * (1 - max(0.0, t - 0.7) * 2)
+    for i in range(10):
+        y = h * i / 9
+        wob = math.sin(i * 1.7 + t * 9) * 1.5
+        r = (6 - i * 0.35) * (1 - 0.3 * t)
+        cv.disc((wob, y), r, alpha(outer, 230 * (1 - t * 0.5)))
+        cv.disc((wob * 0.6, y), r * 0.6, mid)
+        if i < 6:
+            cv.disc((wob * 0.3, y), r * 0.3, core)
+    dust(cv, t, dict(p, color="8a7060", count=4, spread=0.7), rng)
+
+
+def slash(cv, t, p, rng):
+    """A crescent swept by a blade, bright at its leading edge."""
+    col = rgb(p.get("color", "e8f4ff"))
+    a0, a1 = math.radians(-60), math.radians(60 + 60 * t)
+    for i in range(30):
+        u = i / 29
+        a = a0 + (a1 - a0) * u
+        for r, k in ((14, 1.0), (13, 0.8), (12, 0.5)):
+            w = 0.6 + 1.8 * u * (1 - t)
+            cv.disc((r * math.cos(a) - 6, r * math.sin(a)), w * k, alpha(mix(col, WHITE, u), 255 * u * (1 - t * 0.7)))
+
+
+def star(cv, t, p, rng):
+    """A five-pointed star, twinkling."""
+    col = rgb(p.get("color", "fff080"))
+    k = 0.8 + 0.2 * math.cos(t * 2 * math.pi)
+    pts = []
+    for i in range(10):
+        a = math.pi / 2 + i * math.pi / 5
+        r = (7 if i % 2 == 0 else 3) * k
+        pts.append((r * math.cos(a), r * math.sin(a)))
+    cv.poly(pts, col)
+    cv.px(0, 1, WHITE)
+
+
+def orb(cv, t, p, rng):
+    col = rgb(p.get("color", "80c0ff"))
+    cv.disc((0, 0), 6, alpha(col, 110))
+    cv.disc((0, 0), 4.5, col)
+    cv.disc((-1.2, 1.2), 1.8, mix(col, WHITE, 0.7))
+
+
+def shuriken(cv, t, p, rng):
+    col = rgb(p.get("color", "a8b0c0"))
+    for i in range(4):
+        a = math.pi / 2 * i + t * math.pi / 2
+        tip = (7 * math.cos(a), 7 * math.sin(a))
+        l = (2 * math.cos(a + 1.2), 2 * math.sin(a + 1.2))
+        cv.poly([tip, l, (0, 0)], col)
+        cv.poly([tip, (0, 0), (2 * math.cos(a - 1.2), 2 * math.sin(a - 1.2))], shade(col, 0.7))
+    cv.disc((0, 0), 1.4, rgb("303040"))
+
+
+def bar(cv, t, p, rng):
+    """A flat bar for world-space gauges."""
+    col = rgb(p.get("color", "ffd040"))
+    w, h = p.get("w", 16), p.get("h", 3)
+    cv.rect(-w // 2, -h // 2, w // 2 - 1, h - h // 2 - 1, col)
+    if p.get("shine"):
+        cv.rect(-w // 2, h - h // 2 - 1, w // 2 - 1, h - h // 2 - 1, mix(col, WHITE, 0.4))
+
+
+KINDS = {"dust": dust, "ring": ring, "streaks": streaks, "spark": spark, "burst": burst, "shards": shards,
+         "smoke": smoke, "beam": beam, "beam_back": beam_back, "fireball": fireball, "candle": candle,
+         "ankh": ankh, "eruption": eruption, "slash": slash, "star": star, "orb": orb, "shuriken": shuriken,
+         "bar": bar}
+
+
+def render_effect(kind, i, n, params, size, key):
+    w, h = size
+    cv = Canvas(w, h, ox=w // 2, oy=params.get("oy", h // 2))
+    t = i / max(1, n - 1) if n > 1 else 0.0
+    if params.get("loop"):
+        t = i / n
+    KINDS[kind](cv, t, params, _rng(key))
+    img = quantise_alpha(cv.img, 4)
+    if params.get("outline"):
+        img = outline(img, rgb(params["outline"]))
+    return img
