@@ -4,7 +4,7 @@ import os
 
 from . import creature, effects, icons, poses, stage, tables
 from .canvas import png_bytes
-from .figure import render
+from .figure import Build, Palette, render
 
 POSE_SETS = {"swordsman": poses.swordsman, "spirit": poses.spirit, "slime": creature.slime_poses}
 FIGHTER_SIZE, SPIRIT_SIZE = (48, 48), (64, 64)
@@ -14,17 +14,23 @@ def _frames(row):
     """{sprite path: image} and {animation: (paths, hit index, loop)} of one fighter row."""
     sets = POSE_SETS[row["poses"]]()
     imgs, anims = {}, {}
+    size, feet = row.get("size", FIGHTER_SIZE), row.get("feet", 8)
+    drawn = {}
     for anim, a in sets.items():
         paths = []
         for i, fr in enumerate(a.frames):
             if row["kind"] == "slime":
-                img = creature.render_slime(row["palette"], fr, FIGHTER_SIZE)
+                img = creature.render_slime(row["palette"], fr, size, feet)
             else:
-                img = render(row["palette"], row["build"], fr, FIGHTER_SIZE)
+                img = render(row["palette"], row["build"], fr, size, feet)
             path = "%s/%s_%d" % (row["folder"], anim, i)
-            imgs[path] = img
+            drawn[(anim, i)] = img
+            if row.get("numbered", True):
+                imgs[path] = img
             paths.append(path)
         anims[anim] = (paths, a.hit, a.loop)
+    for name, key in row.get("singles", {}).items():
+        imgs["%s/%s" % (row["folder"], name) if name else row["folder"]] = drawn[key]
     if "spirit" in row:
         sp = row["spirit"]
         for anim, a in POSE_SETS[sp["poses"]]().items():
@@ -111,6 +117,28 @@ def build(assets):
                                                       icons.hue(i * 0.173 + 0.05))
     for row in tables.ICONS:
         drawn[row["name"]] = icons.icon(row["glyph"], icons.rgb(row["colour"]), pips=row.get("pips", 0))
+    for cid, look in enumerate(tables.CHARACTER_LOOKS):
+        pal = Palette(look["hair"], look["coat"], look["skin"], look["accent"])
+        b = Build(hair=look["style"])
+        calm = render(pal, b, poses.swordsman()["Idle"].frames[0], FIGHTER_SIZE)
+        fight = render(pal, b, poses.swordsman()["Attack"].frames[0], FIGHTER_SIZE)
+        drawn["Avatar/%d_0" % cid] = icons.portrait(calm, tables.AVATAR_BOX, size=40, rim=look["accent"])
+        drawn["Avatar/%d_1" % cid] = icons.portrait(fight, tables.AVATAR_BOX, size=40, rim=look["accent"])
+        drawn["CharIcon/%d" % cid] = icons.portrait(calm, tables.AVATAR_BOX, scale=1, size=20,
+                                                    rim=look["accent"])
+    with open(os.path.join(assets, tables.STAGE_TABLE + ".json"), encoding="utf-8") as f:
+        stages = json.load(f)["stageInfos"]
+    story_boss = next(r for r in tables.FIGHTERS if r["folder"] == "Boss/Story00")
+    for sid in range(len(stages)):
+        if sid == 0:
+            pal = story_boss["palette"]
+        else:
+            hc = icons.hue(sid * 0.29)
+            pal = Palette("%02x%02x%02x" % icons.shade(hc, 0.4)[:3], "%02x%02x%02x" % hc[:3], "e8c0a0",
+                          "%02x%02x%02x" % icons.hue(sid * 0.29 + 0.5)[:3])
+        img = render(pal, Build(scale=1.5, weapon=None, hair=("long", "spiky", "short")[sid % 3], scarf=False),
+                     poses.swordsman()["Idle"].frames[0], (72, 72), 12)
+        drawn["BossIcon/%d" % sid] = icons.portrait(img, (22, 1, 50, 29), size=64, rim="c0a060")
     for row in tables.PORTRAITS:
         src = drawn[row["source"]]
         drawn[row["name"]] = (icons.card(src, row["box"], row["accent"]) if row.get("card")

@@ -256,3 +256,193 @@ def render_effect(kind, i, n, params, size, key):
     if params.get("outline"):
         img = outline(img, rgb(params["outline"]))
     return img
+
+
+def flame(cv, t, p, rng):
+    """Flames licking up a body: tongues that rise and sway."""
+    outer, mid, core = rgb(p.get("color", "e84818")), rgb("ffa020"), rgb("fff0a0")
+    w, h = p.get("w", 8), p.get("h", 20)
+    for i in range(5):
+        x = -w + i * w / 2
+        ph = t * 2 * math.pi + i * 1.9
+        top = h * (0.55 + 0.35 * (0.5 + 0.5 * math.sin(ph)))
+        for k in range(6):
+            y = top * k / 5
+            r = (3.2 - k * 0.5) * (1 if i % 2 else 0.8)
+            cv.disc((x + math.sin(ph + k) * 0.8, y), max(0.6, r), alpha(outer, 220))
+            if k < 4:
+                cv.disc((x, y), max(0.5, r * 0.55), mid)
+    cv.disc((0, 2), 2, core)
+
+
+def circling(cv, t, p, rng):
+    """Stars circling over a dazed head."""
+    col = rgb(p.get("color", "fff080"))
+    n = p.get("count", 3)
+    for i in range(n):
+        a = 2 * math.pi * (i / n + t)
+        x, y = 5 * math.cos(a), 1.2 * math.sin(a)
+        cv.px(round(x), round(y), col)
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            cv.px(round(x) + dx, round(y) + dy, alpha(col, 200 if math.sin(a) < 0 else 120))
+
+
+def freeze(cv, t, p, rng):
+    """An ice block around a fighter, frosting over."""
+    col = rgb(p.get("color", "a8dcff"))
+    w, h = p.get("w", 10), p.get("h", 17)
+    k = 0.6 + 0.4 * t
+    cv.rect(-w, -h, w, h, alpha(col, 120 * k + 40))
+    cv.rect(-w, -h, w, -h + 1, alpha(shade(col, 0.8), 220))
+    cv.rect(-w, h - 1, w, h, alpha(mix(col, WHITE, 0.6), 230))
+    for i in range(5):
+        x0 = rng.uniform(-w + 2, w - 4)
+        y0 = rng.uniform(-h + 2, h - 6)
+        cv.line((x0, y0), (x0 + 3, y0 + 5), 1, alpha(WHITE, 200 * k))
+    cv.rect(-w, -h, -w, h, alpha(mix(col, WHITE, 0.5), 230))
+
+
+def bubble(cv, t, p, rng):
+    """A shimmering bubble shield."""
+    col = rgb(p.get("color", "80d0ff"))
+    rx, ry = p.get("rx", 15), p.get("ry", 18)
+    for i in range(64):
+        a = 2 * math.pi * i / 64
+        cv.disc((rx * math.cos(a), ry * math.sin(a)), 1.1, alpha(col, 220))
+    cv.ellipse((0, 0), rx - 1, ry - 1, alpha(col, 50))
+    a = 2.2 + t * 2 * math.pi / 3
+    cv.disc((rx * 0.6 * math.cos(a), ry * 0.6 * math.sin(a)), 2, alpha(WHITE, 200))
+    cv.disc((-rx * 0.45, ry * 0.5), 1.6, alpha(WHITE, 230))
+
+
+def droplets(cv, t, p, rng):
+    """Drops bursting out and falling: a bleed."""
+    col = rgb(p.get("color", "c01828"))
+    for i in range(10):
+        a = rng.uniform(0.3, math.pi - 0.3)
+        sp = rng.uniform(6, 11)
+        x, y = math.cos(a) * sp * t * 1.2, math.sin(a) * sp * t - 14 * t * t
+        r = rng.uniform(1, 2.2) * (1 - 0.4 * t)
+        cv.disc((x, y), r, alpha(col, 255 * (1 - 0.5 * t)))
+    if t < 0.4:
+        cv.disc((0, 0), 4 * (1 - t), alpha(mix(col, WHITE, 0.3), 220))
+
+
+def ripple(cv, t, p, rng):
+    """Rings of a wave spreading from the point hit."""
+    col = rgb(p.get("color", "80e0ff"))
+    for k in (0, 0.35):
+        r = 2 + 6 * ((t + k) % 1.0)
+        for i in range(28):
+            a = 2 * math.pi * i / 28
+            cv.px(round(r * math.cos(a)), round(r * math.sin(a)), alpha(col, 255 * (1 - (t + k) % 1.0)))
+
+
+def stack(cv, t, p, rng):
+    """A drop icon with one pip per stack."""
+    col = rgb(p.get("color", "c01828"))
+    n = p.get("pips", 1)
+    cv.disc((0, -1), 3.2, col)
+    cv.poly([(-3, 0), (3, 0), (0, 5)], col)
+    cv.px(-1, 0, mix(col, WHITE, 0.6))
+    for i in range(n):
+        cv.px(-n + 1 + 2 * i, -5, WHITE)
+    return
+
+
+def lockring(cv, t, p, rng):
+    """A ring with four ticks, for a lock-on."""
+    col = rgb(p.get("color", "e0e0f0"))
+    for i in range(32):
+        a = 2 * math.pi * i / 32
+        cv.px(round(5 * math.cos(a)), round(5 * math.sin(a)), col)
+    for a in (0, math.pi / 2, math.pi, 1.5 * math.pi):
+        cv.line((4 * math.cos(a), 4 * math.sin(a)), (6.5 * math.cos(a), 6.5 * math.sin(a)), 1, col)
+    cv.px(0, 0, col)
+
+
+def bullet(cv, t, p, rng):
+    """A glowing shot: a bright core in a coloured halo that pulses."""
+    col = rgb(p.get("color", "ffe060"))
+    r = p.get("r", 4) * (1 + 0.1 * math.sin(t * 2 * math.pi))
+    cv.disc((0, 0), r, alpha(col, p.get("halo", 150)))
+    cv.disc((0, 0), r * 0.65, mix(col, WHITE, 0.3))
+    cv.disc((0, 0), r * 0.3, WHITE)
+
+
+def iceshard(cv, t, p, rng):
+    col = rgb(p.get("color", "b8e8ff"))
+    cv.poly([(5, 0), (-1, 2.5), (-4, 0), (-1, -2.5)], col)
+    cv.line((-3, 0), (4, 0), 1, mix(col, WHITE, 0.6 if t < 0.5 else 0.3))
+
+
+def wavecrest(cv, t, p, rng):
+    col = rgb(p.get("color", "60f0a0"))
+    for i in range(12):
+        a = -1.2 + 2.4 * i / 11
+        cv.disc((3 * math.cos(a) - 1, 4 * math.sin(a)), 1.2, alpha(col, 230))
+    cv.px(2, 0, WHITE)
+
+
+def leaf(cv, t, p, rng):
+    """A sprouting leaf, for life-giving shots."""
+    col = rgb(p.get("color", "60c040"))
+    cv.ellipse((0, 1), 4, 6, col)
+    cv.line((0, -6), (0, 6), 1, shade(col, 0.6))
+    cv.px(-2, 3, mix(col, WHITE, 0.5))
+
+
+def target(cv, t, p, rng):
+    """A round target on a stand."""
+    cv.rect(-1, -15, 1, -4, rgb("8a5a32"))
+    for r, c in ((9, "f0f0f0"), (7, "d03030"), (5, "f0f0f0"), (3, "d03030")):
+        cv.disc((0, 4), r, rgb(c))
+
+
+def strip(cv, t, p, rng):
+    """A long floor strip: turf on soil, for floors drawn as one sprite."""
+    w, h = p.get("w", 480), p.get("h", 16)
+    soil, turf = rgb(p.get("soil", "8a5a34")), rgb(p.get("turf", "4ca040"))
+    for x in range(w):
+        top = h - 4 - rng.randrange(2)
+        cv.rect(x - w // 2, -h // 2, x - w // 2, -h // 2 + top, shade(soil, 0.9 + 0.1 * rng.random()))
+        cv.rect(x - w // 2, -h // 2 + top, x - w // 2, h // 2 - 1, turf)
+
+
+def picture(cv, t, p, rng):
+    """A framed banner picture for pop-up events: a glyph on a coloured plate."""
+    col = rgb(p.get("color", "e0b040"))
+    w, h = p.get("w", 48), p.get("h", 20)
+    cv.rect(-w // 2, -h // 2, w // 2 - 1, h // 2 - 1, shade(col, 0.35))
+    cv.rect(-w // 2 + 1, -h // 2 + 1, w // 2 - 2, h // 2 - 2, shade(col, 0.7))
+    cv.rect(-w // 2 + 1, h // 2 - 3, w // 2 - 2, h // 2 - 2, mix(col, WHITE, 0.3))
+    n = p.get("stars", 1)
+    for i in range(n):
+        x = -(n - 1) * 5 + i * 10
+        pts = []
+        for k in range(10):
+            a = math.pi / 2 + k * math.pi / 5
+            r = 6 if k % 2 == 0 else 2.5
+            pts.append((x + r * math.cos(a), r * math.sin(a)))
+        cv.poly(pts, WHITE)
+
+
+def dummy(cv, t, p, rng):
+    """A straw training dummy on a post."""
+    straw, cloth = rgb(p.get("color", "d8b868")), rgb("a06840")
+    line = rgb("3a2818")
+    cv.rect(-1, -16, 1, -4, line)
+    cv.rect(-4, -6, 4, 8, line)
+    cv.rect(-3, -5, 3, 7, cloth)
+    cv.rect(-7, 4, 7, 6, line)
+    cv.rect(-6, 5, 6, 5, straw)
+    cv.disc((0, 11), 4, line)
+    cv.disc((0, 11), 3, straw)
+    cv.rect(-3, 0, 3, 0, straw)
+    cv.px(1, 12, line)
+    cv.px(-1, 12, line)
+
+
+KINDS.update({"dummy": dummy, "flame": flame, "circling": circling, "freeze": freeze, "bubble": bubble, "droplets": droplets,
+              "ripple": ripple, "stack": stack, "lockring": lockring, "bullet": bullet, "iceshard": iceshard,
+              "wavecrest": wavecrest, "leaf": leaf, "target": target, "strip": strip, "picture": picture})

@@ -118,6 +118,10 @@ def draw_figure(cv, pal, build, p, base=(0, 0)):
             cv.px(round(tip[0]), round(tip[1]), rgb("ffffff"))
             cv.line(_add(_add(hand, d, 1), guard, 2 * s), _add(_add(hand, d, 1), guard, -2 * s), 1.2 * s,
                     pal.accent)
+        elif build.weapon == "dagger":
+            tip = _add(hand, d, 6 * s)
+            cv.line(_add(hand, d, -1 * s), tip, 2.6 * s, line)
+            cv.line(hand, tip, 1.2 * s, rgb("e8eef5"))
         elif build.weapon == "staff":
             cv.line(_add(hand, d, -7 * s), _add(hand, d, 9 * s), 2.6 * s, line)
             cv.line(_add(hand, d, -7 * s), _add(hand, d, 9 * s), 1.2 * s, rgb("8a5a32"))

@@ -114,12 +114,13 @@ def icon(glyph, colour, fill=None, size=32, pips=0):
 
 
 def portrait(figure_img, box, scale=2, size=32, bg="30405a", rim="e0c070"):
-    """Head and shoulders of a figure frame, enlarged on a card."""
+    """Head and shoulders of a figure frame, enlarged on a framed square."""
     crop = figure_img.crop(box).resize(((box[2] - box[0]) * scale, (box[3] - box[1]) * scale), Image.NEAREST)
     cv = Canvas(size, size)
-    frame(cv, size, rgb(bg), rgb(rim))
+    frame(cv, size, rgb(bg), rgb(rim) if isinstance(rim, str) else rim)
     img = cv.img
-    img.alpha_composite(crop, ((size - crop.width) // 2, size - crop.height - 2)) if crop.height <= size else None
+    inner = crop.crop((0, 0, min(crop.width, size - 4), min(crop.height, size - 4)))
+    img.alpha_composite(inner, ((size - inner.width) // 2, size - 2 - inner.height))
     return img
 
 
