@@ -36,13 +36,13 @@ class Palette:
         self.line = rgb(line) if line else mix(shade(self.coat, 0.25), rgb("140f1a"), 0.6)
 
     def spirit(self):
-        """The same build in the owner's accent colour, for spirits."""
-        a = self.accent
+        """The same build in the owner's accent colour, light and bright, for spirits."""
+        a = mix(self.accent, rgb("ffffff"), 0.15)
         p = Palette("000000", "000000", "000000", "000000")
-        p.hair, p.coat, p.skin = shade(a, 0.8), a, mix(a, rgb("ffffff"), 0.45)
-        p.accent = mix(a, rgb("ffffff"), 0.75)
-        p.pants, p.boots = shade(a, 0.7), shade(a, 0.55)
-        p.line = shade(a, 0.35)
+        p.hair, p.coat, p.skin = shade(a, 0.85), a, mix(a, rgb("ffffff"), 0.55)
+        p.accent = mix(a, rgb("ffffff"), 0.8)
+        p.pants, p.boots = shade(a, 0.8), shade(a, 0.7)
+        p.line = shade(a, 0.5)
         return p
 
 
@@ -235,8 +235,8 @@ def render(pal, build, p, size=(48, 48), feet=8, spirit=False):
             for x in range(w):
                 c = px[x, y]
                 if c[3]:
-                    px[x, y] = (c[0], c[1], c[2], round(200 - 120 * k * k))
-        halo = glow(quantise_alpha(body, 4), alpha(mix(pal.accent, rgb("ffffff"), 0.5), 120), 2)
+                    px[x, y] = (c[0], c[1], c[2], round(225 - 135 * k * k))
+        halo = glow(quantise_alpha(body, 4), alpha(mix(pal.accent, rgb("ffffff"), 0.6), 150), 2)
         return quantise_alpha(halo, 4)
     draw_figure(cv, pal, build, p)
     return cv.img
