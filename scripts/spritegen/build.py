@@ -95,6 +95,10 @@ def build(assets):
             if hit is not None:
                 for i, p in enumerate(paths):
                     hits["Sprites/" + p] = i == hit
+        for name, (anim, i) in row.get("singles", {}).items():
+            if anims[anim][1] is not None:
+                hits["Sprites/%s/%s" % (row["folder"], name) if name else "Sprites/" + row["folder"]] = \
+                    i == anims[anim][1]
     for alias, src in tables.ALIASES.items():
         drawn[alias] = drawn[src]
     for row in tables.EFFECTS:

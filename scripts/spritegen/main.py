@@ -55,6 +55,10 @@ def hit_frame_faults(assets, hits):
             for layer in ctrl.get("layers", []):
                 for st in layer.get("states", []):
                     ons = [float(e["time"]) for e in st.get("events", []) if e.get("method") in tables.HIT_METHODS]
+                    for tr in st.get("tracks", []):  # a child damager switched on by the clip
+                        if tr.get("type") == "active":
+                            ks = sorted(tr.get("keys", []), key=lambda k: k[0])
+                            ons += [float(k[0]) for j, k in enumerate(ks) if k[1] and (j == 0 or not ks[j - 1][1])]
                     for tr in st.get("tracks", []):
                         if tr.get("type") != "sprite" or tr.get("path"):
                             continue
