@@ -58,17 +58,21 @@ def streaks(cv, t, p, rng):
 
 
 def spark(cv, t, p, rng):
-    """A hit spark: a star of rays that shoots out and thins."""
-    col = rgb(p.get("color", "fff2a0"))
+    """A hit spark: a flash with a star of rays that shoot out and thin."""
+    col = rgb(p.get("color", "ffe860"))
     rays = p.get("rays", 8)
     for i in range(rays):
-        a = 2 * math.pi * (i + 0.5 * (i % 2)) / rays + 0.3
-        r0, r1 = 2 + 6 * t, (6 if i % 2 else 10) * (0.7 + 0.6 * t)
-        w = 2.4 * (1 - t) + 0.8
-        cv.line((r0 * math.cos(a), r0 * math.sin(a)), (r1 * math.cos(a), r1 * math.sin(a)), w,
-                alpha(col if i % 2 else WHITE, 255 * (1 - 0.6 * t)))
-    if t < 0.5:
-        cv.disc((0, 0), 4 * (1 - t), WHITE)
+        a = 2 * math.pi * i / rays + math.pi / rays
+        long_ray = i % 2 == 0
+        r0 = 1 + 7 * t
+        r1 = (13 if long_ray else 8) * (0.55 + 0.45 * t) + 1
+        w = (2.6 if long_ray else 1.8) * (1 - 0.6 * t)
+        c = mix(col, WHITE, 0.6 if long_ray else 0.0)
+        cv.line((r0 * math.cos(a), r0 * math.sin(a)), (r1 * math.cos(a), r1 * math.sin(a)), max(1, w),
+                alpha(c, 255 * (1 - 0.5 * t)))
+    if t < 0.6:
+        cv.disc((0, 0), 5 * (1 - t), alpha(col, 230))
+        cv.disc((0, 0), 3.4 * (1 - t), WHITE)
 
 
 def burst(cv, t, p, rng):
