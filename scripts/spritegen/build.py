@@ -125,11 +125,10 @@ def build(assets):
         pal = Palette(look["hair"], look["coat"], look["skin"], look["accent"])
         b = Build(hair=look["style"])
         calm = render(pal, b, poses.swordsman()["Idle"].frames[0], FIGHTER_SIZE)
-        fight = render(pal, b, poses.swordsman()["Attack"].frames[0], FIGHTER_SIZE)
-        drawn["Avatar/%d_0" % cid] = icons.portrait(calm, tables.AVATAR_BOX, size=40, rim=look["accent"])
-        drawn["Avatar/%d_1" % cid] = icons.portrait(fight, tables.AVATAR_BOX, size=40, rim=look["accent"])
-        drawn["CharIcon/%d" % cid] = icons.portrait(calm, tables.AVATAR_BOX, scale=1, size=20,
-                                                    rim=look["accent"])
+        fight = render(pal, b, poses.swordsman()["Guard"].frames[0], FIGHTER_SIZE)
+        drawn["Avatar/%d_0" % cid] = icons.standing(calm, tables.AVATAR_BOX, look["accent"])
+        drawn["Avatar/%d_1" % cid] = icons.standing(fight, tables.AVATAR_BOX, look["accent"])
+        drawn["CharIcon/%d" % cid] = icons.portrait(calm, tables.ICON_BOX, size=40, rim=look["accent"])
     with open(os.path.join(assets, tables.STAGE_TABLE + ".json"), encoding="utf-8") as f:
         stages = json.load(f)["stageInfos"]
     story_boss = next(r for r in tables.FIGHTERS if r["folder"] == "Boss/Story00")

@@ -141,3 +141,18 @@ def card(figure_img, box, accent, w=48, h=64, scale=2):
     img.alpha_composite(sub, (max(3, x), y))
     cv.rect(3, 3, w - 4, 10, shade(a, 0.4))
     return img
+
+
+def standing(figure_img, box, accent, bg="2a3450"):
+    """A whole figure on a tall card, for the character screen's big picture."""
+    crop = figure_img.crop(box)
+    w, h = crop.size
+    cv = Canvas(w, h)
+    a = rgb(accent) if isinstance(accent, str) else accent
+    cv.rect(0, 0, w - 1, h - 1, shade(a, 0.45))
+    cv.rect(1, 1, w - 2, h - 2, rgb(bg))
+    for y in range(1, h // 3):
+        cv.rect(1, y, w - 2, y, mix(rgb(bg), a, 0.25 * (1 - y / (h / 3))))
+    img = cv.img
+    img.alpha_composite(crop)
+    return img

@@ -179,7 +179,8 @@ CHARACTER_LOOKS = [
     dict(hair="404040", coat="7a2a2a", skin="b07850", accent="e0c080", style="short"),
     dict(hair="d0d8f0", coat="2a2a50", skin="f0c8a0", accent="a0a0ff", style="long"),
 ]
-AVATAR_BOX = (15, 2, 33, 20)  # head and shoulders in a 48 x 48 fighter frame
+AVATAR_BOX = (9, 3, 39, 41)  # the whole figure in a 48 x 48 frame, shaped like the screen's picture
+ICON_BOX = (15, 2, 33, 20)  # head and shoulders
 # Boss icons, one per stage of the stage table: a boss-sized head, coloured by stage.
 STAGE_TABLE = "Data/AllStageInfo"
 
