@@ -71,7 +71,6 @@ def draw_figure(cv, pal, build, p, base=(0, 0)):
     hip = (base[0] + p["hip"][0] * s, base[1] + HIP_Y * s + p["hip"][1] * s)
     rot = p["rot"]
     R = (lambda q: _rot(q, hip, rot)) if rot else (lambda q: q)
-    lean = p["lean"] - rot
     up = (math.sin(math.radians(p["lean"])), math.cos(math.radians(p["lean"])))
     neck = _add(hip, up, TORSO * s)
     head_c = _add(neck, up, (NECK + HEAD_R) * s)
@@ -83,9 +82,10 @@ def draw_figure(cv, pal, build, p, base=(0, 0)):
         return R(hip), R(k), R(f)
 
     def arm(angle, elbow, shoulder):
-        e = _add(shoulder, _dir(angle + p["lean"]), UPPER_ARM * s)
-        h = _add(e, _dir(angle + elbow + p["lean"]), FOREARM * s)
-        return R(shoulder), R(e), R(h), angle + elbow + p["lean"] - rot
+        # Arms follow the torso: leaning forward turns them back by as much.
+        e = _add(shoulder, _dir(angle - p["lean"]), UPPER_ARM * s)
+        h = _add(e, _dir(angle + elbow - p["lean"]), FOREARM * s)
+        return R(shoulder), R(e), R(h), angle + elbow - p["lean"] + rot
 
     sh = _add(neck, up, -1.5 * s)
     shoulder_f, shoulder_b = _add(sh, side, 0.5 * s), _add(sh, side, -0.5 * s)
@@ -102,7 +102,7 @@ def draw_figure(cv, pal, build, p, base=(0, 0)):
 
     def foot(pts, col):
         k, f = pts[1], pts[2]
-        toe = (f[0] + 2 * s * math.cos(math.radians(-rot)), f[1] + 2 * s * math.sin(math.radians(-rot)))
+        toe = (f[0] + 2 * s * math.cos(math.radians(rot)), f[1] + 2 * s * math.sin(math.radians(rot)))
         cv.line(f, toe, 2.2 * s, line)
         cv.line(f, toe, 1.2 * s, col)
 
@@ -173,8 +173,9 @@ def draw_figure(cv, pal, build, p, base=(0, 0)):
     # Belt and a lapel stripe in the accent colour.
     cv.line(R(_add(_add(hip, up, 1 * s), side, -hw)), R(_add(_add(hip, up, 1 * s), side, hw)), 1.2 * s,
             pal.accent)
-    cv.line(R(_add(_add(hip, up, 2 * s), side, 0.8 * s)), R(_add(_add(neck, up, -0.5 * s), side, 1.2 * s)),
-            1, shade(pal.coat, 1.25))
+    # Front edge caught by the light, so dark coats keep their shape.
+    cv.line(R(_add(_add(hip, up, 2 * s), side, hw - 0.6)), R(_add(_add(neck, up, -0.5 * s), side, sw - 0.6)),
+            1, mix(pal.coat, rgb("ffffff"), 0.3))
 
     fl = leg(*p["fl"])
     limb(fl, lw, pal.pants, pal.boots, 1.5 * s)
@@ -185,7 +186,7 @@ def draw_figure(cv, pal, build, p, base=(0, 0)):
     r = HEAD_R * s
     cv.disc(hc, r + 1, line)
     cv.disc(hc, r, pal.skin)
-    hup = _dir(180 + p["lean"] - rot + p["head"])
+    hup = _dir(180 - p["lean"] + rot + p["head"])  # 'head' > 0 tips it back
     hfw = (hup[1], -hup[0])
     top = _add(hc, hup, r * 0.45)
     if build.hair == "long":

@@ -45,9 +45,9 @@ def swordsman():
              pose(hip=(1, -1), lean=12, fl=(30, 30), bl=(-24, 8), fa=(88, 0), ba=(80, 10), smear=(40, 130)),
              pose(hip=(1, -1), lean=10, fl=(30, 30), bl=(-24, 8), fa=(90, 0), ba=(84, 8), smear=(30, 140)),
              pose(hip=(0, 0), lean=4, fl=(14, 14), bl=(-12, 10), fa=(40, 30), ba=(10, 30))]
-    hurt = [pose(hip=(-2, 0), lean=-22, head=-15, fl=(20, 20), bl=(-10, 12), fa=(60, 60), ba=(80, 40),
+    hurt = [pose(hip=(-2, 0), lean=-22, head=15, fl=(20, 20), bl=(-10, 12), fa=(60, 60), ba=(80, 40),
                  eyes="shut", scarf=4),
-            pose(hip=(-1, 0), lean=-12, head=-8, fl=(14, 16), bl=(-10, 12), fa=(40, 50), ba=(50, 40),
+            pose(hip=(-1, 0), lean=-12, head=8, fl=(14, 16), bl=(-10, 12), fa=(40, 50), ba=(50, 40),
                  eyes="shut", scarf=2)]
     knock = [pose(hip=(0, 2), rot=40, lean=-10, fl=(50, 30), bl=(30, 40), fa=(150, -20), ba=(130, -10),
                   eyes="shut", scarf=6),

@@ -111,7 +111,7 @@ class DrawnDemo : public test::Headless {
         out.push_back(img->object().name() + ": " + img->sprite()->name());
     return out;
   }
-  static constexpr int kWidth = 320, kHeight = 180;
+  static constexpr int kWidth = 480, kHeight = 270;
 };
 
 // Two rounds: walking, swings, hits, knockback flights, deaths, the verdict and the restart.
@@ -162,7 +162,8 @@ TEST_F(DrawnDemo, MidFightMatchesTheCommittedPicture) {
     const eng::Color32 &a = got[i], &b = want[i];
     off += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
   }
-  if (off > got.size() / 100) {
+  // Tight: a fighter covers about half a percent of the frame, so losing one must fail.
+  if (off > got.size() / 500) {
     fs::path actual =
         fs::temp_directory_path() / ("sb_combat_demo_actual_" + std::to_string(::getpid()) + ".png");
     eng::Render::Screenshot(actual);
