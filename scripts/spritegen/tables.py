@@ -106,6 +106,8 @@ EFFECTS = [
     dict(name="Effects/BulletWave", kind="wavecrest", n=2, size=(10, 10), p=dict(loop=1)),
     dict(name="Effects/BulletForce", kind="bullet", n=4, size=(38, 38), p=dict(r=18, color="e0f0ff", halo=70, loop=1)),
     dict(name="Effects/Bullet", kind="bullet", n=1, size=(8, 8), p=dict(r=3.6)),
+    # The training character's swing, stretched over its 1.8 x 1.6 unit hitbox.
+    dict(name="Player/Trainee/Slash", kind="slash", n=1, size=(30, 26), p=dict()),
     # Scenes' props.
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
     dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),

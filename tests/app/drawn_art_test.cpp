@@ -47,8 +47,8 @@ void CollectJsonSprites(const nlohmann::json& j, const std::string& where, std::
 // Whole literals only: a prefix that code completes ("Sprites/Effects/" + name) and example
 // texts ("Sprites/...") name no file.
 bool NamesAFile(const std::string& path) {
-  return path.find("...") == std::string::npos && path.back() != '/' && path.back() != '_' &&
-         path != "Sprites/";
+  return path.find("...") == std::string::npos && path.find('<') == std::string::npos && path.back() != '/' &&
+         path.back() != '_' && path != "Sprites/";
 }
 
 std::set<std::string> NamedSpritePaths() {
@@ -58,14 +58,22 @@ std::set<std::string> NamedSpritePaths() {
     auto j = nlohmann::json::parse(ReadFile(e.path()), nullptr, false);
     if (!j.is_discarded()) CollectJsonSprites(j, fs::relative(e.path(), kRepo).string(), out);
   }
-  const std::regex literal("\"(Sprites/[^\"\\\\]*)\"");
+  // "Sprites/..." anywhere, and any path handed to LoadSprite; a literal that code goes on to
+  // complete ("Sprites/UI/Event" + i) is a prefix, not a name.
+  const std::regex literal("\"(Sprites/[^\"\\\\]*)\"(\\s*\\+)?");
+  const std::regex loaded("LoadSprite\\(\"([^\"\\\\]+)\"(\\s*\\+)?");
   for (const char* folder : {"core", "shell", "characters", "bosses", "rogue", "vehicle", "app"}) {
     if (!fs::exists(kRepo / folder)) continue;
     for (const auto& e : fs::recursive_directory_iterator(kRepo / folder)) {
       if (!e.is_regular_file() || (e.path().extension() != ".cpp" && e.path().extension() != ".h")) continue;
       const std::string text = ReadFile(e.path());
+      const std::string where = "  (" + fs::relative(e.path(), kRepo).string() + ")";
       for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m)
-        out.insert((*m)[1].str() + "  (" + fs::relative(e.path(), kRepo).string() + ")");
+        if (!(*m)[2].matched) out.insert((*m)[1].str() + where);
+      for (std::sregex_iterator m(text.begin(), text.end(), loaded), end; m != end; ++m) {
+        std::string p = (*m)[1].str();
+        if (!(*m)[2].matched) out.insert((p.rfind("Sprites/", 0) == 0 ? p : "Sprites/" + p) + where);
+      }
     }
   }
   // Names the code builds from a number.
@@ -90,7 +98,9 @@ TEST(DrawnArt, EverySpritePathThatContentNamesHasAFile) {
     if (!NamesAFile(path)) continue;
     if (!fs::exists(kAssets / (path + ".png"))) missing.push_back(entry);
   }
-  EXPECT_TRUE(missing.empty()) << missing.size() << " sprite paths have no picture, e.g. " << missing.front()
+  std::string list;
+  for (const std::string& m : missing) list += "\n  " + m;
+  EXPECT_TRUE(missing.empty()) << missing.size() << " sprite paths have no picture:" << list
                                << "\n(add a row to scripts/spritegen/tables.py and run scripts/gen-sprites)";
 }
 
