@@ -12,13 +12,14 @@
 #include "engine/render/render_system.h"
 #include "shell/scenes/combat_demo_scene.h"
 #include "shell/scenes/options_scene.h"
+#include "shell/scenes/title_scene.h"
 
 namespace {
 struct Options {
   bool headless = false;
   int frames = -1;  // -1: until quit
   std::string screenshot;
-  std::string scene;  // empty: the demo scene
+  std::string scene;  // empty: the title
 };
 
 Options Parse(int argc, char** argv) {
@@ -38,7 +39,8 @@ Options Parse(int argc, char** argv) {
           "  --headless         run without a window (600 frames unless --frames says otherwise)\n"
           "  --frames N         stop after N frames\n"
           "  --screenshot PATH  save the last frame as a PNG\n"
-          "  --scene NAME       start in a registered scene (\"Options\") instead of the demo\n");
+          "  --scene NAME       start in a registered scene (\"EngineDemo\", \"Options\") instead of the "
+          "title\n");
       std::exit(0);
     }
   }
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
   RegisterDemoScene();
   OptionsScene::Register();
   CombatDemoScene::Register();
-  std::string first = opt.scene.empty() ? std::string(kDemoScene) : opt.scene;
+  std::string first = opt.scene.empty() ? std::string(TitleScene::kName) : opt.scene;
   if (!eng::Scenes::Has(first)) {
     std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());
     return 2;
