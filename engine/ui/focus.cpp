@@ -145,6 +145,7 @@ void FocusSystem::OnInput() {
   const bool up = y > 0.5f && prevY_ <= 0.5f, down = y < -0.5f && prevY_ >= -0.5f;
   prevX_ = x;
   prevY_ = y;
+  if (suspended_) return;
   if (up) Navigate(Move::Up);
   if (down) Navigate(Move::Down);
   if (left) Navigate(Move::Left);

@@ -43,6 +43,10 @@ class FocusSystem : public Service {
   void Submit();
   void Cancel();
 
+  // While suspended the keys do nothing here (a screen that reads raw keys, such as rebinding).
+  void SetSuspended(bool on) { suspended_ = on; }
+  bool suspended() const { return suspended_; }
+
   void Push(FocusScope* s);
   void Pop(FocusScope* s);
 
@@ -55,6 +59,7 @@ class FocusSystem : public Service {
   Ref<Selectable> focused_;
   std::vector<Ref<FocusScope>> scopes_;
   float prevX_ = 0.f, prevY_ = 0.f;
+  bool suspended_ = false;
 };
 
 // A hollow frame drawn around the focused selectable; put it on a canvas drawn above the menus.
