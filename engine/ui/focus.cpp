@@ -126,10 +126,8 @@ void FocusSystem::Navigate(Move m) {
 
 void FocusSystem::Submit() {
   Selectable* cur = focused();
-  if (!cur) {
-    FocusFirst();
-    return;
-  }
+  if (!cur && FocusFirst()) cur = focused();  // confirm with nothing focused takes the first choice
+  if (!cur) return;
   if (auto* click = dynamic_cast<IClickHandler*>(cur)) click->OnPointerClick({});
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/data/options_sl.h"
 #include "shell/data/read_all_text.h"
@@ -88,6 +89,9 @@ void VantorStageList::OnStart() {
   }
   view->UpdateSelection(saved);
   view->JumpTo(static_cast<float>(saved));
+  // Lay the shown cards out now: a position their animators write before a card's first layout
+  // would be lost.
+  eng::Runtime::Get().GetService<ui::UISystem>().Layout();
 }
 
 void VantorStageList::OnSelectionChanged(int index) {
