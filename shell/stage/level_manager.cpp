@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/player_control.h"
 #include "engine/prefs/prefs.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/data/collection_sl.h"
@@ -113,6 +114,11 @@ bool LevelManager::GameOver() {
   return false;
 }
 
+bool LevelManager::StageRunning() {
+  LevelManager* lm = eng::FindFirst<LevelManager>();
+  return !lm || !lm->stageCleared;
+}
+
 void LevelManager::OnVictory() {
   if (!GameOver()) VictoryThen();
 }
@@ -139,6 +145,8 @@ void LevelManager::OnLose() {
 void LevelManager::VictoryThen() {
   if (VictoryUI* ui = victoryUI.get()) ui->OnVictory();
   ControlOff();
+  if (eng::Object* p = player.get())
+    if (auto* pc = p->Get<PlayerControl>()) pc->OnVictory();
   CollectionSL::StageCleard(stageID);
   if (GameTimer* timer = GameTimer::Instance())
     StageResultSL::StageCleard(stageID, timer->GetBeatTime(stageID));

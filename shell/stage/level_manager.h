@@ -41,7 +41,10 @@ class LevelManager : public Singleton<LevelManager> {
   void OnStart() override;
 
   eng::Object* GetPlayer() const { return player.get(); }
+  // True when the stage had already ended; otherwise ends it now (and stops the clock).
   bool GameOver();
+  // The stage is still being played: no stage-end event has been accepted (true with no director).
+  static bool StageRunning();
   void OnVictory();
   void OnVictorySec5();
   void OnLose();

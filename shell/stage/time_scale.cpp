@@ -12,8 +12,7 @@
 namespace {
 // The character's pause lock (its actions are blocked while paused).
 void CharacterTimeScale1(eng::Object* player, bool allow) {
-  if (!player) return;
-  (void)allow;
+  if (auto* pc = player ? player->Get<PlayerControl>() : nullptr) pc->TimeScale1(allow);
 }
 
 // A tag promises a component; an object that lacks it is skipped, and said so once per tag.
