@@ -10,6 +10,7 @@
 #include "engine/backend/game_window.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_system.h"
+#include "shell/data/temp_data.h"
 #include "shell/scenes/combat_demo_scene.h"
 #include "shell/scenes/options_scene.h"
 
@@ -19,6 +20,7 @@ struct Options {
   int frames = -1;  // -1: until quit
   std::string screenshot;
   std::string scene;  // empty: the demo scene
+  int stage = -1;     // >= 0: play this stage id (with --scene Level)
 };
 
 Options Parse(int argc, char** argv) {
@@ -32,13 +34,16 @@ Options Parse(int argc, char** argv) {
       o.screenshot = argv[++i];
     } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
       o.scene = argv[++i];
+    } else if (std::strcmp(argv[i], "--stage") == 0 && i + 1 < argc) {
+      o.stage = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--help") == 0) {
       std::printf(
           "usage: spirit-brawl [--headless] [--frames N] [--screenshot PATH] [--scene NAME]\n"
           "  --headless         run without a window (600 frames unless --frames says otherwise)\n"
           "  --frames N         stop after N frames\n"
           "  --screenshot PATH  save the last frame as a PNG\n"
-          "  --scene NAME       start in a registered scene (\"Options\") instead of the demo\n");
+          "  --scene NAME       start in a registered scene (\"Options\") instead of the demo\n"
+          "  --stage N          with --scene Level: play stage N as a new play\n");
       std::exit(0);
     }
   }
@@ -102,6 +107,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());
     return 2;
   }
+  if (opt.stage >= 0) TempData::InitLevel(0, opt.stage);  // what a mode screen records
   runtime.LoadSceneNow(first);
   return opt.headless ? RunHeadless(runtime, opt) : RunWindowed(runtime, opt);
 }
