@@ -1,6 +1,7 @@
 #include "core/attack_modifiers.h"
 
 #include "core/control_effects.h"
+#include "core/player_mp.h"
 #include "core/unit.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/hud/player_cd.h"
@@ -128,4 +129,15 @@ void Lifesteal::OnHitSingle(ModifiersData& hitData) {
                                 Unit::FloatNumberType::NormalDamage, Unit::DamageSfxType::Normal, true);
   if (Unit* u = unit.get())
     u->Heal(Times(lifesteal, hitData.Damage), floatNumber);  // no owner: nobody to heal
+}
+
+// ---- mana per attack ----
+
+void MpToGive::SetupSkill(PlayerMP* _playerMP, int _mpGain) {
+  playerMP = _playerMP;
+  mpGain = _mpGain;
+}
+
+void MpToGive::OnHitComplete(eng::Object*) {
+  if (PlayerMP* mp = playerMP.get()) mp->UpdataMP(mpGain);  // no mana pool: nothing to fill
 }

@@ -87,3 +87,18 @@ class Lifesteal : public HitModifier {
   bool ListensSingle() const override { return true; }
   void OnHitSingle(ModifiersData& hitData) override;
 };
+
+class PlayerMP;
+
+// Mana for every attack step that hit.
+class MpToGive : public HitModifier {
+ public:
+  eng::Ref<PlayerMP> playerMP;
+  int mpGain = 2;
+
+  void SetupSkill(PlayerMP* _playerMP, int _mpGain);
+
+ protected:
+  bool ListensComplete() const override { return true; }
+  void OnHitComplete(eng::Object* attacker) override;
+};

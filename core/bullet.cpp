@@ -4,6 +4,7 @@
 
 #include "core/damager.h"
 #include "shell/audio/sound_manager.h"
+#include "shell/stage/time_scale.h"
 
 // ---- base ----
 
@@ -108,6 +109,9 @@ void BulletVelocity::SetVelocity(int angle, bool isFacingRight) {
   eng::Vec2 v(c * Speed, std::sin(a) * Speed);
   if (eng::Body* b = body2d.get()) b->SetVelocity(v);
   initVelocity = v;
+  // Launched during the player's time stop: it waits with the others.
+  if (TimeScale* ts = TimeScale::Instance(); ts && ts->theWorldIng && object().CompareTag("Bullet"))
+    TheWorld();
 }
 
 void BulletVelocity::FixedUpdate() {

@@ -4,6 +4,7 @@
 #include "core/bullet_damageable.h"
 #include "core/control_effects.h"
 #include "core/damager.h"
+#include "core/player_mp.h"
 #include "tests/core/combat_fixture.h"
 #include "tests/core/recording_fighter.h"
 
@@ -166,6 +167,28 @@ TEST_F(Modifiers, ADisabledModifierNeitherChangesHitsNorCounts) {
   Step();
   EXPECT_EQ(Lost(), 20);
   EXPECT_EQ(deep->_currentHitCount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Modifiers, ManaComesOncePerAttackStepThatHit) {
+  auto* mp = owner->object().Add<PlayerMP>();
+  mp->InitMp(100);
+  mp->UpdataMP(-100);
+  auto* give = owner->object().Add<MpToGive>();
+  give->SetupSkill(mp, 3);
+  Step();
+  Step();
+  EXPECT_EQ(mp->CurrentMP, 6);
+  target->object().SetActive(false);
+  Step();  // nothing hit
+  EXPECT_EQ(mp->CurrentMP, 6);
+  give->SetupSkill(nullptr, 3);  // no pool: the notice is skipped
+  target->object().SetActive(true);
+  Step();
+  EXPECT_EQ(mp->CurrentMP, 6);
 }
 
 }  // namespace
