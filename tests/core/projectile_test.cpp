@@ -9,6 +9,7 @@
 #include "core/damager.h"
 #include "core/damager_trigger.h"
 #include "core/gunner_velocity.h"
+#include "shell/stage/time_scale.h"
 #include "tests/core/combat_fixture.h"
 #include "tests/core/recording_fighter.h"
 
@@ -377,6 +378,31 @@ TEST_F(Projectiles, SummonsAreReusedListedOnceAndDismissedTogether) {
   EXPECT_FALSE(first->IsActiveSelf());
   EXPECT_FALSE(second->IsActiveSelf());
   EXPECT_EQ(gun->list.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The player's time stop holds the shots that exist and those launched while it lasts.
+TEST_F(Projectiles, ThePlayersTimeStopHoldsOldAndNewShots) {
+  auto* ts = eng::CreateObject("TimeScale")->Add<TimeScale>();
+  SimpleObjectPooler* pool = Pool("Bullets/Straight");
+  auto* gun = eng::CreateObject("Gun")->Add<GunnerVelocity>();
+  gun->objectPooler = pool;
+  gun->Fire(true);
+  eng::Object* old = gun->go.get();
+  ts->TheWorld();
+  gun->Fire(true);
+  eng::Object* fresh = gun->go.get();
+  ASSERT_NE(old, fresh);
+  rt->StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(old->transform().position().x, 0.f);
+  EXPECT_FLOAT_EQ(fresh->transform().position().x, 0.f);
+  ts->TheWorldExit();
+  rt->StepSeconds(0.5f);
+  EXPECT_GT(old->transform().position().x, 6.f);
+  EXPECT_GT(fresh->transform().position().x, 6.f);
 }
 
 }  // namespace
