@@ -12,6 +12,7 @@
 #include "engine/render/render_system.h"
 #include "shell/data/temp_data.h"
 #include "shell/scenes/combat_demo_scene.h"
+#include "shell/scenes/effects_demo_scene.h"
 #include "shell/scenes/options_scene.h"
 
 namespace {
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   RegisterDemoScene();
   OptionsScene::Register();
   CombatDemoScene::Register();
+  EffectsDemoScene::Register();
   std::string first = opt.scene.empty() ? std::string(kDemoScene) : opt.scene;
   if (!eng::Scenes::Has(first)) {
     std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());

@@ -33,11 +33,24 @@ eng::Object* Child(eng::Object& parent, const std::string& name) {
   return c;
 }
 
-// A visual whose own animator plays it: "Effects/<name>" with frames "Sprites/Effects/<name>_i".
-void RegisterAnimated(const std::string& name, int order) {
-  eng::Templates::Register("Effects/" + name, [name, order](eng::Object& root, const nlohmann::json&) {
-    AddSprite(root, "Sprites/Effects/" + name + "_0", order);
-    root.Add<eng::Animator>("Effects/" + name);
+// A visual whose own animator plays it: "Effects/<name>" with frames "Sprites/Effects/<name>_i",
+// drawn at a size and a height above its object's position.
+struct Look {
+  const char* name;
+  eng::Vec2 size;
+  float lift;
+};
+
+void RegisterAnimated(const Look& look, int order) {
+  std::string name = look.name;
+  eng::Templates::Register("Effects/" + name, [name, look, order](eng::Object& root, const nlohmann::json&) {
+    eng::Object* host = &root;
+    if (look.lift != 0.f) {
+      host = Child(root, "Sprite");
+      host->transform().SetLocalPosition(eng::Vec3(0.f, look.lift, 0.f));
+    }
+    AddSprite(*host, "Sprites/Effects/" + name + "_0", order)->SetSize(look.size);
+    host->Add<eng::Animator>("Effects/" + name);
   });
 }
 
@@ -45,7 +58,10 @@ template <class Buff>
 void RegisterStackVisual(const std::string& name, int stacks) {
   eng::Templates::Register("Effects/" + name, [name, stacks](eng::Object& root, const nlohmann::json&) {
     auto* b = root.Add<Buff>();
-    b->spriteRenderer = AddSprite(root, "", 26);
+    eng::Object* icon = Child(root, "Icon");  // over the fighter's head
+    icon->transform().SetLocalPosition(eng::Vec3(0.f, 1.4f, 0.f));
+    b->spriteRenderer = AddSprite(*icon, "", 26);
+    b->spriteRenderer->SetSize(eng::Vec2(0.6f));
     b->buffSprites.resize(static_cast<size_t>(stacks) + 1);  // index 0 is never shown
     for (int i = 1; i <= stacks; ++i)
       b->buffSprites[static_cast<size_t>(i)] =
@@ -54,15 +70,20 @@ void RegisterStackVisual(const std::string& name, int stacks) {
 }
 
 void RegisterEffectVisuals() {
-  for (const char* n :
-       {"Burning", "StunMarker", "Freeze", "BubbleBarrier", "BleedBurst", "OilIgnite", "WaveHit"})
-    RegisterAnimated(n, 24);
+  const Look looks[] = {
+      {"Burning", {1.1f, 1.5f}, 0.f},      {"StunMarker", {0.8f, 0.4f}, 1.3f}, {"Freeze", {1.4f, 2.3f}, 0.f},
+      {"BubbleBarrier", {2.f, 2.4f}, 0.f}, {"BleedBurst", {1.5f, 1.5f}, 0.f},  {"OilIgnite", {2.f, 2.f}, 0.f},
+      {"WaveHit", {1.f, 1.f}, 0.f},
+  };
+  for (const Look& l : looks) RegisterAnimated(l, 24);
 
   eng::Templates::Register("Effects/Haze", [](eng::Object& root, const nlohmann::json&) {
     auto* anim = root.Add<HazeFXAnim>();
     for (int i = 0; i < 3; ++i) {
       eng::Object* puff = Child(root, "Puff" + std::to_string(i));
-      AddSprite(*puff, "Sprites/Effects/HazePuff_0", 24)->SetColor(eng::Color(1, 1, 1, 0));
+      auto* sr = AddSprite(*puff, "Sprites/Effects/HazePuff_0", 24);
+      sr->SetColor(eng::Color(1, 1, 1, 0));
+      sr->SetSize(eng::Vec2(0.7f));
       anim->animator.push_back(puff->Add<eng::Animator>("Effects/HazePuff"));
     }
     root.Add<eng::Animator>("Effects/Haze");
@@ -76,7 +97,7 @@ void RegisterEffectVisuals() {
     auto* ring = root.Add<WhitesnakeBuff>();
     eng::Object* r = Child(root, "Ring");
     r->transform().SetLocalPosition(eng::Vec3(0, 1.6f, 0));
-    AddSprite(*r, "Sprites/Effects/WhitesnakeRing", 27);
+    AddSprite(*r, "Sprites/Effects/WhitesnakeRing", 27)->SetSize(eng::Vec2(0.8f));
     eng::Object* fill = Child(*r, "Fill");
     fill->transform().SetLocalPosition(eng::Vec3(0, -0.6f, 0));
     AddSprite(*fill, "Sprites/Effects/WhitesnakeFill", 28)->SetSize(eng::Vec2(1.2f, 0.15f));
@@ -119,7 +140,7 @@ Shot BaseShot(eng::Object& root, const nlohmann::json& params, const std::string
   std::string side = params.value("side", std::string("Player2"));
   root.SetTag("Bullet");
   root.SetLayer(eng::Layers::NameToLayer(side));
-  AddSprite(root, "Sprites/Bullets/" + sprite + "_0", 22);
+  AddSprite(root, "Sprites/Effects/Bullet" + sprite + "_0", 22)->SetSize(eng::Vec2(radius * 2.f));
   root.Add<eng::Animator>("Effects/Bullet" + sprite);
   auto* body = root.Add<eng::Body>(eng::BodyType::Kinematic);
   body->SetGravityScale(0.f);
