@@ -49,7 +49,7 @@ void BabyFaceBuff::Launch(eng::Object* _target, BabyFaceEffect* _babyFaceEffect)
   if (_target) transform().SetPosition(_target->transform().position());
 }
 
-void BabyFaceBuff::Update() {
+void BabyFaceBuff::LateUpdate() {
   if (eng::Object* t = target.get()) transform().SetPosition(t->transform().position());
   Unit* u = player.get();
   if (!u) return;

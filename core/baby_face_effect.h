@@ -28,7 +28,7 @@ class BabyFaceBuff : public eng::Component {
   eng::Ref<BabyFaceEffect> babyFaceEffect;
 
   void Launch(eng::Object* _target, BabyFaceEffect* _babyFaceEffect);
-  void Update() override;
+  void LateUpdate() override;  // follows after everything has moved
 };
 
 class BabyFaceEffect : public BuffEffect {

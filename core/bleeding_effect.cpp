@@ -27,7 +27,7 @@ Buff* MakeStackVisual(const eng::Template& tpl, Unit* target, eng::Ref<eng::Obje
 
 // ---- stack sprite ----
 
-void StackBuff::Update() {
+void StackBuff::LateUpdate() {
   if (eng::Object* t = target.get()) transform().SetPosition(t->transform().position());
 }
 

@@ -17,7 +17,8 @@ class StackBuff : public eng::Component {
   std::vector<eng::SpritePtr> buffSprites;  // index = stack count; 0 is never shown
   eng::Ref<eng::Object> target;
 
-  void Update() override;
+  // Follows after everything has moved this frame.
+  void LateUpdate() override;
   void Launch(eng::Object* _target);
   void OverLaunch(int currentStack);
 };

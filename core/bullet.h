@@ -23,6 +23,8 @@ class Bullet : public eng::Component {
   void OnCreate() override;
   // Counts the lifetime down and ends the projectile when it runs out.
   void Update() override;
+  // Projectiles move before the hitboxes scan, so one frame's scans see one settled world.
+  int UpdateOrder() const override { return -1; }
   // The player's time stop holds the projectile; its exit lets it go on.
   virtual void TheWorld();
   virtual void TheWorldExit();

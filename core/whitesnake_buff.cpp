@@ -2,7 +2,7 @@
 
 #include "shell/audio/sound_manager.h"
 
-void WhitesnakeBuff::Update() {
+void WhitesnakeBuff::LateUpdate() {
   if (eng::Object* t = target.get()) transform().SetPosition(t->transform().position());
 }
 

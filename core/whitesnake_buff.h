@@ -15,7 +15,7 @@ class WhitesnakeBuff : public eng::Component {
   eng::AudioClip se;
   eng::Ref<eng::Animator> anim;
 
-  void Update() override;
+  void LateUpdate() override;  // follows after everything has moved
   void Launch(eng::Object* _target, float dur);
   void OverLaunch() { Launch(target.get(), duration); }
   void Shake();
