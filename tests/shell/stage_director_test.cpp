@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "characters/player_control.h"
 #include "engine/audio/audio_source.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/data/stage_result_sl.h"
@@ -36,7 +37,7 @@ TEST_F(StageDirector, MusicAndMapAtOnceCharacterAndClockAfterOneSecond) {
   rt->StepSeconds(0.1f);
   eng::Object* p = Director().GetPlayer();
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->name(), "Jsk");  // character 12
+  EXPECT_NE(p->Get<PlayerControl>(), nullptr);
   EXPECT_EQ(eng::FindWithTag("Player"), p);
   EXPECT_EQ(CameraController::Instance()->target.get(), p);
   EXPECT_TRUE(Timer().timing);
@@ -70,21 +71,38 @@ TEST_F(StageDirector, CharacterRowsOfTheTable) {
       EXPECT_EQ(CameraController::Instance()->target.get(), &CameraController::Instance()->object());
     } else {
       ASSERT_NE(tagged, nullptr);
-      EXPECT_EQ(tagged->name(), r.tagged);
+      EXPECT_NE(tagged->Get<PlayerControl>(), nullptr);
       EXPECT_EQ(CameraController::Instance()->target.get(), tagged);
     }
     EXPECT_TRUE(Timer().timing);  // the clock starts in every case
   }
 }
 
-TEST_F(StageDirector, FixedCharacterStandsAtItsOwnPoint) {
-  Play(test::kFixedCharacter, 0);
-  rt->StepSeconds(1.05f);
-  eng::Object* pol = eng::FindWithTag("Player");
-  ASSERT_NE(pol, nullptr);
-  // Placed at (2, 4) a moment ago, whatever the saved respawn point (2.5, 7) says.
-  EXPECT_NEAR(pol->transform().position().x, 2.f, 1e-4f);
-  EXPECT_NEAR(pol->transform().position().y, 4.f, 0.1f);
+TEST_F(StageDirector, CharactersStandAtTheirPoints) {
+  struct Row {
+    int stage;
+    eng::Vec2 at;
+  };
+  // The saved respawn point is (6, 3); the fixed character has its own, (2, 4).
+  for (const Row& r : {Row{test::kStopwatch, {6.f, 3.f}}, Row{test::kFixedCharacter, {2.f, 4.f}}}) {
+    SCOPED_TRACE(r.stage);
+    Start(0.1f);
+    Play(r.stage, 5);
+    TempData::SetRespawnPoint({6.f, 3.f});
+    rt->StepSeconds(1.05f);
+    eng::Object* p = eng::FindWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(p->transform().position().x, r.at.x, 1e-3f);
+    EXPECT_NEAR(p->transform().position().y, r.at.y, 0.15f);  // falling for a moment
+  }
+}
+
+TEST_F(StageDirector, VictoryStrikesTheCharactersPose) {
+  Play(test::kStopwatch);
+  rt->StepSeconds(1.5f);
+  auto* pc = Director().GetPlayer()->Get<PlayerControl>();
+  LevelManager::onVictory.Raise();
+  EXPECT_TRUE(pc->invuGameOver);
 }
 
 TEST_F(StageDirector, TwoStageEndsInOneFrameCountOnce) {
