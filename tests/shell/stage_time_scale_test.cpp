@@ -7,6 +7,7 @@
 #include "core/ai.h"
 #include "core/bullet.h"
 #include "engine/ui/button.h"
+#include "shell/menus/character_ui.h"
 #include "shell/stage/menu_ui.h"
 #include "shell/stage/moving_platform.h"
 #include "shell/stage/time_scale.h"
@@ -98,6 +99,28 @@ TEST_F(StagePause, RestartAndBackLeaveWithNormalTime) {
     EXPECT_EQ(eng::Time::timeScale(), 1.f);
     EXPECT_EQ(eng::ActiveSceneName(), r.scene);
   }
+}
+
+TEST_F(StagePause, ChangingCharacterStaysPausedUntilThePanelConfirms) {
+  Play(test::kStopwatch, 0);
+  rt->StepSeconds(1.5f);
+  Click("BtnMenu");
+  rt->StepSeconds(0.5f);
+  Click("BtnCharacter");
+  rt->StepSeconds(0.5f);
+  CharacterUI* panel = eng::FindFirst<CharacterUI>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->anim->CurrentStateName(), "toOn");
+  EXPECT_EQ(eng::Time::timeScale(), 0.f);
+  panel->SetChar(4);
+  panel->BtnOK();
+  EXPECT_EQ(eng::Time::timeScale(), 1.f);
+  rt->StepSeconds(1.2f);
+  // The stage again, with the new character and no new play recorded.
+  EXPECT_EQ(eng::ActiveSceneName(), "Level");
+  EXPECT_EQ(TempData::GetCharacterID(), 4);
+  EXPECT_FALSE(LevelManager::Instance()->stageCleared);
+  EXPECT_EQ(MenuState(), "closed");
 }
 
 TEST_F(StagePause, PauseWithNoCharacterTouchesNone) {
