@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "characters/player_control.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/data/stage_result_sl.h"
 #include "shell/stage/camera_controller.h"
@@ -43,6 +45,23 @@ TEST_F(StageDirector, MusicAndMapAtOnceCharacterAndClockAfterOneSecond) {
   EXPECT_TRUE(Timer().timing);
   // The first second is not counted.
   EXPECT_LT(Timer().clearTime, 0.15f);
+}
+
+TEST_F(StageDirector, TheTrainingArenaIsPlayable) {
+  Play(test::kStopwatch, 0);
+  rt->StepSeconds(2.f);
+  eng::Object* p = Director().GetPlayer();
+  ASSERT_NE(p, nullptr);
+  const eng::Vec3 landed = p->transform().position();
+  EXPECT_NEAR(landed.y, 2.f, 0.1f);  // standing on the ground, whose top is at 1
+  eng::Input::Press(eng::KeyCode::D);
+  rt->StepSeconds(4.f);
+  eng::Input::Release(eng::KeyCode::D);
+  rt->StepSeconds(1.f);
+  const float x = p->transform().position().x;
+  EXPECT_GT(x, 14.5f);
+  // The camera follows it within the arena's zone: from the first screen's centre to the last one's.
+  EXPECT_NEAR(CameraController::Instance()->GetPosition().x, std::min(x, 37.5f), 1e-3f);
 }
 
 TEST_F(StageDirector, CharacterRowsOfTheTable) {
