@@ -128,6 +128,7 @@ MenuUI* BuildPauseMenu(Object& canvas) {
   ui::Button* menu = MenuBuilder::Button("BtnMenu", &canvas, "II", {-30, -30}, {110, 110});
   Anchor(menu->object(), {1.f, 1.f});
   ui::Image* panel = MenuBuilder::Panel("MenuUI", &canvas, MenuUI::kClosedPosition, {760, 720});
+  panel->SetRaycastTarget(false);  // clear while closed; only its buttons take the pointer
   Object* content = ui::CreateUIObject("Content", &panel->object());
   ui::RectOf(*content).SetStretch();
   MenuBuilder::Label("Title", content, "暂停", {0, 270}, {600, 100}, 64.f);

@@ -84,6 +84,20 @@ TEST_F(StageMap, PlacedTemplatesGetTheirParameters) {
       log.Contains(eng::LogLevel::Error, "Map 'Maps/Signs': objects[2]: no template 'Test/NoSuchThing'"));
 }
 
+TEST_F(StageMap, AMapThatPlacesItselfStops) {
+  UseMaps();
+  WriteFile(
+      root / "Maps" / "Loop.json",
+      R"({"walls": [{"pos": [0, 0], "size": [1, 1]}], "objects": [{"template": "Map/Loop", "pos": [1, 0]}]})");
+  eng::LogCapture log;
+  eng::Object* map = Build("Loop");
+  ASSERT_NE(map, nullptr);
+  size_t walls = eng::FindAll<eng::BoxCollider>().size();
+  EXPECT_EQ(walls, static_cast<size_t>(MapBuilder::kMaxNesting));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Map 'Maps/Loop': maps placed inside maps go deeper than 4; left out"));
+}
+
 TEST_F(StageMap, BrokenFilesGiveAnEmptyArenaAndSaySo) {
   UseMaps();
   struct Row {
