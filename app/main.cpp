@@ -12,6 +12,7 @@
 #include "engine/render/render_system.h"
 #include "shell/scenes/combat_demo_scene.h"
 #include "shell/scenes/options_scene.h"
+#include "shell/scenes/player_arena_scene.h"
 
 namespace {
 struct Options {
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   RegisterDemoScene();
   OptionsScene::Register();
   CombatDemoScene::Register();
+  PlayerArenaScene::Register();
   std::string first = opt.scene.empty() ? std::string(kDemoScene) : opt.scene;
   if (!eng::Scenes::Has(first)) {
     std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());
