@@ -261,6 +261,13 @@ void PlayerArenaScene::Build() {
   director->slimeStart = {6.f, kStandY};
 }
 
+ArenaSlime* PlayerArenaScene::SpawnSlime(Vec2 pos) {
+  ArenaSlime* s = MakeSlime(pos);
+  s->object().SetActive(true);
+  s->Rebirth();
+  return s;
+}
+
 void PlayerArenaScene::Register() {
   eng::Scenes::Register(kName, kBuildIndex, &PlayerArenaScene::Build);
 }

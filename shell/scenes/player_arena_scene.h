@@ -17,6 +17,8 @@ class PlayerArenaScene {
 
   static void Register();
   static void Build();
+  // A slime of the arena at pos, active and awake.
+  static class ArenaSlime* SpawnSlime(eng::Vec2 pos);
 };
 
 // The arena's enemy: closes in on the player and swings when in reach.
