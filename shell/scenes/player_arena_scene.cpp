@@ -244,7 +244,8 @@ void PlayerArenaScene::Build() {
   BuildArena();
 
   // The player first: the slime looks for the "Player" tag when it wakes.
-  eng::Object* po = eng::Instantiate(PlayerKits::LoadTemplate(0), Vec3(-5.f, kStandY, 0.f));
+  eng::Object* po =
+      eng::Instantiate(eng::Templates::Find(PlayerKits::kTrainingCharacter), Vec3(-5.f, kStandY, 0.f));
   ArenaSlime* slime = MakeSlime({6.f, kStandY});
   slime->object().SetActive(true);
 
