@@ -15,6 +15,7 @@
 #include "shell/data/temp_data.h"
 #include "shell/scenes/combat_demo_scene.h"
 #include "shell/scenes/options_scene.h"
+#include "shell/scenes/player_arena_scene.h"
 #include "shell/scenes/title_scene.h"
 
 namespace {
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
   RegisterDemoScene();
   OptionsScene::Register();
   CombatDemoScene::Register();
+  PlayerArenaScene::Register();
   std::string first = !opt.scene.empty()    ? opt.scene
                       : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
                                             : std::string(TitleScene::kName);

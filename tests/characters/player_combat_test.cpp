@@ -383,3 +383,46 @@ TEST_F(PlayerCombat, ComboTimeStopPausesTheClockAndResumesItOnlyWhileTheStageRun
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerCombat, WhitesnakeLockStopsAttacksSkillsAndAirJumpsButNotWalkingOrGroundJumps) {
+  Trainee* p = Ready();
+  p->playerMP->CurrentMP = 100;
+  p->SetBeWhitesnake(true);
+  Tap(KeyCode::J);
+  Tap(KeyCode::I);
+  EXPECT_FALSE(p->_attackCD);
+  EXPECT_EQ(p->playerMP->CurrentMP, 100);
+  Press(KeyCode::D);
+  Frames(2);
+  EXPECT_GT(BodyOf(p).velocity().x, 0.f);
+  Release(KeyCode::D);
+  Press(KeyCode::K);
+  Frames(1);
+  EXPECT_FLOAT_EQ(BodyOf(p).velocity().y, Trainee::kJumpVelocity);
+  Frames(5);
+  Release(KeyCode::K);
+  Frames(1);
+  ASSERT_FALSE(p->grounded);
+  Press(KeyCode::K);
+  Frames(1);
+  EXPECT_EQ(p->curAirJumpTime, 1);  // the air jump is refused
+  EXPECT_LT(BodyOf(p).velocity().y, Trainee::kAirJumpVelocity);
+}
+
+TEST_F(PlayerCombat, DeathWhileHeldLiesStillWithoutAFlight) {
+  Trainee* p = Ready();
+  int deaths = 0;
+  PlayerControl::onPlayerDeath.Join([&] { ++deaths; });
+  p->DeathCatch();
+  p->DeathCatch();
+  PlayerControl::onPlayerDeath.Clear();
+  EXPECT_EQ(deaths, 1);
+  Frames(1);
+  EXPECT_EQ(State(p), "Roll");
+  EXPECT_EQ(BodyOf(p).bodyType(), eng::BodyType::Kinematic);
+  EXPECT_TRUE(Locks(p).IsVictory);
+}
+
+}  // namespace
