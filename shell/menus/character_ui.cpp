@@ -15,10 +15,7 @@ namespace ui = eng::ui;
 namespace {
 template <class T>
 const T* Entry(const std::vector<T>& list, int i, const char* what) {
-  if (i >= 0 && i < static_cast<int>(list.size())) return &list[static_cast<size_t>(i)];
-  eng::Log::WarningOnce(std::string("CharacterUI.") + what + std::to_string(i),
-                        std::string("Character panel: no ") + what + " for character " + std::to_string(i));
-  return nullptr;
+  return menu::EntryOf(list, i, "Character panel", what);
 }
 }  // namespace
 

@@ -13,13 +13,6 @@
 
 namespace ui = eng::ui;
 
-void MainScoreUI::OnCreate() {
-  stageGroup.clear();
-  for (int i = 0; i <= 20; ++i) stageGroup.push_back(i);
-  for (int id : {36, 37, 31, 45, 46, 32, 41, 30, 47, 48, 43, 42, 28, 44, 29, 50, 51, 49, 40, 33, 38, 39})
-    stageGroup.push_back(id);
-}
-
 eng::Object* MainScoreUI::AddOneObjectToThePool() {
   return pool.AddOne();
 }

@@ -15,7 +15,10 @@ class MainScoreUI : public eng::Component {
   static constexpr const char* kUncleared = "未通关";
   static constexpr const char* kRowTemplatePath = "UI/ScoreRow";
 
-  std::vector<int> stageGroup;
+  // Story stages 0 to 20, then the versus stages in card order.
+  std::vector<int> stageGroup = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                 15, 16, 17, 18, 19, 20, 36, 37, 31, 45, 46, 32, 41, 30, 47,
+                                 48, 43, 42, 28, 44, 29, 50, 51, 49, 40, 33, 38, 39};
   eng::Ref<eng::Object> go;
   bool inited = false;
   const AllStageInfo* allStageInfo = nullptr;
@@ -28,7 +31,6 @@ class MainScoreUI : public eng::Component {
   std::string stageResultsString;
   menu::RowPool pool;
 
-  void OnCreate() override;
   virtual eng::Object* AddOneObjectToThePool();
 
   void Init();

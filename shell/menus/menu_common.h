@@ -19,6 +19,16 @@ eng::Object* FindNamed(const std::string& name, const char* who);
 // A field the scene should have set: null is reported once per screen and field.
 void ReportMissing(const char* who, const char* field, const eng::Object* context);
 
+// Entry i of a per-id list the scene fills (voices, sprites): null, with an error, when the scene
+// gave fewer entries than the id needs.
+template <class T>
+const T* EntryOf(const std::vector<T>& list, int i, const char* who, const char* what) {
+  if (i >= 0 && i < static_cast<int>(list.size())) return &list[static_cast<size_t>(i)];
+  eng::Log::Error(std::string(who) + ": " + what + " has " + std::to_string(list.size()) +
+                  " entries, none for " + std::to_string(i) + "; skipped");
+  return nullptr;
+}
+
 // Rows made from a template under a parent, reused across refills.
 struct RowPool {
   eng::Template rowTemplate;

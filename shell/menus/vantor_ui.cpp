@@ -50,8 +50,9 @@ std::string VantorUI::GetName(int id) {
 }
 
 void VantorUI::PlayAnswer(int id) {
-  if (id < 0 || id >= static_cast<int>(bossAnswer.size()) || !bossAnswer[static_cast<size_t>(id)]) return;
-  if (SoundManager* s = SoundManager::Instance()) s->PlayBossSE(bossAnswer[static_cast<size_t>(id)]);
+  const eng::AudioClip* clip = menu::EntryOf(bossAnswer, id, "VantorUI", "bossAnswer");
+  if (!clip || !*clip) return;  // an empty entry is allowed: that boss says nothing
+  if (SoundManager* s = SoundManager::Instance()) s->PlayBossSE(*clip);
 }
 
 void VantorUI::BtnOK() {

@@ -95,8 +95,8 @@ const StageInfo* VersusUI::Stage(int id) const {
 void VersusUI::SetStageInfo(int cardID) {
   if (cardID == curCard) return;
   curCard = cardID;
-  if (cardID >= 0 && cardID < static_cast<int>(bossAnswer.size()) && bossAnswer[static_cast<size_t>(cardID)])
-    if (SoundManager* s = SoundManager::Instance()) s->PlayBossSE(bossAnswer[static_cast<size_t>(cardID)]);
+  if (const eng::AudioClip* clip = menu::EntryOf(bossAnswer, cardID, "VersusUI", "bossAnswer"); clip && *clip)
+    if (SoundManager* s = SoundManager::Instance()) s->PlayBossSE(*clip);
   if (ui::Image* i = bossImage.get()) i->SetSprite(eng::LoadSprite("BossIcon/" + std::to_string(cardID)));
   const StageInfo* st = Stage(cardID);
   if (!st)

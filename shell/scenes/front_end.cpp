@@ -7,10 +7,21 @@
 #include "shell/data/read_all_text.h"
 #include "shell/menus/menu_builder.h"
 
+namespace {
+eng::Ref<ReadAllText> g_madeTables;  // made during a scene build, before its creation hook ran
+}  // namespace
+
+ReadAllText& front_end::Tables() {
+  EnsureManagers();
+  if (ReadAllText* t = ReadAllText::Instance()) return *t;
+  return *g_madeTables.get();
+}
+
 void front_end::EnsureManagers() {
   if (!SoundManager::Instance())
     if (eng::Template t = eng::Resources::LoadTemplate(SoundManager::kTemplatePath)) eng::Instantiate(t);
-  if (!ReadAllText::Instance()) eng::CreateObject("ReadAllText")->Add<ReadAllText>();
+  if (!ReadAllText::Instance() && !g_madeTables.get())
+    g_madeTables = eng::CreateObject("ReadAllText")->Add<ReadAllText>();
   if (!AchievementManager::Instance())
     if (eng::Template t = eng::Resources::LoadTemplate(AchievementToast::kManagerTemplatePath))
       eng::Instantiate(t);

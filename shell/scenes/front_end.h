@@ -6,9 +6,13 @@
 #include "engine/core/engine.h"
 #include "engine/ui/focus.h"
 
+class ReadAllText;
+
 namespace front_end {
 
 void EnsureManagers();
+// The data tables, also while the scene that made them is still being built.
+ReadAllText& Tables();
 // Camera, then a canvas of that name; returns the canvas.
 eng::Object* Begin(const std::string& canvasName);
 // The focus frame, drawn above every menu canvas.

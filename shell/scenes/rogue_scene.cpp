@@ -23,7 +23,7 @@ void RogueScene::Build() {
   ui::Image* light = MenuBuilder::Panel("CardLight", canvas, {-520, 40}, {480, 640}, MenuBuilder::kAccent);
   light->SetRaycastTarget(false);
   r->cardLight = &ui::RectOf(light->object());
-  const auto& stages = ReadAllText::Instance()->AllStageInfo().stageInfos;
+  const auto& stages = front_end::Tables().AllStageInfo().stageInfos;
   const int stageOf[] = {21, 24, 22};
   for (int i = 0; i < 3; ++i) {
     const int s = stageOf[i];

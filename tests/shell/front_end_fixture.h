@@ -36,8 +36,11 @@ class FrontEnd : public Headless {
     eng::Input::Tap(k);
     rt->StepFrames(3);
   }
+  // "Root/Child/..." or a plain name.
   bool Shown(const std::string& name) {
-    eng::Object* o = eng::FindByName(name);
+    const size_t slash = name.find('/');
+    eng::Object* o = slash == std::string::npos ? eng::FindByName(name)
+                                                : Find(name.substr(0, slash), name.substr(slash + 1));
     return o && o->IsActiveInScene();
   }
   eng::ui::FocusSystem& Focus() { return rt->GetService<eng::ui::FocusSystem>(); }
