@@ -14,6 +14,7 @@
 #include "engine/render/render_system.h"
 #include "shell/data/temp_data.h"
 #include "shell/scenes/combat_demo_scene.h"
+#include "shell/scenes/effects_demo_scene.h"
 #include "shell/scenes/options_scene.h"
 #include "shell/scenes/player_arena_scene.h"
 #include "shell/scenes/title_scene.h"
