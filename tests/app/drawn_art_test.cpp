@@ -18,7 +18,9 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "shell/data/temp_data.h"
 #include "shell/hud/hud_content.h"
+#include "shell/menus/character_ui.h"
 #include "shell/scenes/combat_demo_scene.h"
 #include "tests/support/headless.h"
 
@@ -86,6 +88,20 @@ std::set<std::string> NamedSpritePaths() {
   for (int i = 0; i < 3; ++i)
     for (const char* side : {"Player", "Enemy"})
       out.insert("Sprites/UI/Difficulty/" + std::string(side) + std::to_string(i) + "  (options)");
+  for (int i = 0; i < CharacterUI::kCharacters; ++i)
+    for (const char* kind : {"Avatar/%_0", "Avatar/%_1", "CharIcon/%"}) {
+      std::string k = kind;
+      out.insert("Sprites/" + k.replace(k.find('%'), 1, std::to_string(i)) + "  (character screen)");
+    }
+  for (int i = 0; i < 4; ++i) out.insert("Sprites/UI/Ctrl/" + std::to_string(i) + "  (skill cards)");
+  for (int i = 0; i < 5; ++i) out.insert("Sprites/UI/Event" + std::to_string(i) + "  (level-up banner)");
+  for (int i = 1; i <= 4; ++i)
+    out.insert("Sprites/Effects/BleedingStack_" + std::to_string(i) + "  (bleeding)");
+  for (int i = 1; i <= 5; ++i) out.insert("Sprites/Effects/OilStack_" + std::to_string(i) + "  (oil)");
+  auto stages = nlohmann::json::parse(ReadFile(kAssets / "Data/AllStageInfo.json"), nullptr, false);
+  if (stages.is_object())
+    for (size_t i = 0; i < stages.value("stageInfos", nlohmann::json::array()).size(); ++i)
+      out.insert("Sprites/BossIcon/" + std::to_string(i) + "  (stage table)");
   return out;
 }
 
@@ -104,6 +120,65 @@ TEST(DrawnArt, EverySpritePathThatContentNamesHasAFile) {
                                << "\n(add a row to scripts/spritegen/tables.py and run scripts/gen-sprites)";
 }
 
+std::vector<std::string> Placeholders() {
+  std::vector<std::string> out;
+  for (eng::SpriteRenderer* sr : eng::FindAll<eng::SpriteRenderer>())
+    if (sr->IsActiveAndEnabled() && sr->sprite() && sr->sprite()->isPlaceholder())
+      out.push_back(sr->object().name() + ": " + sr->sprite()->name());
+  for (eng::ui::Image* img : eng::FindAll<eng::ui::Image>())
+    if (img->IsActiveAndEnabled() && img->sprite() && img->sprite()->isPlaceholder())
+      out.push_back(img->object().name() + ": " + img->sprite()->name());
+  return out;
+}
+
+struct SceneRun {
+  const char* name;
+  const char* scene;
+  float seconds;
+  void (*before)();  // what a mode screen would have recorded
+  void (*after)();   // a panel to open once the scene runs
+};
+
+const SceneRun kSceneRuns[] = {
+    // Two rounds: walking, swings, hits, knockback flights, deaths, the verdict and the restart.
+    {"CombatDemoTwoRounds", CombatDemoScene::kName, 40.f, nullptr, nullptr},
+    {"EffectsDemo", "EffectsDemo", 12.f, nullptr, nullptr},
+    {"PlayerArena", "PlayerArena", 10.f, nullptr, nullptr},
+    {"TrainingStage", "Level", 10.f, [] { TempData::InitLevel(0, 23); }, nullptr},
+    {"Title", "Title", 2.f, nullptr, nullptr},
+    {"CharacterScreen", "Vantor", 2.f, nullptr, [] { CharacterUI::onUiSwitch.Raise(0); }},
+    {"Versus", "Versus", 2.f, nullptr, nullptr},
+    {"Rogue", "Rogue", 2.f, nullptr, nullptr},
+    {"Options", "Options", 2.f, nullptr, nullptr},
+};
+
+class DrawnScene : public test::Headless, public ::testing::WithParamInterface<SceneRun> {};
+
+// Every sprite on screen, in the world and in the UI, is a drawn picture at every frame. With
+// SB_SCENE_SHOTS=<folder> the last frame of each run is saved there to look at.
+TEST_P(DrawnScene, ShowsNoPlaceholder) {
+  const SceneRun& run = GetParam();
+  const char* shots = std::getenv("SB_SCENE_SHOTS");
+  if (shots) rt->GetService<eng::RenderSystem>().UseSoftwareRenderer(960, 540);
+  if (run.before) run.before();
+  rt->LoadSceneNow(run.scene);
+  rt->StepFrames(2);
+  if (run.after) run.after();
+  std::set<std::string> seen;
+  const int frames = static_cast<int>(run.seconds * 60.f);
+  for (int f = 0; f < frames; ++f) {
+    rt->StepFrames(1);
+    for (std::string& p : Placeholders()) seen.insert(std::move(p));
+  }
+  if (shots) eng::Render::Screenshot(fs::path(shots) / (std::string(run.name) + ".png"));
+  std::string list;
+  for (const std::string& p : seen) list += "\n  " + p;
+  EXPECT_TRUE(seen.empty()) << "placeholders shown:" << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DrawnScene, ::testing::ValuesIn(kSceneRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class DrawnDemo : public test::Headless {
  protected:
   void SetUp() override {
@@ -111,28 +186,8 @@ class DrawnDemo : public test::Headless {
     CombatDemoScene::Register();
     rt->LoadSceneNow(CombatDemoScene::kName);
   }
-  static std::vector<std::string> Placeholders() {
-    std::vector<std::string> out;
-    for (eng::SpriteRenderer* sr : eng::FindAll<eng::SpriteRenderer>())
-      if (sr->IsActiveAndEnabled() && sr->sprite() && sr->sprite()->isPlaceholder())
-        out.push_back(sr->object().name() + ": " + sr->sprite()->name());
-    for (eng::ui::Image* img : eng::FindAll<eng::ui::Image>())
-      if (img->IsActiveAndEnabled() && img->sprite() && img->sprite()->isPlaceholder())
-        out.push_back(img->object().name() + ": " + img->sprite()->name());
-    return out;
-  }
   static constexpr int kWidth = 480, kHeight = 270;
 };
-
-// Two rounds: walking, swings, hits, knockback flights, deaths, the verdict and the restart.
-TEST_F(DrawnDemo, ShowsNoPlaceholderThroughTwoRounds) {
-  std::set<std::string> seen;
-  for (int f = 0; f < 60 * 40; ++f) {
-    rt->StepFrames(1);
-    for (std::string& p : Placeholders()) seen.insert(std::move(p));
-  }
-  EXPECT_TRUE(seen.empty()) << "placeholder shown: " << *seen.begin();
-}
 
 std::vector<eng::Color32> LoadPng(const fs::path& path, int& w, int& h) {
   std::vector<eng::Color32> out;
