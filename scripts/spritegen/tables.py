@@ -138,10 +138,10 @@ TILES = [
     dict(name="Tiles/stone", kind="stone", p={}),
 ]
 LAYERS = [
-    dict(name="Backgrounds/Stage1/Sky", kind="sky", p=dict(w=128, h=72, clouds=3)),
-    dict(name="Backgrounds/Stage1/Far", kind="mountains", p=dict(w=160, h=48, color="7890b8", base=0.5, amp=0.3)),
-    dict(name="Backgrounds/Stage1/Mid", kind="hills", p=dict(w=192, h=40, color="4f8a60", base=0.45, amp=0.25)),
-    dict(name="Backgrounds/Stage1/Near", kind="hills", p=dict(w=128, h=24, color="3a6e3c", base=0.5, amp=0.3, trees=0)),
+    dict(name="Backgrounds/Story00/Sky", kind="sky", p=dict(w=128, h=72, clouds=3)),
+    dict(name="Backgrounds/Story00/Far", kind="mountains", p=dict(w=160, h=48, color="7890b8", base=0.5, amp=0.3)),
+    dict(name="Backgrounds/Story00/Mid", kind="hills", p=dict(w=192, h=40, color="4f8a60", base=0.45, amp=0.25)),
+    dict(name="Backgrounds/Story00/Near", kind="hills", p=dict(w=128, h=24, color="3a6e3c", base=0.5, amp=0.3, trees=0)),
 ]
 
 # ---- icons ----
