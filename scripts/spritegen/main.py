@@ -26,6 +26,9 @@ def write_tree(files, root, prune):
         for rel in sorted(set(list_pngs(root)) - set(files)):
             os.remove(os.path.join(root, rel))
             print("removed stale %s" % rel)
+        for d, subdirs, names in sorted(os.walk(os.path.join(root, "Sprites")), reverse=True):
+            if not subdirs and not names:
+                os.rmdir(d)
 
 
 def list_pngs(root):
