@@ -14,6 +14,7 @@
 #include "engine/render/render_system.h"
 #include "shell/data/temp_data.h"
 #include "shell/scenes/combat_demo_scene.h"
+#include "shell/scenes/effects_demo_scene.h"
 #include "shell/scenes/options_scene.h"
 #include "shell/scenes/player_arena_scene.h"
 #include "shell/scenes/title_scene.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
   OptionsScene::Register();
   CombatDemoScene::Register();
   PlayerArenaScene::Register();
+  EffectsDemoScene::Register();
   std::string first = !opt.scene.empty()    ? opt.scene
                       : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
                                             : std::string(TitleScene::kName);
