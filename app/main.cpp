@@ -136,7 +136,6 @@ int main(int argc, char** argv) {
   OptionsScene::Register();
   CombatDemoScene::Register();
   PlayerArenaScene::Register();
-  EffectsDemoScene::Register();
   std::string first = !opt.scene.empty()    ? opt.scene
                       : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
                                             : std::string(TitleScene::kName);

@@ -82,7 +82,7 @@ eng::AudioClip Clip(const char* path) {
 
 void RegisterShots() {
   eng::Templates::Register(kFireBall, [](eng::Object& root, const nlohmann::json&) {
-    Shot(root, "Sprites/Bosses/Avdol/FireBall", 0.35f);
+    Shot(root, "Sprites/Effects/FireBall_0", 0.35f);
     auto* b = root.Add<BulletVelocity>();
     b->dur = 3.f;
     b->Speed = 12.f;
@@ -90,7 +90,7 @@ void RegisterShots() {
     root.Add<BulletHit>();
   });
   eng::Templates::Register(kAnkh, [](eng::Object& root, const nlohmann::json&) {
-    Shot(root, "Sprites/Bosses/Avdol/Ankh", 0.4f);
+    Shot(root, "Sprites/Effects/Ankh_0", 0.4f);
     auto* b = root.Add<BulletVelocity>();
     b->dur = 3.f;
     b->Speed = 10.f;
@@ -98,7 +98,7 @@ void RegisterShots() {
     root.Add<BulletHit>();
   });
   eng::Templates::Register(kCandle, [](eng::Object& root, const nlohmann::json&) {
-    Damager* d = Shot(root, "Sprites/Bosses/Avdol/Candle", 0.3f);
+    Damager* d = Shot(root, "Sprites/Effects/Candle_0", 0.3f);
     auto* b = root.Add<BulletLinearTowards>();
     b->dur = 6.f;
     b->damager = d;
@@ -107,7 +107,7 @@ void RegisterShots() {
   // One flame column of the eruption: it burns briefly, then goes back to its pool.
   eng::Templates::Register(kEruption, [](eng::Object& root, const nlohmann::json&) {
     root.SetTag("Bullet");
-    Look(root, "Sprites/Bosses/Avdol/Eruption", {0.5f, 2.f}, 21);
+    Look(root, "Sprites/Effects/Eruption_0", {0.5f, 2.f}, 21);
     auto* body = root.Add<eng::Body>(eng::BodyType::Kinematic);
     body->SetGravityScale(0.f);
     root.Add<eng::BoxCollider>(eng::Vec2(0.5f, 2.f), eng::Vec2(0.f, 1.f))->SetTrigger(true);
@@ -116,7 +116,7 @@ void RegisterShots() {
   });
   eng::Templates::Register(kBystander, [](eng::Object& root, const nlohmann::json&) {
     root.SetName("JosGO");
-    Look(root, "Sprites/Bosses/Avdol/Bystander", {1.5f, 2.f}, 2);
+    Look(root, "Sprites/Demo/Hero/Idle_0", {1.5f, 2.f}, 2);
   });
 }
 
@@ -125,7 +125,7 @@ void RegisterBoss() {
     root.SetName("Avdol");
     root.SetTag("AI");
     root.SetLayer(eng::Layers::NameToLayer("Player2"));
-    Look(root, "Sprites/Bosses/Avdol/Idle", {1.5f, 2.f}, 5);
+    Look(root, "Sprites/Boss/Story00/Idle_0", {3.f, 3.f}, 5);
     root.Add<eng::Animator>("Bosses/Avdol");
     root.Add<eng::BoxCollider>(eng::Vec2(1.f, 2.f));
     Damager* move = HitArea(root, "MoveAttackDamager", {0.8f, 0.f}, {1.8f, 1.8f});
