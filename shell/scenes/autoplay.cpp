@@ -43,13 +43,17 @@ class AutoplayWatch : public eng::Component {
 // presses the default keys of the actions.
 class Bot {
  public:
+  // The seed sets the bot's rhythm: how often it hops and on which beat it swings.
+  explicit Bot(uint32_t seed)
+      : hopEvery_(90 + static_cast<int>(seed % 7u) * 15), beat_(static_cast<int>(seed % 3u)) {}
+
   void Step(int frame) {
     eng::Object* player = eng::FindWithTag("Player");
     Unit* self = player ? player->Get<Unit>() : nullptr;
     if (!self || !self->IsAlive()) {
       Set(eng::KeyCode::A, false);
       Set(eng::KeyCode::D, false);
-      Set(eng::KeyCode::J, false);
+      ReleaseAll();
       return;
     }
     const eng::Vec2 me = self->Position2D();
@@ -60,11 +64,14 @@ class Bot {
     Set(eng::KeyCode::A, !close && dx < 0.f);
     // Face the foe with a one-frame tap when it stands behind.
     if (close && ((dx > 0.f) != self->isFacingRight)) Set(dx > 0.f ? eng::KeyCode::D : eng::KeyCode::A, true);
-    Set(eng::KeyCode::J, close && frame % 8 < 4);
-    Set(eng::KeyCode::K, foe && !foe->sleep && frame % 150 < 3);
+    Set(eng::KeyCode::J, close && (frame + beat_) % 6 < 3);
+    Set(eng::KeyCode::K, foe && !foe->sleep && frame % hopEvery_ < 3);
+    Set(eng::KeyCode::I, close && frame % 50 < 2);  // the mana skill whenever the bar allows
   }
   void ReleaseAll() {
-    for (eng::KeyCode k : {eng::KeyCode::A, eng::KeyCode::D, eng::KeyCode::J, eng::KeyCode::K}) Set(k, false);
+    for (eng::KeyCode k :
+         {eng::KeyCode::A, eng::KeyCode::D, eng::KeyCode::J, eng::KeyCode::K, eng::KeyCode::I})
+      Set(k, false);
   }
 
  private:
@@ -88,6 +95,8 @@ class Bot {
     else
       eng::Input::Release(k);
   }
+  int hopEvery_;
+  int beat_;
   std::vector<char> held_ = std::vector<char>(512, 0);
 };
 
@@ -126,7 +135,7 @@ AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options
   auto* watch = eng::CreateObject("AutoplayWatch")->Add<AutoplayWatch>();
   eng::Ref<AutoplayWatch> watchRef(watch);
 
-  Bot bot;
+  Bot bot(options.seed);
   eng::StateHash run;
   AutoplayResult r;
   int endFrame = -1;

@@ -23,15 +23,15 @@ AutoplayResult PlayUnattended(const AutoplayOptions& o) {
 TEST(Autoplay, TwoRunsOfTheFirstStageWithOneSeedGiveOneHash) {
   AutoplayOptions o;
   o.stage = 0;
-  o.seed = 5;
-  o.frames = 1500;
+  o.seed = 1;
   AutoplayResult a = PlayUnattended(o);
   AutoplayResult b = PlayUnattended(o);
   EXPECT_EQ(a.hash, b.hash);
   EXPECT_EQ(a.frames, b.frames);
   EXPECT_EQ(a.outcome, b.outcome);
   EXPECT_FLOAT_EQ(a.clearTime, b.clearTime);
-  EXPECT_GT(a.clearTime, 0.f);  // the clock ran
+  EXPECT_NE(a.outcome, "timeout");  // the bot reached the boss and the fight ended
+  EXPECT_GT(a.clearTime, 0.f);
   EXPECT_NE(FormatAutoplay(o, a).find(" hash="), std::string::npos);
 }
 
