@@ -39,67 +39,6 @@ class AutoplayWatch : public eng::Component {
   eng::Event<>::Token victory_ = 0, victory5_ = 0, lose_ = 0;
 };
 
-// The bot: walks to the nearest living enemy and swings at it, hopping now and then; it only
-// presses the default keys of the actions.
-class Bot {
- public:
-  // The seed sets the bot's rhythm: how often it hops and on which beat it swings.
-  explicit Bot(uint32_t seed)
-      : hopEvery_(90 + static_cast<int>(seed % 7u) * 15), beat_(static_cast<int>(seed % 3u)) {}
-
-  void Step(int frame) {
-    eng::Object* player = eng::FindWithTag("Player");
-    Unit* self = player ? player->Get<Unit>() : nullptr;
-    if (!self || !self->IsAlive()) {
-      Set(eng::KeyCode::A, false);
-      Set(eng::KeyCode::D, false);
-      ReleaseAll();
-      return;
-    }
-    const eng::Vec2 me = self->Position2D();
-    const AI* foe = Nearest(me);
-    float dx = foe ? foe->Position2D().x - me.x : 1.f;  // nobody yet: walk on
-    const bool close = foe && !foe->sleep && std::fabs(dx) < 2.2f;
-    Set(eng::KeyCode::D, !close && dx > 0.f);
-    Set(eng::KeyCode::A, !close && dx < 0.f);
-    // Face the foe with a one-frame tap when it stands behind.
-    if (close && ((dx > 0.f) != self->isFacingRight)) Set(dx > 0.f ? eng::KeyCode::D : eng::KeyCode::A, true);
-    Set(eng::KeyCode::J, close && (frame + beat_) % 6 < 3);
-    Set(eng::KeyCode::K, foe && !foe->sleep && frame % hopEvery_ < 3);
-    Set(eng::KeyCode::I, close && frame % 50 < 2);  // the mana skill whenever the bar allows
-  }
-  void ReleaseAll() {
-    for (eng::KeyCode k :
-         {eng::KeyCode::A, eng::KeyCode::D, eng::KeyCode::J, eng::KeyCode::K, eng::KeyCode::I})
-      Set(k, false);
-  }
-
- private:
-  static const AI* Nearest(eng::Vec2 me) {
-    const AI* best = nullptr;
-    float bestD = 0.f;
-    for (eng::Object* o : eng::FindAllWithTag("AI")) {
-      const AI* ai = o->Get<AI>();
-      if (!ai || !ai->IsAlive()) continue;
-      float d = std::fabs(ai->Position2D().x - me.x);
-      if (!best || d < bestD) best = ai, bestD = d;
-    }
-    return best;
-  }
-  void Set(eng::KeyCode k, bool down) {
-    char& held = held_[static_cast<size_t>(k)];
-    if (down == (held != 0)) return;
-    held = down ? 1 : 0;
-    if (down)
-      eng::Input::Press(k);
-    else
-      eng::Input::Release(k);
-  }
-  int hopEvery_;
-  int beat_;
-  std::vector<char> held_ = std::vector<char>(512, 0);
-};
-
 void AddUnit(eng::StateHash& h, const Unit& u) {
   h.Add(u.object().name());
   h.Add(u.Position2D());
@@ -127,6 +66,56 @@ uint64_t FrameHash() {
 
 }  // namespace
 
+AutoplayBot::AutoplayBot(uint32_t seed)
+    : hopEvery_(90 + static_cast<int>(seed % 7u) * 15), beat_(static_cast<int>(seed % 3u)), held_(512, 0) {}
+
+void AutoplayBot::Step(int frame) {
+  eng::Object* player = eng::FindWithTag("Player");
+  Unit* self = player ? player->Get<Unit>() : nullptr;
+  if (!self || !self->IsAlive()) {
+    ReleaseAll();
+    return;
+  }
+  const eng::Vec2 me = self->Position2D();
+  const AI* foe = Nearest(me);
+  const float dx = foe ? foe->Position2D().x - me.x : 1.f;  // nobody yet: walk on
+  const bool close = foe && !foe->sleep && std::fabs(dx) < 2.2f;
+  // Walk up; once close, a tap turns the character round when the foe stands behind.
+  const bool turn = close && ((dx > 0.f) != self->isFacingRight);
+  Set(eng::KeyCode::D, (!close || turn) && dx > 0.f);
+  Set(eng::KeyCode::A, (!close || turn) && dx < 0.f);
+  Set(eng::KeyCode::J, close && (frame + beat_) % 6 < 3);
+  Set(eng::KeyCode::K, foe && !foe->sleep && frame % hopEvery_ < 3);
+  Set(eng::KeyCode::I, close && frame % 50 < 2);  // the mana skill whenever the bar allows
+}
+
+void AutoplayBot::ReleaseAll() {
+  for (eng::KeyCode k : {eng::KeyCode::A, eng::KeyCode::D, eng::KeyCode::J, eng::KeyCode::K, eng::KeyCode::I})
+    Set(k, false);
+}
+
+const AI* AutoplayBot::Nearest(eng::Vec2 me) {
+  const AI* best = nullptr;
+  float bestD = 0.f;
+  for (eng::Object* o : eng::FindAllWithTag("AI")) {
+    const AI* ai = o->Get<AI>();
+    if (!ai || !ai->IsAlive()) continue;
+    const float d = std::fabs(ai->Position2D().x - me.x);
+    if (!best || d < bestD) best = ai, bestD = d;
+  }
+  return best;
+}
+
+void AutoplayBot::Set(eng::KeyCode k, bool down) {
+  const size_t i = static_cast<size_t>(k);
+  if (i >= held_.size() || down == (held_[i] != 0)) return;
+  held_[i] = down ? 1 : 0;
+  if (down)
+    eng::Input::Press(k);
+  else
+    eng::Input::Release(k);
+}
+
 AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options) {
   eng::Random::Seed(options.seed);
   TempData::InitLevel(0, options.stage);
@@ -135,7 +124,7 @@ AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options
   auto* watch = eng::CreateObject("AutoplayWatch")->Add<AutoplayWatch>();
   eng::Ref<AutoplayWatch> watchRef(watch);
 
-  Bot bot(options.seed);
+  AutoplayBot bot(options.seed);
   eng::StateHash run;
   AutoplayResult r;
   int endFrame = -1;

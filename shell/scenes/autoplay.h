@@ -4,8 +4,12 @@
 // and seed give the same line, always.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/input/key_code.h"
+
+class AI;
 
 struct AutoplayOptions {
   int stage = 0;
@@ -18,6 +22,23 @@ struct AutoplayResult {
   int frames = 0;
   float clearTime = 0.f;
   uint64_t hash = 0;
+};
+
+// The scripted player: walks to the nearest living enemy and swings at it, hops now and then and
+// casts the mana skill when close; it only presses the default keys of the actions. The seed sets
+// its rhythm.
+class AutoplayBot {
+ public:
+  explicit AutoplayBot(uint32_t seed);
+  void Step(int frame);
+  void ReleaseAll();
+
+ private:
+  static const AI* Nearest(eng::Vec2 me);
+  void Set(eng::KeyCode k, bool down);
+  int hopEvery_;
+  int beat_;
+  std::vector<char> held_;
 };
 
 // Frame length of an autoplay runtime: one physics step per frame.
