@@ -48,6 +48,17 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, AvdolSetUp,
                                            SetUpCase{"Easy", 2, 400, 4, 8, 10, 8, 10, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BossStage, TheBystanderIsHiddenOnlyWhenThePlayerIsCharacterSeven) {
+  for (int character : {0, 7}) {
+    Play(0, character);
+    AIAvdol* a = Boss();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->josGO) << "the stage places the bystander before the boss";
+    EXPECT_EQ(a->charID, character);
+    EXPECT_EQ(a->josGO->IsActiveSelf(), character != 7) << character;
+  }
+}
+
 // The states of the cycle as they are entered, without repeats of the same entry.
 std::vector<std::string> Watch(eng::Runtime& rt, AIAvdol* a, int seconds, size_t want) {
   std::vector<std::string> seen;
@@ -167,6 +178,23 @@ TEST_F(BossStage, ThePlayersDeathPutsAvdolInHisVictoryPoseOnTheGround) {
   EXPECT_FLOAT_EQ(a->Position2D().y, a->initPosition.y);
   EXPECT_TRUE(a->DecAction);  // the pose does not take control away
   EXPECT_TRUE(LevelManager::Instance()->stageCleared);
+}
+
+TEST_F(BossStage, APlayerDeathDuringTheIntroGetsThePoseAtOnceAndTheBossStillWakes) {
+  Play();
+  AIAvdol* a = Boss();
+  TTCutscene* trigger = eng::FindFirst<TTCutscene>();
+  eng::Input::Press(eng::KeyCode::D);
+  for (int i = 0; i < 400 && !trigger->alreadyTriggered; ++i) rt->StepFrames(1);
+  eng::Input::Release(eng::KeyCode::D);
+  ASSERT_TRUE(a->sleep);
+  Player()->KillInstant();
+  rt->StepFrames(3);
+  EXPECT_EQ(State(a), "Victory");
+  rt->StepSeconds(3.1f);
+  EXPECT_FALSE(a->sleep);
+  EXPECT_TRUE(a->DecAction);
+  EXPECT_EQ(State(a), "Victory");  // the pose carries no decision
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ class BossStage : public ::testing::Test {
     rt.reset();
   }
 
-  void Play(int enemyDifficulty = 0) {
+  void Play(int enemyDifficulty = 0, int characterID = 0) {
     OptionsSL::SaveOptionsEnemyDiff(enemyDifficulty);
     TempData::InitLevel(0, kAvdolStage);
-    TempData::SetCharacterID(0);
+    TempData::SetCharacterID(characterID);
     rt->LoadSceneNow(LevelScene::kName);
     rt->StepSeconds(1.5f);  // the character comes a second in
   }
