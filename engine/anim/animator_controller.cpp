@@ -1,6 +1,7 @@
 #include "engine/anim/animator_controller.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/animator_system.h"
 #include "engine/core/log.h"
@@ -216,9 +217,10 @@ class Reader {
           spec.name = e.get<std::string>();
         } else if (e.is_object()) {
           spec.name = Str(e, "name");
-          if (auto p = e.find("params"); p != e.end()) spec.params = *p;
+          if (auto p = e.find("params"); p != e.end() && !p->is_null())
+            spec.params = std::make_shared<const json>(*p);
         }
-        if (spec.params.is_null()) spec.params = json::object();
+        if (!spec.params) spec.params = std::make_shared<const json>(json::object());
         if (spec.name.empty()) {
           Warn("state '" + s.name + "': a behaviour without a name is skipped");
           continue;
