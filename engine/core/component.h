@@ -46,13 +46,15 @@ class Component : public Trackable {
   // Lower runs first within a frame phase; ties keep creation order.
   virtual int UpdateOrder() const { return 0; }
 
-  // Hooks. The base versions of the per-frame steps tell the world this component has none.
+  // Hooks. A component takes part in Update, LateUpdate and FixedUpdate when its class (or a base
+  // of it other than Component) declares them; that is read from the type when the component is
+  // added, so an override that calls its base's hook keeps its place.
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void Update() { hasUpdate_ = false; }
-  virtual void LateUpdate() { hasLateUpdate_ = false; }
-  virtual void FixedUpdate() { hasFixedUpdate_ = false; }
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}
@@ -114,6 +116,14 @@ class Component : public Trackable {
     std::function<void(const MethodArg&)> fn;
   };
   void Bind(std::string name, ArgKind kind, std::function<void(const MethodArg&)> fn);
+  // The per-frame steps T declares itself. The hooks must be public to be seen here.
+  template <class T>
+  void TakeStepsOf() {
+    using Hook = void (Component::*)();
+    hasUpdate_ = !std::is_same_v<decltype(&T::Update), Hook>;
+    hasLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), Hook>;
+    hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
+  }
 
   Object* object_ = nullptr;
   uint64_t seq_ = 0;
@@ -123,9 +133,9 @@ class Component : public Trackable {
   bool objectActive_ = false;  // mirrors the object's activity, so frame loops stay on this cache line
   bool started_ = false;       // OnStart ran
   bool queuedStart_ = false;
-  bool hasUpdate_ = true;
-  bool hasLateUpdate_ = true;
-  bool hasFixedUpdate_ = true;
+  bool hasUpdate_ = false;
+  bool hasLateUpdate_ = false;
+  bool hasFixedUpdate_ = false;
   int routineCount_ = 0;
   int invokeCount_ = 0;
   std::vector<Binding> methods_;

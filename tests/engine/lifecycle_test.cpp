@@ -217,6 +217,46 @@ TEST_F(Core, InactiveParentHidesChildrenFromFinds) {
   EXPECT_EQ(parent->FindChild("child"), child);
 }
 
+// Overrides that call their base, as kits built on a shared fighter do.
+class CallsBase : public eng::Component {
+ public:
+  void Update() override {
+    eng::Component::Update();
+    ++updates;
+  }
+  void LateUpdate() override {
+    eng::Component::LateUpdate();
+    ++lateUpdates;
+  }
+  void FixedUpdate() override {
+    eng::Component::FixedUpdate();
+    ++fixedUpdates;
+  }
+  int updates = 0, lateUpdates = 0, fixedUpdates = 0;
+};
+class CallsBaseAgain : public CallsBase {
+ public:
+  void Update() override {
+    CallsBase::Update();
+    ++ownUpdates;
+  }
+  int ownUpdates = 0;
+};
+
+TEST_F(Core, OverridesThatCallTheirBaseKeepUpdating) {
+  eng::Object* o = eng::CreateObject("o");
+  auto* a = o->Add<CallsBase>();
+  auto* b = o->Add<CallsBaseAgain>();
+  rt->StepFrames(10);
+  EXPECT_EQ(a->updates, 10);
+  EXPECT_EQ(a->lateUpdates, 10);
+  EXPECT_GE(a->fixedUpdates, 8);
+  EXPECT_EQ(b->updates, 10);
+  EXPECT_EQ(b->ownUpdates, 10);
+  EXPECT_EQ(b->lateUpdates, 10);
+  EXPECT_EQ(b->fixedUpdates, a->fixedUpdates);
+}
+
 TEST_F(Core, AsyncLoadWaitsForActivation) {
   eng::Scenes::Register("AsyncA", 43, [] { eng::CreateObject("inA"); });
   eng::Scenes::Register("AsyncB", 44, [] { eng::CreateObject("inB"); });
