@@ -18,6 +18,7 @@ struct Contact;
 class Routine;
 class World;
 class Scheduler;
+struct RoutineEntry;
 
 // Argument of a method called by name (timed calls and animation events).
 struct MethodArg {
@@ -26,10 +27,13 @@ struct MethodArg {
   std::string s;
 };
 
+// Names a started routine. Ids are never reused, so an old handle cannot name a newer routine.
 struct RoutineHandle {
   uint64_t id = 0;
   explicit operator bool() const { return id != 0; }
   bool operator==(const RoutineHandle&) const = default;
+  // Started and neither finished nor stopped (asks the current runtime).
+  bool IsRunning() const;
 };
 
 class Component : public Trackable {
@@ -137,6 +141,7 @@ class Component : public Trackable {
   bool hasLateUpdate_ = false;
   bool hasFixedUpdate_ = false;
   int routineCount_ = 0;
+  RoutineEntry* routines_ = nullptr;  // this component's live routines, linked through their entries
   int invokeCount_ = 0;
   std::vector<Binding> methods_;
 };
