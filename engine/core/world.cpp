@@ -124,7 +124,7 @@ void World::Reparent(Object& o, Object* parent, bool keepWorld) {
   if (keepWorld)
     o.transform_.SetWorldMatrix(world);
   else
-    Transform::Touch();
+    o.transform_.ParentChanged();
   Propagate(o, !parent || parent->activeInHierarchy_);
 }
 
@@ -288,6 +288,7 @@ bool World::ProcessDestroyed() {
       for (Object* ch : o->children_)
         if (!ch->destroyPending_) {
           ch->parent_ = nullptr;  // moved under a dying parent after the mark: it survives as a root
+          ch->transform_.ParentChanged();
           Propagate(*ch, true);
         }
     }
