@@ -10,8 +10,6 @@
 #include "engine/backend/game_window.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_system.h"
-#include "shell/scenes/combat_demo_scene.h"
-#include "shell/scenes/options_scene.h"
 
 namespace {
 struct Options {
@@ -94,9 +92,7 @@ int main(int argc, char** argv) {
   cfg.headless = opt.headless;
   cfg.prefsPath = PrefsFile();
   eng::Runtime runtime(cfg);
-  RegisterDemoScene();
-  OptionsScene::Register();
-  CombatDemoScene::Register();
+  RegisterDemoScene();  // the app's own scene; game content registers itself where it is defined
   std::string first = opt.scene.empty() ? std::string(kDemoScene) : opt.scene;
   if (!eng::Scenes::Has(first)) {
     std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());

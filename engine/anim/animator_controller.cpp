@@ -6,6 +6,7 @@
 #include "engine/anim/animator_system.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/resources/resources.h"
 
 namespace eng {
 namespace {
@@ -445,6 +446,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string 
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view path) {
   return Runtime::Get().GetService<AnimatorSystem>().LoadController(path);
+}
+
+std::shared_ptr<const AnimatorController> Resources::LoadController(std::string_view path) {
+  return AnimatorController::Load(path);
 }
 
 }  // namespace eng
