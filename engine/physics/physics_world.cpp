@@ -115,6 +115,12 @@ bool Finite(Vec2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+bool IsSelfOrAncestor(const Object* a, const Object* of) {
+  for (const Object* o = of; o; o = o->parent())
+    if (o == a) return true;
+  return false;
+}
+
 }  // namespace
 
 // ---- Box2D callbacks ----
@@ -761,6 +767,13 @@ void PhysicsWorld::ApplyEffectors() {
 
 // ---- triggers ----
 
+// Colliders without a body each get a static body of their own, so "same Box2D body" does not
+// cover them: without a body on the way, an object and its descendants are one thing.
+bool PhysicsWorld::OneStaticHierarchy(const Collider& a, const Collider& b) {
+  if (a.body_ || b.body_) return false;
+  return IsSelfOrAncestor(&a.object(), &b.object()) || IsSelfOrAncestor(&b.object(), &a.object());
+}
+
 void PhysicsWorld::TriggerPass() {
   nextPairs_.clear();
   for (Collider* t : colliders_) {
@@ -773,6 +786,7 @@ void PhysicsWorld::TriggerPass() {
         Collider* c = ColliderOf(g);
         if (c == t || g->GetBody() == f->GetBody()) return true;
         if (c->trigger_ && c->order_ < t->order_) return true;  // found from c's side
+        if (OneStaticHierarchy(*t, *c)) return true;
         if (!Collides(layer, c->object().layer())) return true;
         // The tree holds fattened bounds: tight ones settle most pairs before an exact test.
         const b2Transform& gxf = g->GetBody()->GetTransform();

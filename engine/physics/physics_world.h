@@ -115,6 +115,7 @@ class PhysicsWorld : public Service {
   void ApplyEffectors();
   void WriteBack();
   void TriggerPass();
+  static bool OneStaticHierarchy(const Collider& a, const Collider& b);
   void EndPairsOf(Collider& c);
   void Queue(EventKind kind, Collider& self, Collider& other, Vec2 point = Vec2(0.f),
              Vec2 normal = Vec2(0.f));
