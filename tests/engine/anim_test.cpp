@@ -280,7 +280,7 @@ TEST_F(Anim, BadOrMissingControllersAreLoggedAndLeaveAnInertAnimator) {
             "transitions": [{"from": "A", "to": "Nowhere", "exitTime": 1},
                             {"from": "Any", "to": "A", "conditions": [{"trigger": "Undeclared"}]}]})";
   eng::RuntimeConfig cfg;
-  cfg.assetsRoot = root;
+  cfg.assetsRoot = root.path();
   rt.reset();
   rt = std::make_unique<eng::Runtime>(cfg);
   eng::LogCapture log;
