@@ -2,7 +2,8 @@
 // 200 dynamic boxes, 300 kinematic boxes moved by position every step, 100 triggers riding on
 // kinematic bodies, 50 box queries a frame. Goal: our whole step at most 1.5x the bare step.
 // Each benchmark runs both worlds in turn, round after round inside one run, so a change in the
-// machine's load falls on both alike; it reports the median time per step of each and their ratio.
+// machine's load falls on both alike; it reports the median time per step of each and their ratio,
+// in processor time (what the step costs, whoever else the machine runs) and in wall time.
 // The bare world uses the same settings (discrete, 8/3 iterations, 1 kg crates), moves its
 // kinematic bodies with SetTransform and wakes them, and keeps the triggers as Box2D sensors;
 // "NoSensors" drops them. Ours runs whole frames: FixedUpdate movers, sync, step, write-back,
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -211,13 +213,27 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
+struct Sample {
+  double cpu, wall;  // microseconds per step
+};
+
 template <class F>
-double MicrosPerStep(F&& stepAll) {
-  auto start = std::chrono::steady_clock::now();
+Sample MicrosPerStep(F&& stepAll) {
+  const std::clock_t cpu0 = std::clock();
+  const auto wall0 = std::chrono::steady_clock::now();
   stepAll();
-  std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / kSteps;
+  std::chrono::duration<double, std::micro> wall = std::chrono::steady_clock::now() - wall0;
+  const double cpu = 1e6 * static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
+  return {cpu / kSteps, wall.count() / kSteps};
 }
+
+struct Samples {
+  std::vector<double> cpu, wall;
+  void Add(Sample s) {
+    cpu.push_back(s.cpu);
+    wall.push_back(s.wall);
+  }
+};
 
 struct Pairing {
   bool queries;     // both sides run the 50 queries a frame
@@ -225,14 +241,14 @@ struct Pairing {
 };
 
 void BM_EngineVsBox2D(benchmark::State& state, Pairing p) {
-  std::vector<double> ours, raw;
+  Samples ours, raw;
   double triggerPairs = 0, contacts = 0;
   int hits = 0;
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
       auto runRaw = [&] {
         Raw w(p.rawSensors);
-        raw.push_back(MicrosPerStep([&] {
+        raw.Add(MicrosPerStep([&] {
           for (int i = 0; i < kSteps; ++i) {
             w.Step();
             if (p.queries) hits += w.Queries();
@@ -242,7 +258,7 @@ void BM_EngineVsBox2D(benchmark::State& state, Pairing p) {
       };
       auto runOurs = [&] {
         Ours w(p.queries);
-        ours.push_back(MicrosPerStep([&] {
+        ours.Add(MicrosPerStep([&] {
           for (int i = 0; i < kSteps; ++i) w.rt->Frame(kDt);
         }));
         triggerPairs = static_cast<double>(w.rt->GetService<eng::PhysicsWorld>().triggerPairCount());
@@ -258,10 +274,12 @@ void BM_EngineVsBox2D(benchmark::State& state, Pairing p) {
     }
   }
   benchmark::DoNotOptimize(hits);
-  const double mo = Median(ours), mr = Median(raw);
+  const double mo = Median(ours.cpu), mr = Median(raw.cpu);
+  const double wo = Median(ours.wall), wr = Median(raw.wall);
   state.counters["engine_us_per_step"] = mo;
   state.counters["box2d_us_per_step"] = mr;
   state.counters["ratio"] = mr > 0 ? mo / mr : 0.0;
+  state.counters["ratio_wall"] = wr > 0 ? wo / wr : 0.0;
   state.counters["triggerPairs"] = triggerPairs;
   state.counters["box2dContacts"] = contacts;
 }
