@@ -1,4 +1,5 @@
 // The window's frame loop keeps to the target frame rate by sleeping between frames.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +11,21 @@
 
 namespace {
 
-class WindowTest : public test::Headless {};
+// SDL's dummy video driver for the window: the offscreen one loads GL drivers that keep memory
+// to the end of the process, which the leak checker would report.
+class WindowTest : public test::Headless {
+ protected:
+  void SetUp() override {
+    Headless::SetUp();
+    if (const char* d = SDL_getenv("SDL_VIDEODRIVER")) driver = d;
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    Headless::TearDown();
+    SDL_setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+  }
+  std::string driver;
+};
 
 TEST_F(WindowTest, RunPacesFramesBySleeping) {
   eng::GameWindow window(*rt);
