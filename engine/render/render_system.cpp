@@ -7,7 +7,6 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/ui_system.h"
 
 namespace eng {
 
@@ -146,7 +145,7 @@ void RenderSystem::Build(DrawList& list) {
     for (const DrawItem& it : items) it.r->Draw(ctx);
   }
 
-  if (auto* ui = runtime_.FindService<ui::UISystem>()) ui->Draw(list, scr);
+  if (auto* overlay = runtime_.FindServiceWith<ScreenOverlay>()) overlay->Draw(list, scr);
 }
 
 bool RenderSystem::Screenshot(const std::filesystem::path& path) {

@@ -16,6 +16,15 @@ namespace eng {
 
 class Renderer;
 class Camera;
+class DrawList;
+
+// Drawn over every camera's picture (the UI). A module above this one implements it on its
+// service; the render system finds it among the runtime's services.
+class ScreenOverlay {
+ public:
+  virtual ~ScreenOverlay() = default;
+  virtual void Draw(DrawList& list, const IntRect& screenRect) = 0;
+};
 
 class RenderSystem : public Service {
  public:
