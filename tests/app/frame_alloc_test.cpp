@@ -25,23 +25,6 @@ void PrintTo(const FrameCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-// TEMPORARY: the physics step still allocates once a step (it sorts the bodies nested under other
-// objects with a stable sort). Until the physics world's own fix lands, these two services
-// bracket the step (the physics world's order is -10) and leave it out of the count; everything
-// else in the frame is counted.
-class PhysicsStepUncounted : public eng::Service {
- public:
-  explicit PhysicsStepUncounted(eng::Runtime&) {}
-  int ServiceOrder() const override { return -11; }
-  void OnPhysicsStep() override { test::AllocCounter::Pause(); }
-};
-class PhysicsStepCountedAgain : public eng::Service {
- public:
-  explicit PhysicsStepCountedAgain(eng::Runtime&) {}
-  int ServiceOrder() const override { return -9; }
-  void OnPhysicsStep() override { test::AllocCounter::Resume(); }
-};
-
 class FrameAllocations : public test::Headless, public ::testing::WithParamInterface<FrameCase> {
  protected:
   void TearDown() override {
@@ -69,8 +52,6 @@ TEST_P(FrameAllocations, NoneOnceWarm) {
       rs.UseTarget(std::make_unique<eng::SdlRendererTarget>(sdlRenderer));
       break;
   }
-  rt->GetService<PhysicsStepUncounted>();
-  rt->GetService<PhysicsStepCountedAgain>();
   test::arena::Brawl brawl = test::arena::Build();
   // Pools, caches and buffers reach their size within one walk cycle.
   rt->StepFrames(static_cast<int>(test::arena::kCycleSeconds * 60.f) + 30);

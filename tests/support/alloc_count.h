@@ -46,20 +46,10 @@ class AllocCounter {
   AllocCounter(const AllocCounter&) = delete;
   AllocCounter& operator=(const AllocCounter&) = delete;
   long count() const { return count_; }
-  // Leaves a stretch out of the count (Pause, then Resume on the same thread).
-  static void Pause() {
-    paused_ = alloc_detail::active;
-    alloc_detail::active = nullptr;
-  }
-  static void Resume() {
-    alloc_detail::active = paused_;
-    paused_ = nullptr;
-  }
 
  private:
   long count_ = 0;
   long* previous_;
-  static inline thread_local long* paused_ = nullptr;
 };
 
 }  // namespace test
