@@ -13,13 +13,14 @@
 #include "engine/core/state_hash.h"
 #include "engine/render/render_system.h"
 #include "shell/scenes/combat_demo_scene.h"
+#include "shell/scenes/title_scene.h"
 
 namespace {
 struct Options {
   bool headless = false;
   int frames = -1;  // -1: until quit
   std::string screenshot;
-  std::string scene;    // empty: the demo scene
+  std::string scene;    // empty: the title
   int hashFrames = -1;  // >= 0: print the state hash of a scripted bout after that many frames
 };
 
@@ -44,7 +45,8 @@ Options Parse(int argc, char** argv) {
           "  --headless         run without a window (600 frames unless --frames says otherwise)\n"
           "  --frames N         stop after N frames\n"
           "  --screenshot PATH  save the last frame as a PNG\n"
-          "  --scene NAME       start in a registered scene (\"Options\") instead of the demo\n"
+          "  --scene NAME       start in a registered scene (\"EngineDemo\", \"Options\") instead of the "
+          "title\n"
           "  --hash-frames N    run the combat demo bout headless for N frames and print a hash of\n"
           "                     its state over every frame (equal on every machine)\n");
       std::exit(0);
@@ -123,7 +125,7 @@ int main(int argc, char** argv) {
   RegisterDemoScene();  // the app's own scene; game content registers itself where it is defined
   std::string first = !opt.scene.empty()    ? opt.scene
                       : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
-                                            : std::string(kDemoScene);
+                                            : std::string(TitleScene::kName);
   if (!eng::Scenes::Has(first)) {
     std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());
     return 2;

@@ -193,7 +193,8 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
     toHost.offset = inv * (f.position - h.position);
   }
   c.link().toHost = toHost;
-  ShapeList list;
+  ShapeList& list = *shapes_;
+  list.items.clear();
   c.AppendShapes(toHost, list);
   if (list.items.empty())
     Log::WarningOnce("physics:shape:" + c.object().name(),
@@ -210,13 +211,13 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
       const ShapeItem& item = list.items[i];
       switch (item.type()) {
         case b2Shape::e_circle:
-          *static_cast<b2CircleShape*>(f->GetShape()) = static_cast<const b2CircleShape&>(*item.shape);
+          *static_cast<b2CircleShape*>(f->GetShape()) = static_cast<const b2CircleShape&>(item.shape());
           break;
         case b2Shape::e_edge:
-          *static_cast<b2EdgeShape*>(f->GetShape()) = static_cast<const b2EdgeShape&>(*item.shape);
+          *static_cast<b2EdgeShape*>(f->GetShape()) = static_cast<const b2EdgeShape&>(item.shape());
           break;
         default:
-          *static_cast<b2PolygonShape*>(f->GetShape()) = static_cast<const b2PolygonShape&>(*item.shape);
+          *static_cast<b2PolygonShape*>(f->GetShape()) = static_cast<const b2PolygonShape&>(item.shape());
           break;
       }
       f->SetFriction(c.friction());
@@ -231,7 +232,7 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
     DestroyFixtures(c);
     for (const ShapeItem& item : list.items) {
       b2FixtureDef def;
-      def.shape = item.shape.get();
+      def.shape = &item.shape();
       def.density = 1.f;
       def.friction = c.friction();
       def.restitution = c.bounciness();

@@ -155,6 +155,7 @@ class PhysicsWorld : public Service {
   std::vector<Body*> nested_;
   std::vector<b2Body*> pushed_;
   std::vector<RaycastHit> hits_;
+  std::unique_ptr<physics_detail::ShapeList> shapes_;  // every fixture rebuild fills this one
 };
 
 }  // namespace eng
