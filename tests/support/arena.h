@@ -35,7 +35,7 @@ constexpr float kWalkSpeed = 4.f;
 // met every crowd its hitboxes will meet.
 constexpr float kCycleSeconds = 4.f * kWalkLimit / kWalkSpeed;
 
-// Walks its body to and fro between the walk limits, facing one way; never dies.
+// Walks its body to and fro between the walk limits; never dies.
 class Walker : public Unit {
  public:
   float speed = kWalkSpeed;
@@ -50,8 +50,12 @@ class Walker : public Unit {
     eng::Body* b = body.get();
     if (!b) return;
     float x = transform().position().x;
-    // Backs off without turning round: a turn mirrors the colliders, which rebuilds them.
-    if ((x > kWalkLimit && dir > 0.f) || (x < -kWalkLimit && dir < 0.f)) dir = -dir;
+    // Turns round at the limits, as fighters face their foes: the colliders are mirrored too.
+    if ((x > kWalkLimit && dir > 0.f) || (x < -kWalkLimit && dir < 0.f)) {
+      dir = -dir;
+      isFacingRight = dir > 0.f;
+      transform().SetEulerAngles(isFacingRight ? eng::Vec3(0, 0, 0) : eng::Vec3(0, 180, 0));
+    }
     b->SetVelocity({dir * speed, b->velocity().y});
   }
 };
@@ -146,6 +150,8 @@ inline Brawl Build(int fighters = 8) {
     auto* w = o->Add<Walker>();
     w->body = body;
     w->dir = side == 0 ? 1.f : -1.f;
+    w->isFacingRight = side == 0;
+    if (side == 1) o->transform().SetEulerAngles(eng::Vec3(0, 180, 0));
     if (i == 0) {
       // A companion bobbing on its own body under the hero, as pooled effects sit under their owners.
       eng::Object* spirit = eng::CreateObject("Spirit");
