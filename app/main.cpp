@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/state_hash.h"
 #include "engine/render/render_system.h"
+#include "shell/data/temp_data.h"
 #include "shell/scenes/combat_demo_scene.h"
 #include "shell/scenes/title_scene.h"
 
@@ -22,6 +23,7 @@ struct Options {
   std::string screenshot;
   std::string scene;    // empty: the title
   int hashFrames = -1;  // >= 0: print the state hash of a scripted bout after that many frames
+  int stage = -1;       // >= 0: play this stage id (with --scene Level)
 };
 
 Options Parse(int argc, char** argv) {
@@ -38,6 +40,8 @@ Options Parse(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--hash-frames") == 0 && i + 1 < argc) {
       o.hashFrames = std::max(0, std::atoi(argv[++i]));
       o.headless = true;
+    } else if (std::strcmp(argv[i], "--stage") == 0 && i + 1 < argc) {
+      o.stage = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--help") == 0) {
       std::printf(
           "usage: spirit-brawl [--headless] [--frames N] [--screenshot PATH] [--scene NAME]\n"
@@ -48,7 +52,8 @@ Options Parse(int argc, char** argv) {
           "  --scene NAME       start in a registered scene (\"EngineDemo\", \"Options\") instead of the "
           "title\n"
           "  --hash-frames N    run the combat demo bout headless for N frames and print a hash of\n"
-          "                     its state over every frame (equal on every machine)\n");
+          "                     its state over every frame (equal on every machine)\n"
+          "  --stage N          with --scene Level: play stage N as a new play\n");
       std::exit(0);
     }
   }
@@ -130,6 +135,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());
     return 2;
   }
+  if (opt.stage >= 0) TempData::InitLevel(0, opt.stage);  // what a mode screen records
   runtime.LoadSceneNow(first);
   if (opt.hashFrames >= 0) return RunHash(runtime, opt.hashFrames);
   return opt.headless ? RunHeadless(runtime, opt) : RunWindowed(runtime, opt);

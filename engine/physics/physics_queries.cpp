@@ -130,8 +130,8 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint3
 }
 
 RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask) {
-  RaycastAll(origin, direction, distance, mask, hits_);
-  return hits_.empty() ? RaycastHit{} : hits_.front();
+  RaycastAll(origin, direction, distance, mask, rayScratch_);
+  return rayScratch_.empty() ? RaycastHit{} : rayScratch_.front();
 }
 
 }  // namespace eng

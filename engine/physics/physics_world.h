@@ -152,9 +152,9 @@ class PhysicsWorld : public Service {
   bool delivering_ = false;
   // Reused every step or query, so a warm world allocates nothing.
   std::vector<Collider*> scratch_;
+  std::vector<RaycastHit> rayScratch_;  // single casts reuse it
   std::vector<Body*> nested_;
   std::vector<b2Body*> pushed_;
-  std::vector<RaycastHit> hits_;
   std::unique_ptr<physics_detail::ShapeList> shapes_;  // every fixture rebuild fills this one
 };
 

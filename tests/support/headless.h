@@ -21,7 +21,7 @@ class TempFolder {
   TempFolder(TempFolder&& o) noexcept : path_(std::exchange(o.path_, {})) {}
   TempFolder& operator=(TempFolder&& o) noexcept {
     if (this != &o) {
-      Remove();
+      if (path_ != o.path_) Remove();  // a test's second folder of one tag is the same folder
       path_ = std::exchange(o.path_, {});
     }
     return *this;
@@ -42,15 +42,14 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// A fresh, empty folder named after the running test; every call makes a new one.
+// A fresh, empty folder named after the running test and the tag.
 inline TempFolder TempDir(const std::string& tag) {
-  static int made = 0;
   auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info ? info->test_suite_name() : "t") + "_" + (info ? info->name() : "x");
   for (char& c : name)
     if (c == '/') c = '_';
-  auto dir = std::filesystem::temp_directory_path() /
-             ("sb_" + tag + "_" + name + "_" + std::to_string(::getpid()) + "_" + std::to_string(++made));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("sb_" + tag + "_" + name + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return TempFolder(dir);
