@@ -81,6 +81,7 @@ class UISystem : public Service, public ScreenOverlay {
 
   Runtime& runtime_;
   std::vector<Canvas*> canvases_;
+  std::vector<Canvas*> roots_;  // kept between frames for its capacity
   uint64_t nextSeq_ = 1;
   std::vector<Item> items_;
   std::vector<PointerEvent> pending_;

@@ -53,6 +53,9 @@ struct HitCase {
   std::vector<std::string> wantLog;
   int wantSounds;  // hit sound plus shield sounds
 };
+void PrintTo(const HitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HitRoad : public test::Combat, public ::testing::WithParamInterface<HitCase> {};
 
@@ -431,6 +434,9 @@ struct RoundCase {
   float percent;
   int wantHeal;
 };
+void PrintTo(const RoundCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HalfToEven : public test::Combat, public ::testing::WithParamInterface<RoundCase> {};
 
