@@ -15,7 +15,8 @@ AutoplayResult PlayUnattended(const AutoplayOptions& o) {
   eng::Log::SetQuiet(true);
   eng::RuntimeConfig cfg;
   cfg.frameTime = kAutoplayFrameTime;
-  cfg.prefsPath = TempDir("prefs") / "prefs.json";
+  const TempFolder prefs = TempDir("prefs");
+  cfg.prefsPath = prefs / "prefs.json";
   auto rt = std::make_unique<eng::Runtime>(cfg);
   return RunAutoplay(*rt, o);
 }

@@ -28,7 +28,8 @@ class BossStage : public ::testing::Test {
     eng::Log::SetQuiet(true);
     eng::RuntimeConfig cfg;
     cfg.frameTime = 1.f / 50.f;
-    cfg.prefsPath = TempDir("prefs") / "prefs.json";
+    prefsDir_ = TempDir("prefs");
+    cfg.prefsPath = prefsDir_ / "prefs.json";
     rt = std::make_unique<eng::Runtime>(cfg);
     eng::Random::Seed(7);
   }
@@ -66,6 +67,7 @@ class BossStage : public ::testing::Test {
     rt->StepSeconds(3.1f);
   }
 
+  TempFolder prefsDir_;  // outlives the runtime, which writes into it
   std::unique_ptr<eng::Runtime> rt;
 };
 
