@@ -1,6 +1,7 @@
 #pragma once
 // Object templates: named C++ builders registered by resource path ("Player/Jsk").
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -17,12 +18,17 @@ class Template {
 
   Template() = default;
   Template(std::string name, Builder builder, nlohmann::json params = nlohmann::json::object())
-      : name_(std::move(name)), builder_(std::move(builder)), params_(std::move(params)) {}
+      : name_(std::move(name)),
+        builder_(std::move(builder)),
+        params_(std::move(params)),
+        identity_(std::make_shared<const char>(0)) {}
 
   bool IsEmpty() const { return !builder_; }
   explicit operator bool() const { return !IsEmpty(); }
   const std::string& name() const { return name_; }
   const nlohmann::json& params() const { return params_; }
+  // Copies of a template share this; two templates of the same name ("A/Spark", "B/Spark") do not.
+  const void* identity() const { return identity_.get(); }
   // A copy whose builder sees other parameters (maps place templates with their own).
   Template WithParams(nlohmann::json params) const { return Template(name_, builder_, std::move(params)); }
   void Build(Object& root) const {
@@ -33,6 +39,7 @@ class Template {
   std::string name_;
   Builder builder_;
   nlohmann::json params_ = nlohmann::json::object();
+  std::shared_ptr<const char> identity_;
 };
 
 class Templates {

@@ -154,6 +154,38 @@ TEST_F(Anim, LoopingDoesNotReenterAndFiresEventsEveryCycleAcrossTheLoopPoint) {
             (std::vector<std::string>{"Sprites/Test/Idle_1", "Sprites/Test/Idle_0", "Sprites/Test/Idle_1"}));
 }
 
+// One long frame over a short looping clip fires the event once for every loop it covers.
+TEST_F(Anim, ShortLoopFiresItsEventOncePerLoopInOneLongFrame) {
+  struct Case {
+    const char* name;
+    float clip, frame;
+    int calls;
+  } cases[] = {
+      {"a 0.1 s loop over a 2.5 s frame", 0.1f, 2.5f, 25},
+      {"a 0.01 s loop over a 10 s frame", 0.01f, 10.f, 1000},
+      {"a 0.5 s loop over a 0.3 s frame", 0.5f, 0.3f, 1},
+  };
+  auto root = test::TempDir("anim");
+  std::filesystem::create_directories(root / "Animators");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(root / "Animators" / "Spin.json")
+        << R"({"states": [{"name": "Spin", "loop": true, "length": )" << c.clip << R"(, "events": [{"time": )"
+        << c.clip / 2 << R"(, "method": "Step", "int": 1}]}]})";
+    rt.reset();
+    eng::RuntimeConfig cfg;
+    cfg.assetsRoot = root;
+    cfg.frameTime = c.frame;
+    rt = std::make_unique<eng::Runtime>(cfg);
+    g_calls.clear();
+    eng::Object* o = eng::CreateObject("Spinner");
+    o->Add<Receiver>();
+    o->Add<eng::Animator>("Spin");
+    rt->StepFrames(1);
+    EXPECT_EQ(Count("Step1"), c.calls);
+  }
+}
+
 TEST_F(Anim, SelfTransitionAtExitTimeReentersEveryCycleWithoutRepeatingEvents) {
   eng::Animator* a = Make();
   a->Play("Decide");
