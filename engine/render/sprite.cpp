@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/render_system.h"
 #include "engine/render/text_raster.h"
+#include "engine/resources/json_read.h"
 #include "engine/resources/resources.h"
 
 namespace eng {
@@ -173,11 +174,21 @@ class SpriteLibrary {
           if (auto text = Resources::LoadText(key)) {
             auto j = nlohmann::json::parse(*text, nullptr, false);
             if (j.is_object()) {
-              if (j.contains("pivot") && j["pivot"].is_array() && j["pivot"].size() == 2 &&
-                  j["pivot"][0].is_number() && j["pivot"][1].is_number())
-                pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
-              if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number())
-                ppu = j["pixelsPerUnit"].get<float>();
+              const std::string meta = key + ".json";
+              if (auto p = j.find("pivot"); p != j.end()) {
+                auto x = p->is_array() && p->size() == 2 ? JsonRead::Float((*p)[0]) : std::nullopt;
+                auto y = p->is_array() && p->size() == 2 ? JsonRead::Float((*p)[1]) : std::nullopt;
+                if (x && y)
+                  pivot = {*x, *y};
+                else
+                  JsonRead::Reject(meta, "pivot", *p, "[x, y]");
+              }
+              if (auto p = j.find("pixelsPerUnit"); p != j.end()) {
+                if (auto v = JsonRead::Float(*p); v && *v > 0.f)
+                  ppu = *v;
+                else
+                  JsonRead::Reject(meta, "pixelsPerUnit", *p, "a number above 0");
+              }
             } else {
               Log::WarningOnce("spritemeta:" + key, "Sprite settings unreadable: '" + key + ".json'");
             }
