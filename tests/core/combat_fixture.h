@@ -59,12 +59,12 @@ class Combat : public ::testing::Test {
     eng::Log::SetQuiet(true);
     namespace fs = std::filesystem;
     fs::path root = TempDir("assets");
-    for (const char* d : {"Audio", "Data", "Sprites"})
-      if (fs::exists(fs::path(SB_ASSETS_DIR) / d))
-        fs::create_directory_symlink(fs::path(SB_ASSETS_DIR) / d, root / d);
-    fs::create_directories(root / "Animators");
-    fs::create_directory_symlink(fs::path(SB_ASSETS_DIR) / "Animators" / "Effects",
-                                 root / "Animators" / "Effects");
+    // Copies, not links: resources never follow a link out of the assets folder.
+    for (const char* d : {"Audio", "Data", "Sprites", "Animators/Effects"})
+      if (fs::exists(fs::path(SB_ASSETS_DIR) / d)) {
+        fs::create_directories(root / d);
+        fs::copy(fs::path(SB_ASSETS_DIR) / d, root / d, fs::copy_options::recursive);
+      }
     std::ofstream(root / "Animators" / "Fighter.json") << kFighterController;
     eng::RuntimeConfig cfg;
     cfg.frameTime = 1.f / 50.f;  // one physics step per frame
