@@ -2,10 +2,11 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/demo_scene.h"
 #include "engine/backend/game_window.h"
 #include "engine/core/engine.h"
@@ -14,48 +15,23 @@
 #include "shell/scenes/options_scene.h"
 
 namespace {
-struct Options {
-  bool headless = false;
-  int frames = -1;  // -1: until quit
-  std::string screenshot;
-  std::string scene;  // empty: the demo scene
-};
-
-Options Parse(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0) {
-      o.headless = true;
-    } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-      o.frames = std::atoi(argv[++i]);
-    } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
-      o.screenshot = argv[++i];
-    } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
-      o.scene = argv[++i];
-    } else if (std::strcmp(argv[i], "--help") == 0) {
-      std::printf(
-          "usage: spirit-brawl [--headless] [--frames N] [--screenshot PATH] [--scene NAME]\n"
-          "  --headless         run without a window (600 frames unless --frames says otherwise)\n"
-          "  --frames N         stop after N frames\n"
-          "  --screenshot PATH  save the last frame as a PNG\n"
-          "  --scene NAME       start in a registered scene (\"Options\") instead of the demo\n");
-      std::exit(0);
-    }
-  }
-  return o;
-}
-
 std::filesystem::path PrefsFile() {
   char* dir = SDL_GetPrefPath("SpiritBrawl", "SpiritBrawl");
-  std::filesystem::path p =
-      dir ? std::filesystem::path(dir) / "prefs.json" : std::filesystem::path("prefs.json");
+  if (!dir) {
+    std::error_code ec;
+    std::filesystem::path here = std::filesystem::current_path(ec) / "prefs.json";
+    eng::Log::Warning("The platform gives no preferences folder (" + std::string(SDL_GetError()) +
+                      "); preferences are kept in " + here.string());
+    return ec ? std::filesystem::path("prefs.json") : here;
+  }
+  std::filesystem::path p = std::filesystem::path(dir) / "prefs.json";
   SDL_free(dir);
   return p;
 }
 
 constexpr int kShotWidth = 1280, kShotHeight = 720;
 
-int RunHeadless(eng::Runtime& runtime, const Options& opt) {
+int RunHeadless(eng::Runtime& runtime, const CommandLine& opt) {
   int frames = opt.frames < 0 ? 600 : opt.frames;
   if (opt.screenshot.empty()) {
     runtime.StepFrames(frames);
@@ -75,7 +51,7 @@ int RunHeadless(eng::Runtime& runtime, const Options& opt) {
   return 0;
 }
 
-int RunWindowed(eng::Runtime& runtime, const Options& opt) {
+int RunWindowed(eng::Runtime& runtime, const CommandLine& opt) {
   eng::GameWindow window(runtime);
   std::string error;
   if (!window.Open(eng::WindowOptions{}, error)) {
@@ -89,19 +65,29 @@ int RunWindowed(eng::Runtime& runtime, const Options& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options opt = Parse(argc, argv);
+  RegisterDemoScene();
+  OptionsScene::Register();
+  CombatDemoScene::Register();
+  const std::vector<std::string> scenes = eng::Scenes::Names();
+  CommandLine opt;
+  std::string error;
+  if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), scenes, opt, error)) {
+    std::fprintf(stderr, "spirit-brawl: %s\n%s\n", error.c_str(), UsageLine().c_str());
+    return 2;
+  }
+  if (opt.help) {
+    std::printf("%s", UsageText(scenes).c_str());
+    return 0;
+  }
+  // Before anything loads, so that the reason is the first thing said.
+  if (!opt.headless && !eng::GameWindow::DisplayAvailable(error)) {
+    std::fprintf(stderr, "spirit-brawl: %s\n", error.c_str());
+    return 1;
+  }
   eng::RuntimeConfig cfg;
   cfg.headless = opt.headless;
   cfg.prefsPath = PrefsFile();
   eng::Runtime runtime(cfg);
-  RegisterDemoScene();
-  OptionsScene::Register();
-  CombatDemoScene::Register();
-  std::string first = opt.scene.empty() ? std::string(kDemoScene) : opt.scene;
-  if (!eng::Scenes::Has(first)) {
-    std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());
-    return 2;
-  }
-  runtime.LoadSceneNow(first);
+  runtime.LoadSceneNow(opt.scene.empty() ? std::string(kDemoScene) : opt.scene);
   return opt.headless ? RunHeadless(runtime, opt) : RunWindowed(runtime, opt);
 }

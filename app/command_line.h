@@ -1,0 +1,25 @@
+#pragma once
+// The game's command line: flags, their values and the usage text. Kept apart from main so that
+// every rule about what is accepted sits in one function.
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  int frames = -1;  // -1: until quit (600 when headless)
+  std::string screenshot;
+  std::string scene;  // empty: the default scene
+};
+
+// Longest run --frames accepts: about four and a half hours at 60 frames a second.
+inline constexpr int kMaxFrames = 1000000;
+
+// False, with the reason in error, for an unknown flag, a missing or bad value, or an unknown
+// scene (checked against the names given).
+bool ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& scenes,
+                      CommandLine& out, std::string& error);
+
+// The one-line synopsis; UsageText adds the flags and the scene names.
+std::string UsageLine();
+std::string UsageText(const std::vector<std::string>& scenes);
