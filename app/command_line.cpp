@@ -20,7 +20,9 @@ std::string SceneList(const std::vector<std::string>& scenes) {
 }  // namespace
 
 std::string UsageLine() {
-  return "usage: spirit-brawl [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME] [--help]";
+  return "usage: spirit-brawl [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME] "
+         "[--hash-frames N] "
+         "[--help]";
 }
 
 std::string UsageText(const std::vector<std::string>& scenes) {
@@ -31,7 +33,9 @@ std::string UsageText(const std::vector<std::string>& scenes) {
          std::to_string(kMaxFrames) +
          ")\n"
          "  --screenshot FILE.png  save the last frame as a PNG image\n"
-         "  --scene NAME           start in this scene instead of the default one\n"
+         "  --scene NAME           start in this scene instead of the title\n"
+         "  --hash-frames N        run the combat demo bout headless for N frames and print a hash of\n"
+         "                         its state over every frame (equal on every machine)\n"
          "  --help                 show this text\n"
          "scenes: " +
          SceneList(scenes) + "\n";
@@ -55,15 +59,20 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::vector<st
       out.headless = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
-    } else if (a == "--frames") {
+    } else if (a == "--frames" || a == "--hash-frames") {
       if (!value(v)) return false;
       int n = -1;
       auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
       if (ec != std::errc() || end != v.data() + v.size() || n < 0 || n > kMaxFrames) {
-        error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
+        error = a + " needs a whole number from 0 to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
         return false;
       }
-      out.frames = n;
+      if (a == "--frames") {
+        out.frames = n;
+      } else {
+        out.hashFrames = n;
+        out.headless = true;
+      }
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       if (!EndsWithPng(v)) {

@@ -9,7 +9,8 @@ struct CommandLine {
   bool help = false;
   int frames = -1;  // -1: until quit (600 when headless)
   std::string screenshot;
-  std::string scene;  // empty: the default scene
+  std::string scene;    // empty: the default scene
+  int hashFrames = -1;  // >= 0: print the state hash of the scripted bout after that many frames
 };
 
 // Longest run --frames accepts: about four and a half hours at 60 frames a second.

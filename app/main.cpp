@@ -1,6 +1,7 @@
 // Spirit Brawl: starts the game in a window, or headless for a number of frames.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,9 +11,11 @@
 #include "app/demo_scene.h"
 #include "engine/backend/game_window.h"
 #include "engine/core/engine.h"
+#include "engine/core/state_hash.h"
 #include "engine/render/render_system.h"
 #include "shell/scenes/combat_demo_scene.h"
 #include "shell/scenes/options_scene.h"
+#include "shell/scenes/title_scene.h"
 
 namespace {
 std::filesystem::path PrefsFile() {
@@ -51,6 +54,23 @@ int RunHeadless(eng::Runtime& runtime, const CommandLine& opt) {
   return 0;
 }
 
+// Folds the bout's state after every frame into one hash, so a difference that later evens out
+// (a round restarting) still shows.
+int RunHash(eng::Runtime& runtime, int frames) {
+  eng::StateHash run;
+  for (int f = 0; f < frames; ++f) {
+    runtime.StepFrames(1);
+    const CombatDemoDirector* director = eng::FindFirst<CombatDemoDirector>();
+    if (!director) {
+      std::fprintf(stderr, "spirit-brawl: --hash-frames needs the %s scene\n", CombatDemoScene::kName);
+      return 1;
+    }
+    run.Add(director->StateHash());
+  }
+  std::printf("%016llx\n", static_cast<unsigned long long>(run.value()));
+  return 0;
+}
+
 int RunWindowed(eng::Runtime& runtime, const CommandLine& opt) {
   eng::GameWindow window(runtime);
   std::string error;
@@ -68,6 +88,7 @@ int main(int argc, char** argv) {
   RegisterDemoScene();
   OptionsScene::Register();
   CombatDemoScene::Register();
+  TitleScene::Register();
   const std::vector<std::string> scenes = eng::Scenes::Names();
   CommandLine opt;
   std::string error;
@@ -86,8 +107,12 @@ int main(int argc, char** argv) {
   }
   eng::RuntimeConfig cfg;
   cfg.headless = opt.headless;
-  cfg.prefsPath = PrefsFile();
+  // A hash run must not depend on this machine's saved settings.
+  if (opt.hashFrames < 0) cfg.prefsPath = PrefsFile();
   eng::Runtime runtime(cfg);
-  runtime.LoadSceneNow(opt.scene.empty() ? std::string(kDemoScene) : opt.scene);
+  runtime.LoadSceneNow(!opt.scene.empty()    ? opt.scene
+                       : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
+                                             : std::string(TitleScene::kName));
+  if (opt.hashFrames >= 0) return RunHash(runtime, opt.hashFrames);
   return opt.headless ? RunHeadless(runtime, opt) : RunWindowed(runtime, opt);
 }

@@ -242,8 +242,7 @@ void InputSystem::ComputeAxes() {
   float h = key(KeyCode::RightArrow) - key(KeyCode::LeftArrow);
   float v = key(KeyCode::UpArrow) - key(KeyCode::DownArrow);
   for (const auto& entry : pads_) {
-    const auto& pad =
-        entry.second;  // a named reference: lambdas may not capture a structured binding in C++20
+    const auto& pad = entry.second;  // a named reference: clang 14 cannot capture a binding
     auto b = [&pad](int i) { return pad.buttons[static_cast<size_t>(i)] ? 1.f : 0.f; };
     h += Clamp(b(kDpadRight) - b(kDpadLeft) + Sign(pad.leftX, Input::kStickDeadZone), -1.f, 1.f);
     v += Clamp(b(kDpadUp) - b(kDpadDown) + Sign(pad.leftY, Input::kStickDeadZone), -1.f, 1.f);

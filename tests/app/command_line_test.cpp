@@ -29,6 +29,8 @@ TEST(CommandLineParse, AcceptsGoodFlagsAndRefusesTheRest) {
       {"most frames", {"--frames", std::to_string(kMaxFrames)}, nullptr, kMaxFrames},
       {"screenshot", {"--screenshot", "out/shot.PNG"}, nullptr},
       {"known scene", {"--scene", "Options"}, nullptr},
+      {"state hash", {"--hash-frames", "50"}, nullptr},
+      {"state hash of no number", {"--hash-frames", "x"}, "--hash-frames needs a whole number"},
       {"frames not a number", {"--frames", "abc"}, "--frames needs a whole number"},
       {"frames negative", {"--frames", "-5"}, "--frames needs a whole number"},
       {"frames with a tail", {"--frames", "12x"}, "--frames needs a whole number"},
@@ -68,8 +70,8 @@ struct GameRun {
 
 // Runs the game with a prefix of environment changes ("env -u X") and arguments.
 GameRun RunGame(const std::string& env, const std::string& args, const std::string& folder = "") {
-  std::string cmd =
-      (folder.empty() ? "" : "cd '" + folder + "' && ") + env + " '" SB_APP_PATH "' " + args + " 2>&1";
+  std::string cmd = (folder.empty() ? "" : "cd '" + folder + "' && ") + env +
+                    " " SB_APP_RUNNER " '" SB_APP_PATH "' " + args + " 2>&1";
   GameRun r;
   FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return r;
