@@ -21,8 +21,8 @@ std::string SceneList(const std::vector<std::string>& scenes) {
 
 std::string UsageLine() {
   return "usage: spirit-brawl [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME] "
-         "[--hash-frames N] "
-         "[--help]";
+         "[--stage N] "
+         "[--hash-frames N] [--help]";
 }
 
 std::string UsageText(const std::vector<std::string>& scenes) {
@@ -34,6 +34,9 @@ std::string UsageText(const std::vector<std::string>& scenes) {
          ")\n"
          "  --screenshot FILE.png  save the last frame as a PNG image\n"
          "  --scene NAME           start in this scene instead of the title\n"
+         "  --stage N              with --scene Level: play stage N (0 to " +
+         std::to_string(kMaxStage) +
+         ") as a new play\n"
          "  --hash-frames N        run the combat demo bout headless for N frames and print a hash of\n"
          "                         its state over every frame (equal on every machine)\n"
          "  --help                 show this text\n"
@@ -73,6 +76,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::vector<st
         out.hashFrames = n;
         out.headless = true;
       }
+    } else if (a == "--stage") {
+      if (!value(v)) return false;
+      int n = -1;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || end != v.data() + v.size() || n < 0 || n > kMaxStage) {
+        error = "--stage needs a stage id from 0 to " + std::to_string(kMaxStage) + ", not '" + v + "'";
+        return false;
+      }
+      out.stage = n;
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       if (!EndsWithPng(v)) {

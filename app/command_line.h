@@ -11,10 +11,13 @@ struct CommandLine {
   std::string screenshot;
   std::string scene;    // empty: the default scene
   int hashFrames = -1;  // >= 0: print the state hash of the scripted bout after that many frames
+  int stage = -1;       // >= 0: play this stage id (with --scene Level)
 };
 
 // Longest run --frames accepts: about four and a half hours at 60 frames a second.
 inline constexpr int kMaxFrames = 1000000;
+// Stage ids run from 0 to 69.
+inline constexpr int kMaxStage = 69;
 
 // False, with the reason in error, for an unknown flag, a missing or bad value, or an unknown
 // scene (checked against the names given).

@@ -13,8 +13,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/state_hash.h"
 #include "engine/render/render_system.h"
+#include "shell/data/temp_data.h"
 #include "shell/scenes/combat_demo_scene.h"
+#include "shell/scenes/effects_demo_scene.h"
 #include "shell/scenes/options_scene.h"
+#include "shell/scenes/player_arena_scene.h"
 #include "shell/scenes/title_scene.h"
 
 namespace {
@@ -88,6 +91,7 @@ int main(int argc, char** argv) {
   RegisterDemoScene();
   OptionsScene::Register();
   CombatDemoScene::Register();
+  PlayerArenaScene::Register();
   TitleScene::Register();
   const std::vector<std::string> scenes = eng::Scenes::Names();
   CommandLine opt;
@@ -110,6 +114,7 @@ int main(int argc, char** argv) {
   // A hash run must not depend on this machine's saved settings.
   if (opt.hashFrames < 0) cfg.prefsPath = PrefsFile();
   eng::Runtime runtime(cfg);
+  if (opt.stage >= 0) TempData::InitLevel(0, opt.stage);  // what a mode screen records
   runtime.LoadSceneNow(!opt.scene.empty()    ? opt.scene
                        : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
                                              : std::string(TitleScene::kName));

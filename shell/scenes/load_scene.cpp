@@ -7,3 +7,7 @@ std::shared_ptr<eng::AsyncLoad> LoadScene::Main() {
 std::shared_ptr<eng::AsyncLoad> LoadScene::Level() {
   return eng::LoadSceneAsync(kLevelIndex);
 }
+
+void LoadScene::Named(const std::string& sceneName) {
+  eng::LoadScene(sceneName);
+}

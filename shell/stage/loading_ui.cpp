@@ -3,15 +3,15 @@
 #include "shell/audio/sound_manager.h"
 
 void LoadingUI::OnEnable() {
-  token_ = onLoading.Join(this, [this] { OnLoading(); });
+  token_ = onLoading.Join(this, [this] { Loading(); });
 }
 
 void LoadingUI::OnDisable() {
-  if (token_) onLoading.Leave(token_);
-  token_ = 0;
+  onLoading.Leave(token_);
 }
 
-void LoadingUI::OnLoading() {
-  if (SoundManager* s = SoundManager::Instance(); s && se) s->PlaySystemSE(se);
+void LoadingUI::Loading() {
+  if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(loading, {});
+  if (!anim) anim = object().Get<eng::Animator>();
   if (eng::Animator* a = anim.get()) a->SetTrigger("exit");
 }

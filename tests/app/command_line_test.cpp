@@ -30,6 +30,8 @@ TEST(CommandLineParse, AcceptsGoodFlagsAndRefusesTheRest) {
       {"screenshot", {"--screenshot", "out/shot.PNG"}, nullptr},
       {"known scene", {"--scene", "Options"}, nullptr},
       {"state hash", {"--hash-frames", "50"}, nullptr},
+      {"stage", {"--scene", "Options", "--stage", "23"}, nullptr},
+      {"stage past the last", {"--stage", "70"}, "--stage needs a stage id"},
       {"state hash of no number", {"--hash-frames", "x"}, "--hash-frames needs a whole number"},
       {"frames not a number", {"--frames", "abc"}, "--frames needs a whole number"},
       {"frames negative", {"--frames", "-5"}, "--frames needs a whole number"},

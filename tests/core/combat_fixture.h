@@ -59,12 +59,8 @@ class Combat : public ::testing::Test {
     eng::Log::SetQuiet(true);
     namespace fs = std::filesystem;
     fs::path root = TempDir("assets");
-    // Copies, not links: resources never follow a link out of the assets folder.
     for (const char* d : {"Audio", "Data", "Sprites", "Animators/Effects"})
-      if (fs::exists(fs::path(SB_ASSETS_DIR) / d)) {
-        fs::create_directories(root / d);
-        fs::copy(fs::path(SB_ASSETS_DIR) / d, root / d, fs::copy_options::recursive);
-      }
+      if (fs::exists(fs::path(SB_ASSETS_DIR) / d)) CopyAssets(fs::path(SB_ASSETS_DIR) / d, root / d);
     std::ofstream(root / "Animators" / "Fighter.json") << kFighterController;
     eng::RuntimeConfig cfg;
     cfg.frameTime = 1.f / 50.f;  // one physics step per frame
