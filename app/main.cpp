@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/autoplay_main.h"
+#include "app/command_line.h"
 #include "app/demo_scene.h"
 #include "engine/backend/game_window.h"
 #include "engine/core/engine.h"
@@ -18,60 +19,23 @@
 #include "shell/scenes/title_scene.h"
 
 namespace {
-struct Options {
-  bool headless = false;
-  int frames = -1;  // -1: until quit
-  std::string screenshot;
-  std::string scene;    // empty: the title
-  int hashFrames = -1;  // >= 0: print the state hash of a scripted bout after that many frames
-  int stage = -1;       // >= 0: play this stage id (with --scene Level)
-};
-
-Options Parse(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0) {
-      o.headless = true;
-    } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-      o.frames = std::atoi(argv[++i]);
-    } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
-      o.screenshot = argv[++i];
-    } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
-      o.scene = argv[++i];
-    } else if (std::strcmp(argv[i], "--hash-frames") == 0 && i + 1 < argc) {
-      o.hashFrames = std::max(0, std::atoi(argv[++i]));
-      o.headless = true;
-    } else if (std::strcmp(argv[i], "--stage") == 0 && i + 1 < argc) {
-      o.stage = std::atoi(argv[++i]);
-    } else if (std::strcmp(argv[i], "--help") == 0) {
-      std::printf(
-          "usage: spirit-brawl [--headless] [--frames N] [--screenshot PATH] [--scene NAME]\n"
-          "       spirit-brawl --hash-frames N\n"
-          "  --headless         run without a window (600 frames unless --frames says otherwise)\n"
-          "  --frames N         stop after N frames\n"
-          "  --screenshot PATH  save the last frame as a PNG\n"
-          "  --scene NAME       start in a registered scene (\"EngineDemo\", \"Options\") instead of the "
-          "title\n"
-          "  --hash-frames N    run the combat demo bout headless for N frames and print a hash of\n"
-          "                     its state over every frame (equal on every machine)\n"
-          "  --stage N          with --scene Level: play stage N as a new play\n");
-      std::exit(0);
-    }
-  }
-  return o;
-}
-
 std::filesystem::path PrefsFile() {
   char* dir = SDL_GetPrefPath("SpiritBrawl", "SpiritBrawl");
-  std::filesystem::path p =
-      dir ? std::filesystem::path(dir) / "prefs.json" : std::filesystem::path("prefs.json");
+  if (!dir) {
+    std::error_code ec;
+    std::filesystem::path here = std::filesystem::current_path(ec) / "prefs.json";
+    eng::Log::Warning("The platform gives no preferences folder (" + std::string(SDL_GetError()) +
+                      "); preferences are kept in " + here.string());
+    return ec ? std::filesystem::path("prefs.json") : here;
+  }
+  std::filesystem::path p = std::filesystem::path(dir) / "prefs.json";
   SDL_free(dir);
   return p;
 }
 
 constexpr int kShotWidth = 1280, kShotHeight = 720;
 
-int RunHeadless(eng::Runtime& runtime, const Options& opt) {
+int RunHeadless(eng::Runtime& runtime, const CommandLine& opt) {
   int frames = opt.frames < 0 ? 600 : opt.frames;
   if (opt.screenshot.empty()) {
     runtime.StepFrames(frames);
@@ -108,7 +72,7 @@ int RunHash(eng::Runtime& runtime, int frames) {
   return 0;
 }
 
-int RunWindowed(eng::Runtime& runtime, const Options& opt) {
+int RunWindowed(eng::Runtime& runtime, const CommandLine& opt) {
   eng::GameWindow window(runtime);
   std::string error;
   if (!window.Open(eng::WindowOptions{}, error)) {
@@ -123,22 +87,32 @@ int RunWindowed(eng::Runtime& runtime, const Options& opt) {
 
 int main(int argc, char** argv) {
   if (WantsAutoplay(argc, argv)) return AutoplayMain(argc, argv);
-  Options opt = Parse(argc, argv);
+  RegisterDemoScene();  // the app's own scene; game content registers itself where it is defined
+  const std::vector<std::string> scenes = eng::Scenes::Names();
+  CommandLine opt;
+  std::string error;
+  if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), scenes, opt, error)) {
+    std::fprintf(stderr, "spirit-brawl: %s\n%s\n", error.c_str(), UsageLine().c_str());
+    return 2;
+  }
+  if (opt.help) {
+    std::printf("%s", UsageText(scenes).c_str());
+    return 0;
+  }
+  // Before anything loads, so that the reason is the first thing said.
+  if (!opt.headless && !eng::GameWindow::DisplayAvailable(error)) {
+    std::fprintf(stderr, "spirit-brawl: %s\n", error.c_str());
+    return 1;
+  }
   eng::RuntimeConfig cfg;
   cfg.headless = opt.headless;
   // A hash run must not depend on this machine's saved settings.
   if (opt.hashFrames < 0) cfg.prefsPath = PrefsFile();
   eng::Runtime runtime(cfg);
-  RegisterDemoScene();  // the app's own scene; game content registers itself where it is defined
-  std::string first = !opt.scene.empty()    ? opt.scene
-                      : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
-                                            : std::string(TitleScene::kName);
-  if (!eng::Scenes::Has(first)) {
-    std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());
-    return 2;
-  }
   if (opt.stage >= 0) TempData::InitLevel(0, opt.stage);  // what a mode screen records
-  runtime.LoadSceneNow(first);
+  runtime.LoadSceneNow(!opt.scene.empty()    ? opt.scene
+                       : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
+                                             : std::string(TitleScene::kName));
   if (opt.hashFrames >= 0) return RunHash(runtime, opt.hashFrames);
   return opt.headless ? RunHeadless(runtime, opt) : RunWindowed(runtime, opt);
 }

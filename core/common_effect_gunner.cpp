@@ -68,9 +68,9 @@ void CommonEffectGunner::SpawnCustomEffect(const eng::Template& effect, eng::Vec
 
 SimpleObjectPooler* CommonEffectGunner::GetOrCreateDynamicPool(const eng::Template& effect) {
   if (effect.IsEmpty()) return nullptr;
-  auto it = _dynamicEffectPools.find(effect.name());
+  auto it = _dynamicEffectPools.find(effect.identity());
   if (it != _dynamicEffectPools.end()) {
-    if (it->second) return it->second.get();
+    if (it->second.pool) return it->second.pool.get();
     _dynamicEffectPools.erase(it);  // its pool went with something else; make a new one
   }
   return CreateDynamicPool(effect);
@@ -82,7 +82,7 @@ SimpleObjectPooler* CommonEffectGunner::CreateDynamicPool(const eng::Template& e
   holder->SetParent(_dynamicPoolsParent.get());
   auto* pool = holder->Add<SimpleObjectPooler>();
   pool->GameObjectToPool = effect;
-  _dynamicEffectPools[effect.name()] = pool;
+  _dynamicEffectPools[effect.identity()] = DynamicPool{effect, pool};
   return pool;
 }
 

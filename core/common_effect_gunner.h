@@ -28,7 +28,11 @@ class CommonEffectGunner : public Singleton<CommonEffectGunner> {
   eng::Ref<SimpleObjectPooler> poolerRockmanIntro;
   eng::Ref<GunnerVelocity> gunnerSmoke;
   eng::Ref<SimpleObjectPooler> poolerStunBar;
-  std::map<std::string, eng::Ref<SimpleObjectPooler>> _dynamicEffectPools;  // by template name
+  struct DynamicPool {
+    eng::Template effect;  // keeps the key's template alive
+    eng::Ref<SimpleObjectPooler> pool;
+  };
+  std::map<const void*, DynamicPool> _dynamicEffectPools;  // by template identity
   eng::Ref<eng::Object> _dynamicPoolsParent;
 
   void Jump(eng::Vec2 v2) { Place(poolerJump.get(), v2); }

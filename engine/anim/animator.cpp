@@ -16,8 +16,10 @@ namespace eng {
 namespace {
 // Exit-time switches one layer may make within one step (each needs clip time to pass).
 constexpr int kMaxSwitchesPerStep = 8;
-// Loops of a very short looping clip whose events one step still fires; older ones are skipped.
-constexpr int kMaxEventCycles = 16;
+// Loops of a short looping clip whose events one step fires. Far above what a frame holds (a
+// 0.01 s clip over a 10 s frame is 1000); only a broken clip or frame time reaches it, and then
+// the oldest loops are dropped with a warning instead of stalling the frame.
+constexpr int kMaxEventCycles = 10000;
 const std::string kNoState;
 }  // namespace
 
@@ -436,7 +438,7 @@ bool Animator::Advance(size_t l, float from, float to, bool cut, uint64_t gen) {
       t -= s.length;
       cycles += 1.f;
     }
-    L.loops += static_cast<int>(cycles);
+    L.loops = static_cast<int>(std::min(static_cast<double>(L.loops) + cycles, 2147483647.0));
     L.time = std::max(0.f, t);
   } else {
     L.time = to;
@@ -472,10 +474,17 @@ bool Animator::FireEvents(size_t l, float from, float to, bool includeFrom, bool
   }
   // Clip times of a looping state run on past the clip end until Advance wraps them: cycle k's
   // events sit at k * length + time. A cut at a cycle boundary leaves the next cycle's events alone.
-  int last = static_cast<int>(std::floor(to / s.length));
-  if (cut && static_cast<float>(last) * s.length >= to) --last;
-  int first = std::max(0, last - kMaxEventCycles);
-  for (int k = first; k <= last; ++k) {
+  double last = std::floor(static_cast<double>(to) / s.length);
+  if (cut && static_cast<float>(last) * s.length >= to) last -= 1.0;
+  double first = 0.0;
+  if (last + 1.0 > kMaxEventCycles) {
+    first = last - (kMaxEventCycles - 1);
+    Warn("anim:cycles:" + path_ + ":" + s.name,
+         "Animator '" + path_ + "': state '" + s.name + "' looped more than " +
+             std::to_string(kMaxEventCycles) +
+             " times in one step; the events of the oldest loops were skipped");
+  }
+  for (double k = first; k <= last; k += 1.0) {
     const float base = static_cast<float>(k) * s.length;
     for (const AnimEvent& e : s.events)
       if (due(base + e.time, k == 0) && !fire(e)) return false;

@@ -6,6 +6,7 @@
 #include "engine/anim/animator_system.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/resources/json_read.h"
 #include "engine/resources/resources.h"
 
 namespace eng {
@@ -20,17 +21,40 @@ class Reader {
     Log::WarningOnce("anim:load:" + c_.path + ":" + what, "Animator controller '" + c_.path + "': " + what);
   }
 
-  static std::string Str(const json& j, const char* key, std::string fallback = {}) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+  // Present with the wrong kind (or out of range): logged once, and the fallback is used.
+  void Wrong(const json& j, const char* key, const char* wanted) {
+    auto name = j.find("name");
+    std::string owner = name != j.end() && name->is_string() ? " of '" + name->get<std::string>() + "'" : "";
+    Warn(std::string("field '") + key + "'" + owner + " is " + JsonRead::Describe(j[key]) + ", not " +
+         wanted + "; the default is used");
   }
-  static float Num(const json& j, const char* key, float fallback) {
+  std::string Str(const json& j, const char* key, std::string fallback = {}) {
     auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+    if (it == j.end()) return fallback;
+    if (it->is_string()) return it->get<std::string>();
+    Wrong(j, key, "a string");
+    return fallback;
   }
-  static bool Bool(const json& j, const char* key, bool fallback) {
+  float Num(const json& j, const char* key, float fallback) {
     auto it = j.find(key);
-    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
+    if (it == j.end()) return fallback;
+    if (auto v = JsonRead::Float(*it)) return *v;
+    Wrong(j, key, "a number in the float range");
+    return fallback;
+  }
+  int Int(const json& j, const char* key, int fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (auto v = JsonRead::Int(*it)) return *v;
+    Wrong(j, key, "a whole number in the int range");
+    return fallback;
+  }
+  bool Bool(const json& j, const char* key, bool fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (it->is_boolean()) return it->get<bool>();
+    Wrong(j, key, "true or false");
+    return fallback;
   }
 
   void Params(const json& arr) {
@@ -51,8 +75,7 @@ class Reader {
         d.b = Bool(p, "default", false);
       } else if (type == "int" || type == "integer") {
         d.kind = AnimParamKind::Int;
-        auto it = p.find("default");
-        d.i = it != p.end() && it->is_number() ? RoundToInt(it->get<float>()) : 0;
+        d.i = Int(p, "default", 0);
       } else if (type == "float") {
         d.kind = AnimParamKind::Float;
         d.f = Num(p, "default", 0.f);
@@ -86,10 +109,14 @@ class Reader {
 
   static bool Vector(const json& v, int minN, Vec4& out, int& n) {
     if (!v.is_array() || static_cast<int>(v.size()) < minN || v.size() > 4) return false;
-    for (const auto& x : v)
-      if (!x.is_number()) return false;
+    Vec4 read = out;
+    for (size_t k = 0; k < v.size(); ++k) {
+      auto x = JsonRead::Float(v[k]);
+      if (!x) return false;
+      read[static_cast<int>(k)] = *x;
+    }
     n = static_cast<int>(v.size());
-    for (int k = 0; k < n; ++k) out[k] = v[static_cast<size_t>(k)].get<float>();
+    out = read;
     return true;
   }
 
@@ -141,11 +168,12 @@ class Reader {
     };
     std::vector<Key> ks;
     for (const auto& k : *keys) {
-      if (!k.is_array() || k.size() != 2 || !k[0].is_number()) {
+      std::optional<float> time = k.is_array() && k.size() == 2 ? JsonRead::Float(k[0]) : std::nullopt;
+      if (!time) {
         Warn(where + type + " track: a key is not [time, value]");
         continue;
       }
-      Key key{k[0].get<float>(), {}};
+      Key key{*time, {}};
       const json& v = k[1];
       bool ok = true;
       int n = 0;
@@ -242,7 +270,7 @@ class Reader {
           Warn("state '" + s.name + "': event '" + a.method + "' lies outside the clip; moved to its edge");
           a.time = Clamp(a.time, 0.f, s.length);
         }
-        if (auto it = e.find("int"); it != e.end() && it->is_number()) a.arg.i = it->get<int>();
+        a.arg.i = Int(e, "int", 0);
         a.arg.f = Num(e, "float", 0.f);
         a.arg.s = Str(e, "string");
         s.events.push_back(std::move(a));
@@ -290,10 +318,15 @@ class Reader {
                                                           {"less", Mode::Less}};
     for (const auto& [key, mode] : kModes) {
       auto it = j.find(key);
-      if (it == j.end() || !it->is_number()) continue;
+      if (it == j.end()) continue;
+      auto value = JsonRead::Float(*it);
+      if (!value) {
+        Wrong(j, key, "a number in the float range");
+        continue;
+      }
       if (!isInt && (mode == Mode::Equals || mode == Mode::NotEqual)) break;
       out.mode = mode;
-      out.f = it->get<float>();
+      out.f = *value;
       out.i = RoundToInt(out.f);
       return true;
     }
@@ -324,9 +357,13 @@ class Reader {
       Warn(where + "unknown state '" + to + "'");
       return;
     }
-    if (auto e = j.find("exitTime"); e != j.end() && e->is_number()) {
-      t.hasExitTime = true;
-      t.exitTime = std::max(0.f, e->get<float>());
+    if (auto e = j.find("exitTime"); e != j.end()) {
+      if (auto v = JsonRead::Float(*e)) {
+        t.hasExitTime = true;
+        t.exitTime = std::max(0.f, *v);
+      } else {
+        Wrong(j, "exitTime", "a number in the float range");
+      }
     }
     t.toSelf = Bool(j, "toSelf", false);
     if (auto cs = j.find("conditions"); cs != j.end() && cs->is_array()) {
@@ -423,8 +460,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string 
     return nullptr;
   }
   try {
-    c->writeDefaults = root.value("writeDefaults", true);
-    r.Params(root.value("parameters", json::array()));
+    c->writeDefaults = r.Bool(root, "writeDefaults", true);
+    if (auto p = root.find("parameters"); p != root.end()) r.Params(*p);
     auto layers = root.find("layers");
     if (layers != root.end() && layers->is_array()) {
       int i = 0;

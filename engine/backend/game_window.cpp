@@ -25,14 +25,10 @@ GameWindow::~GameWindow() {
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool GameWindow::Open(const WindowOptions& opt, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("No display available (") + SDL_GetError() +
-            "). Run with --headless to play without a window.";
-    return false;
-  }
-  sdlStarted_ = true;
-  // SDL falls back to an invisible driver when there is no display; only accept one when asked for.
+namespace {
+// With video started: SDL falls back to an invisible driver when there is no display; only
+// accept one when asked for.
+bool RealDisplay(std::string& error) {
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
@@ -41,6 +37,28 @@ bool GameWindow::Open(const WindowOptions& opt, std::string& error) {
             "' video driver started). Run with --headless to play without a window.";
     return false;
   }
+  return true;
+}
+
+bool StartVideo(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+  error = std::string("No display available (") + SDL_GetError() +
+          "). Run with --headless to play without a window.";
+  return false;
+}
+}  // namespace
+
+bool GameWindow::DisplayAvailable(std::string& error) {
+  if (!StartVideo(error)) return false;
+  bool ok = RealDisplay(error);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return ok;
+}
+
+bool GameWindow::Open(const WindowOptions& opt, std::string& error) {
+  if (!StartVideo(error)) return false;
+  sdlStarted_ = true;
+  if (!RealDisplay(error)) return false;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (opt.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,

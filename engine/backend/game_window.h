@@ -33,6 +33,8 @@ class GameWindow {
 
   // False, with the reason in error, when no window can be opened (no display).
   bool Open(const WindowOptions& options, std::string& error);
+  // The same display check without a window, for before anything is loaded.
+  static bool DisplayAvailable(std::string& error);
   bool isOpen() const { return window_ != nullptr; }
 
   // Every SDL event goes here first (the input service listens).

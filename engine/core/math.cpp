@@ -9,8 +9,9 @@ namespace eng {
 namespace {
 int ClampToInt(float r) {
   if (std::isnan(r)) return 0;
-  if (r >= 2147483520.f) return INT_MAX;  // largest float below 2^31
-  if (r <= -2147483648.f) return INT_MIN;
+  // 2^31 is the first float past INT_MAX; -2^31 is INT_MIN itself and still converts.
+  if (r >= 2147483648.f) return INT_MAX;
+  if (r < -2147483648.f) return INT_MIN;
   return static_cast<int>(r);
 }
 }  // namespace

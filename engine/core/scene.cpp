@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -55,6 +56,12 @@ int Scenes::IndexOf(std::string_view name) {
 const Scenes::Builder* Scenes::Find(std::string_view name) {
   auto* d = ByName(name);
   return d ? &d->builder : nullptr;
+}
+std::vector<std::string> Scenes::Names() {
+  std::vector<std::string> names;
+  for (const auto& d : Defs()) names.push_back(d.name);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void LoadScene(std::string_view name) {

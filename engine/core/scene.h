@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -17,6 +18,8 @@ class Scenes {
   static std::string NameOf(int buildIndex);
   static int IndexOf(std::string_view name);
   static const Builder* Find(std::string_view name);
+  // Every registered name, sorted.
+  static std::vector<std::string> Names();
 };
 
 // A background load: the switch waits until allowActivation is set.

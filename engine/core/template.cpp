@@ -9,12 +9,13 @@
 namespace eng {
 
 Template::Template(std::string name, Builder builder)
-    : name_(std::move(name)), builder_(std::move(builder)) {}
+    : name_(std::move(name)), builder_(std::move(builder)), identity_(std::make_shared<const char>(0)) {}
 
 Template::Template(std::string name, Builder builder, const nlohmann::json& params)
     : name_(std::move(name)),
       builder_(std::move(builder)),
-      params_(std::make_shared<const nlohmann::json>(params)) {}
+      params_(std::make_shared<const nlohmann::json>(params)),
+      identity_(std::make_shared<const char>(0)) {}
 
 const nlohmann::json& Template::params() const {
   static const nlohmann::json kNone = nlohmann::json::object();

@@ -25,6 +25,8 @@ class Template {
   const std::string& name() const { return name_; }
   // An empty object when none were given.
   const nlohmann::json& params() const;
+  // Copies of a template share this; two templates of the same name ("A/Spark", "B/Spark") do not.
+  const void* identity() const { return identity_.get(); }
   // A copy whose builder sees other parameters (maps place templates with their own).
   Template WithParams(const nlohmann::json& params) const { return Template(name_, builder_, params); }
   void Build(Object& root) const;
@@ -34,6 +36,7 @@ class Template {
   Builder builder_;
   // Shared and never changed, so copies of a template stay cheap; null means no parameters.
   std::shared_ptr<const nlohmann::json> params_;
+  std::shared_ptr<const char> identity_;
 };
 
 class Templates {

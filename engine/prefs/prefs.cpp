@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/resources/json_read.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -44,6 +46,47 @@ bool WriteAll(int fd, const char* data, size_t n) {
   return true;
 }
 
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF. Bad bytes become U+FFFD.
+bool RepairUtf8(std::string_view in, std::string& out) {
+  out.clear();
+  bool clean = true;
+  const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+  const size_t n = in.size();
+  for (size_t i = 0; i < n;) {
+    unsigned char c = p[i];
+    size_t len = 0;
+    uint32_t cp = 0, min = 0;
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      len = 2, cp = c & 0x1Fu, min = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      len = 3, cp = c & 0x0Fu, min = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      len = 4, cp = c & 0x07u, min = 0x10000;
+    }
+    bool ok = len > 0 && i + len <= n;
+    for (size_t k = 1; ok && k < len; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80)
+        ok = false;
+      else
+        cp = (cp << 6) | (p[i + k] & 0x3Fu);
+    }
+    ok = ok && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    if (ok) {
+      out.append(in.substr(i, len));
+      i += len;
+    } else {
+      out.append("\xEF\xBF\xBD");
+      clean = false;
+      ++i;
+    }
+  }
+  return clean;
+}
+
 void SyncFolder(const fs::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
   if (fd >= 0) {
@@ -59,13 +102,23 @@ bool PrefsStore::LoadFile(const fs::path& file) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains("values") || !j["values"].is_object()) return false;
   values_.clear();
+  // Values are ints, floats or strings; anything else (or out of range) is dropped with a warning.
   for (auto& [k, v] : j["values"].items()) {
-    if (v.is_number_integer())
-      values_[k] = static_cast<int>(v.get<int64_t>());
-    else if (v.is_number_float())
-      values_[k] = static_cast<float>(v.get<double>());
-    else if (v.is_string())
+    if (v.is_number_integer() || v.is_number_unsigned()) {
+      if (auto i = JsonRead::Int(v))
+        values_[k] = *i;
+      else
+        JsonRead::Reject(file.string(), k, v, "a whole number in the int range");
+    } else if (v.is_number_float()) {
+      if (auto f = JsonRead::Float(v))
+        values_[k] = *f;
+      else
+        JsonRead::Reject(file.string(), k, v, "a number in the float range");
+    } else if (v.is_string()) {
       values_[k] = v.get<std::string>();
+    } else {
+      JsonRead::Reject(file.string(), k, v, "a number or a string");
+    }
   }
   return true;
 }
@@ -81,8 +134,12 @@ void PrefsStore::Open(const fs::path& path) {
   if (fs::exists(path_)) {
     if (LoadFile(path_)) return;
     fs::path aside = WithSuffix(path_, ".corrupt");
-    Log::Error("Preferences file " + path_.string() + " is unreadable; kept as " + aside.string());
     fs::rename(path_, aside, ec);
+    if (ec)
+      Log::Error("Preferences file " + path_.string() + " is unreadable and could not be moved aside (" +
+                 ec.message() + ")");
+    else
+      Log::Error("Preferences file " + path_.string() + " is unreadable; kept as " + aside.string());
   }
   fs::path bak = WithSuffix(path_, ".bak");
   if (fs::exists(bak)) {
@@ -107,7 +164,8 @@ std::string PrefsStore::Serialize() const {
       values[k] = std::get<std::string>(v);
   }
   nlohmann::json j{{"format", 1}, {"values", values}};
-  return j.dump(1);
+  // Strings are checked when set; replacing here too means a save can never throw.
+  return j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool PrefsStore::Save() {
@@ -185,16 +243,39 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view def) co
   return std::string(def);
 }
 
+bool PrefsStore::KeyUsable(std::string_view key) const {
+  std::string repaired;
+  if (RepairUtf8(key, repaired)) return true;
+  Log::WarningOnce("prefs:key:" + repaired,
+                   "Preferences key '" + repaired + "' is not valid UTF-8; not stored");
+  return false;
+}
+
 void PrefsStore::SetInt(std::string_view key, int v) {
+  if (!KeyUsable(key)) return;
   values_.insert_or_assign(std::string(key), Value(v));
   Touch();
 }
 void PrefsStore::SetFloat(std::string_view key, float v) {
+  if (!KeyUsable(key)) return;
+  // The file cannot hold NaN or infinity: keep the last good value rather than lose the key.
+  if (!std::isfinite(v)) {
+    Log::WarningOnce("prefs:float:" + std::string(key), "Preferences float '" + std::string(key) +
+                                                            "' set to " + std::to_string(v) +
+                                                            "; not stored, the previous value stays");
+    return;
+  }
   values_.insert_or_assign(std::string(key), Value(v));
   Touch();
 }
 void PrefsStore::SetString(std::string_view key, std::string_view v) {
-  values_.insert_or_assign(std::string(key), Value(std::string(v)));
+  if (!KeyUsable(key)) return;
+  std::string text;
+  if (!RepairUtf8(v, text))
+    Log::WarningOnce(
+        "prefs:utf8:" + std::string(key),
+        "Preferences string '" + std::string(key) + "' is not valid UTF-8; bad bytes stored as U+FFFD");
+  values_.insert_or_assign(std::string(key), Value(std::move(text)));
   Touch();
 }
 bool PrefsStore::HasKey(std::string_view key) const {

@@ -25,7 +25,9 @@ class PrefsStore {
   float GetFloat(std::string_view key, float def = 0.f) const;
   std::string GetString(std::string_view key, std::string_view def = {}) const;
   void SetInt(std::string_view key, int v);
+  // NaN and infinity are refused (logged): the previous value stays.
   void SetFloat(std::string_view key, float v);
+  // Invalid UTF-8 is repaired (bad bytes become U+FFFD, logged) so that a save never fails.
   void SetString(std::string_view key, std::string_view v);
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
@@ -42,6 +44,8 @@ class PrefsStore {
  private:
   using Value = std::variant<int, float, std::string>;
   bool LoadFile(const std::filesystem::path& file);
+  // Keys must be valid UTF-8 to be written; a bad one is refused (logged once).
+  bool KeyUsable(std::string_view key) const;
   std::string Serialize() const;
   void Touch() { dirty_ = true; }
 

@@ -1,15 +1,14 @@
 #include "engine/render/sprite.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/png_image.h"
 #include "engine/render/render_system.h"
 #include "engine/render/text_raster.h"
+#include "engine/resources/json_read.h"
 #include "engine/resources/resources.h"
 
 namespace eng {
@@ -79,22 +78,6 @@ void Stamp(Texture2D& dst, const Texture2D& src, int ox, int oy) {
     }
 }
 
-TexturePtr LoadPng(const std::filesystem::path& file) {
-  SDL_Surface* raw = IMG_Load(file.string().c_str());
-  if (!raw) return nullptr;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  if (!s) return nullptr;
-  auto tex = std::make_shared<Texture2D>(s->w, s->h);
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-    for (int x = 0; x < s->w; ++x)
-      tex->SetPixel32(x, s->h - 1 - y, {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
-  }
-  SDL_FreeSurface(s);
-  tex->SetFilterMode(FilterMode::Point);  // pixel art
-  return tex;
-}
 }  // namespace
 
 SpritePtr MakePlaceholderSprite(std::string_view name) {
@@ -164,8 +147,10 @@ class SpriteLibrary {
     std::string key = path.rfind("Sprites/", 0) == 0 ? std::string(path) : "Sprites/" + std::string(path);
     auto file = Resources::Resolve(key, {".png"}, false);
     std::string leaf = key.substr(key.find_last_of('/') + 1);
+    std::string error;
     if (file) {
-      if (TexturePtr tex = LoadPng(*file)) {
+      if (TexturePtr tex = LoadPngFile(*file, error)) {
+        tex->SetFilterMode(FilterMode::Point);  // pixel art
         tex->SetName(leaf);
         Vec2 pivot{0.5f, 0.5f};
         float ppu = kDefaultPixelsPerUnit;
@@ -173,11 +158,21 @@ class SpriteLibrary {
           if (auto text = Resources::LoadText(key)) {
             auto j = nlohmann::json::parse(*text, nullptr, false);
             if (j.is_object()) {
-              if (j.contains("pivot") && j["pivot"].is_array() && j["pivot"].size() == 2 &&
-                  j["pivot"][0].is_number() && j["pivot"][1].is_number())
-                pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
-              if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number())
-                ppu = j["pixelsPerUnit"].get<float>();
+              const std::string meta = key + ".json";
+              if (auto p = j.find("pivot"); p != j.end()) {
+                auto x = p->is_array() && p->size() == 2 ? JsonRead::Float((*p)[0]) : std::nullopt;
+                auto y = p->is_array() && p->size() == 2 ? JsonRead::Float((*p)[1]) : std::nullopt;
+                if (x && y)
+                  pivot = {*x, *y};
+                else
+                  JsonRead::Reject(meta, "pivot", *p, "[x, y]");
+              }
+              if (auto p = j.find("pixelsPerUnit"); p != j.end()) {
+                if (auto v = JsonRead::Float(*p); v && *v > 0.f)
+                  ppu = *v;
+                else
+                  JsonRead::Reject(meta, "pixelsPerUnit", *p, "a number above 0");
+              }
             } else {
               Log::WarningOnce("spritemeta:" + key, "Sprite settings unreadable: '" + key + ".json'");
             }
@@ -188,8 +183,7 @@ class SpriteLibrary {
         s->SetName(leaf);
         return s;
       }
-      Log::WarningOnce("sprite:" + key,
-                       "Sprite image unreadable: '" + file->string() + "': " + IMG_GetError());
+      Log::Error("Sprite image refused: '" + file->string() + "': " + error + "; drawing a placeholder");
     } else {
       Log::WarningOnce("sprite:" + key, "Sprite not found: '" + key + "', drawing a placeholder");
     }

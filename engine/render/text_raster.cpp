@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <map>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -154,10 +156,8 @@ namespace {
 class FontCache {
  public:
   ~FontCache() {
-    for (auto& [k, f] : fonts_)
-      if (f) TTF_CloseFont(f);
-    fonts_.clear();
-    if (inited_) TTF_Quit();
+    CloseAll();
+    if (ttfStarted_) TTF_Quit();
   }
 
   TTF_Font* Get(int px, int style) {
@@ -193,27 +193,59 @@ class FontCache {
   }
 
  private:
+  void CloseAll() {
+    for (auto& [k, f] : fonts_)
+      if (f) TTF_CloseFont(f);
+    fonts_.clear();
+    advances_.clear();
+  }
+
+  // The font is chosen once per assets folder: the first candidate that opens.
   bool Init() {
-    if (tried_) return inited_;
+    Runtime* rt = Runtime::Current();
+    fs::path root = rt ? rt->assetsRoot() : fs::path();
+    if (tried_ && root == root_) return ready_;
+    CloseAll();
     tried_ = true;
-    path_ = FindFont();
+    ready_ = false;
+    root_ = root;
+    path_.clear();
+    if (!TTF_WasInit()) {
+      if (TTF_Init() != 0) {
+        Log::Warning(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        return false;
+      }
+      ttfStarted_ = true;
+    }
+    std::vector<std::pair<fs::path, std::string>> broken;  // and why
+    for (const fs::path& c : Candidates(root)) {
+      if (TTF_Font* f = TTF_OpenFontIndex(c.string().c_str(), 16, 0)) {
+        TTF_CloseFont(f);
+        path_ = c;
+        break;
+      }
+      broken.emplace_back(c, TTF_GetError());
+    }
+    for (const auto& [file, why] : broken)
+      Log::WarningOnce("font:broken:" + file.string(),
+                       "Font '" + file.string() + "' could not be opened (" + why + "); " +
+                           (path_.empty() ? std::string("no other font either")
+                                          : "using '" + path_.string() + "' instead"));
     if (path_.empty()) {
-      Log::Warning("No font found (looked in assets/Fonts and for wqy-microhei.ttc); text is not drawn");
+      Log::WarningOnce("font:none",
+                       "No font found (looked in assets/Fonts and for wqy-microhei.ttc); text is not drawn");
       return false;
     }
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-      Log::Warning(std::string("SDL_ttf could not start: ") + TTF_GetError());
-      return false;
-    }
-    inited_ = true;
+    ready_ = true;
     return true;
   }
 
-  static fs::path FindFont() {
+  // Fonts of the game first (by name), then the system's.
+  static std::vector<fs::path> Candidates(const fs::path& root) {
     std::error_code ec;
-    if (Runtime* rt = Runtime::Current()) {
-      fs::path dir = rt->assetsRoot() / "Fonts";
-      std::vector<fs::path> found;
+    std::vector<fs::path> found;
+    if (!root.empty()) {
+      fs::path dir = root / "Fonts";
       if (fs::is_directory(dir, ec))
         for (const auto& e : fs::directory_iterator(dir, ec)) {
           std::string ext = e.path().extension().string();
@@ -222,13 +254,12 @@ class FontCache {
             found.push_back(e.path());
         }
       std::sort(found.begin(), found.end());
-      if (!found.empty()) return found.front();
     }
     for (const char* p :
          {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
           "/system/fonts/NotoSansCJK-Regular.ttc", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
-      if (fs::is_regular_file(p, ec)) return p;
-    return {};
+      if (fs::is_regular_file(p, ec)) found.emplace_back(p);
+    return found;
   }
 
   struct PairHash {
@@ -236,8 +267,8 @@ class FontCache {
       return std::hash<const void*>()(p.first) * 31u + p.second;
     }
   };
-  bool tried_ = false, inited_ = false;
-  fs::path path_;
+  bool tried_ = false, ready_ = false, ttfStarted_ = false;
+  fs::path root_, path_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::unordered_map<std::pair<TTF_Font*, uint32_t>, float, PairHash> advances_;
 };

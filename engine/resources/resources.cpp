@@ -1,5 +1,6 @@
 #include "engine/resources/resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -10,28 +11,55 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
-// Resource paths come from tables and maps: keep them inside the assets folder.
+// Resource paths come from tables and maps: keep them inside the assets folder. A NUL would cut
+// the path short at the system call, so it is refused too.
 bool SafeRelative(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+  if (path.find('\0') != std::string_view::npos) return false;
   fs::path p{std::string(path)};
   for (const auto& part : p)
     if (part == "..") return false;
   return true;
 }
+
+// After links are followed, the file must still lie under the assets folder.
+bool InsideRoot(const fs::path& file, const fs::path& root) {
+  std::error_code ec;
+  fs::path real = fs::canonical(file, ec);
+  if (ec) return false;
+  fs::path base = fs::canonical(root, ec);
+  if (ec) return false;
+  auto [b, r] = std::mismatch(base.begin(), base.end(), real.begin(), real.end());
+  return b == base.end();
+}
+
+// Printable form for the log: a NUL shows as "\\0".
+std::string Shown(std::string_view path) {
+  std::string s;
+  for (char c : path) s += c == '\0' ? std::string("\\0") : std::string(1, c);
+  return s;
+}
 }  // namespace
 
 std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vector<std::string>& extensions,
                                            bool warn) {
+  const fs::path& root = Runtime::Get().assetsRoot();
+  std::error_code ec;
+  if (!fs::is_directory(root, ec))
+    Log::WarningOnce("res:root:" + root.string(), "The assets folder '" + root.string() +
+                                                      "' is missing: every resource falls back to a default");
   if (!SafeRelative(path)) {
-    if (warn)
-      Log::WarningOnce("res:" + std::string(path), "Resource path not allowed: '" + std::string(path) + "'");
+    if (warn) Log::WarningOnce("res:" + Shown(path), "Resource path not allowed: '" + Shown(path) + "'");
     return std::nullopt;
   }
-  const fs::path& root = Runtime::Get().assetsRoot();
   for (const auto& ext : extensions) {
     fs::path f = root / fs::path(std::string(path) + ext);
-    std::error_code ec;
-    if (fs::is_regular_file(f, ec)) return f;
+    if (!fs::is_regular_file(f, ec)) continue;
+    if (InsideRoot(f, root)) return f;
+    if (warn)
+      Log::WarningOnce("res:" + std::string(path), "Resource path not allowed: '" + std::string(path) +
+                                                       "' links outside the assets folder");
+    return std::nullopt;
   }
   if (warn) Log::WarningOnce("res:" + std::string(path), "Resource not found: '" + std::string(path) + "'");
   return std::nullopt;

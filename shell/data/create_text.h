@@ -4,6 +4,19 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <tuple>
+
+#include "shell/data/records.h"
+
+// Row types as JSON objects, field by field (found by the JSON library through argument lookup).
+template <class T>
+requires requires {
+  TableFields<T>::list;
+}
+void to_json(nlohmann::json& j, const T& row) {
+  j = nlohmann::json::object();
+  std::apply([&](const auto&... f) { ((j[f.key] = row.*(f.member)), ...); }, TableFields<T>::list);
+}
 
 class CreateText {
  public:

@@ -2,30 +2,35 @@
 
 #include <string>
 
+#include "shell/data/table_reader.h"
+
+template <class T>
+std::optional<T> ReadAllText::ParseTable(std::string_view path, std::string_view text) {
+  const std::string name(path);
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
+    eng::Log::Error("Data table '" + name + "' is not valid JSON; using an empty table.");
+    return std::nullopt;
+  }
+  if (!j.is_object()) {
+    eng::Log::Error("Data table '" + name + "' is not a JSON object; using an empty table.");
+    return std::nullopt;
+  }
+  T table;
+  TableReader(name).Read(j, table, "");
+  return table;
+}
+
 namespace {
 // The table as read, or nothing (after one error naming the file) when it cannot be used.
 template <class T>
 std::optional<T> Parse(std::string_view path) {
-  const std::string name(path);
   std::optional<std::string> text = eng::Resources::LoadText(path);
   if (!text) {
-    eng::Log::Error("Data table '" + name + "' is missing; using an empty table.");
+    eng::Log::Error("Data table '" + std::string(path) + "' is missing; using an empty table.");
     return std::nullopt;
   }
-  try {
-    nlohmann::json j = nlohmann::json::parse(*text);
-    if (!j.is_object()) {
-      eng::Log::Error("Data table '" + name + "' is not a JSON object; using an empty table.");
-      return std::nullopt;
-    }
-    return j.get<T>();
-  } catch (const nlohmann::json::parse_error& e) {
-    eng::Log::Error("Data table '" + name + "' is not valid JSON (" + e.what() + "); using an empty table.");
-  } catch (const nlohmann::json::exception& e) {
-    eng::Log::Error("Data table '" + name + "' has a field of the wrong type (" + e.what() +
-                    "); using an empty table.");
-  }
-  return std::nullopt;
+  return ReadAllText::ParseTable<T>(path, *text);
 }
 }  // namespace
 
@@ -65,3 +70,12 @@ const AllVehicleData& ReadAllText::AllVehicleData() {
 const AllCollectData& ReadAllText::AllCollectData() {
   return Load(allCollectData, "Data/AllCollectData");
 }
+
+template std::optional<AllStageInfo> ReadAllText::ParseTable(std::string_view, std::string_view);
+template std::optional<AllCharStats> ReadAllText::ParseTable(std::string_view, std::string_view);
+template std::optional<AllCharSkill> ReadAllText::ParseTable(std::string_view, std::string_view);
+template std::optional<AllCharSlot> ReadAllText::ParseTable(std::string_view, std::string_view);
+template std::optional<AllRogueUpgrade> ReadAllText::ParseTable(std::string_view, std::string_view);
+template std::optional<AllEnemiesStats> ReadAllText::ParseTable(std::string_view, std::string_view);
+template std::optional<AllVehicleData> ReadAllText::ParseTable(std::string_view, std::string_view);
+template std::optional<AllCollectData> ReadAllText::ParseTable(std::string_view, std::string_view);

@@ -1,6 +1,7 @@
 #pragma once
 // The game's nine JSON tables, each loaded on first use and kept for the life of the process.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/singleton.h"
@@ -29,6 +30,11 @@ class ReadAllText : public PersistentSingleton<ReadAllText> {
   std::optional<::AllEnemiesStats> allBossesStats;
   std::optional<::AllVehicleData> allVehicleData;
   std::optional<::AllCollectData> allCollectData;
+
+  // A table from its text; nothing (after one error naming path) when it is not a JSON object.
+  // Defined for the nine table types.
+  template <class T>
+  static std::optional<T> ParseTable(std::string_view path, std::string_view text);
 
  private:
   template <class T>

@@ -2,10 +2,24 @@
 // Rows of the game's JSON tables under "Data/". Field names are the JSON keys; a key missing
 // from a file leaves the zero value and unknown keys are skipped.
 
-#include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+// Each row type lists its fields once, by JSON key; the table reader and the authoring writer
+// both walk that list.
+template <class R, class M>
+struct TableField {
+  const char* key;
+  M R::*member;
+};
+template <class R, class M>
+constexpr TableField<R, M> MakeField(const char* key, M R::*member) {
+  return {key, member};
+}
+template <class R>
+struct TableFields;  // specialised after each row type: static constexpr auto list
 
 // A 2D point as the tables write it: {"x": ..., "y": ...}.
 struct DataVector2 {
@@ -15,7 +29,11 @@ struct DataVector2 {
   DataVector2() = default;
   DataVector2(float x_, float y_) : x(x_), y(y_) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DataVector2, x, y)
+template <>
+struct TableFields<DataVector2> {
+  static constexpr auto list =
+      std::make_tuple(MakeField("x", &DataVector2::x), MakeField("y", &DataVector2::y));
+};
 
 // One stage; the stage id is the row's position in AllStageInfo::stageInfos.
 struct StageInfo {
@@ -64,10 +82,21 @@ struct StageInfo {
         Precision(precision),
         DevelopmentalPotential(developmentalPotential) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StageInfo, Name, Map, InitPointX, InitPointY, StageBGM,
-                                                CustomLoseBgm, LoadingType, TimerType, Countdown, Player,
-                                                RoguePowerUps, ControlType, Part, DestructivePower, Speed,
-                                                Range, Persistence, Precision, DevelopmentalPotential)
+template <>
+struct TableFields<StageInfo> {
+  static constexpr auto list = std::make_tuple(
+      MakeField("Name", &StageInfo::Name), MakeField("Map", &StageInfo::Map),
+      MakeField("InitPointX", &StageInfo::InitPointX), MakeField("InitPointY", &StageInfo::InitPointY),
+      MakeField("StageBGM", &StageInfo::StageBGM), MakeField("CustomLoseBgm", &StageInfo::CustomLoseBgm),
+      MakeField("LoadingType", &StageInfo::LoadingType), MakeField("TimerType", &StageInfo::TimerType),
+      MakeField("Countdown", &StageInfo::Countdown), MakeField("Player", &StageInfo::Player),
+      MakeField("RoguePowerUps", &StageInfo::RoguePowerUps),
+      MakeField("ControlType", &StageInfo::ControlType), MakeField("Part", &StageInfo::Part),
+      MakeField("DestructivePower", &StageInfo::DestructivePower), MakeField("Speed", &StageInfo::Speed),
+      MakeField("Range", &StageInfo::Range), MakeField("Persistence", &StageInfo::Persistence),
+      MakeField("Precision", &StageInfo::Precision),
+      MakeField("DevelopmentalPotential", &StageInfo::DevelopmentalPotential));
+};
 
 struct AllStageInfo {
   std::vector<StageInfo> stageInfos;
@@ -75,7 +104,10 @@ struct AllStageInfo {
   AllStageInfo() = default;
   explicit AllStageInfo(std::vector<StageInfo> infos) : stageInfos(std::move(infos)) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AllStageInfo, stageInfos)
+template <>
+struct TableFields<AllStageInfo> {
+  static constexpr auto list = std::make_tuple(MakeField("stageInfos", &AllStageInfo::stageInfos));
+};
 
 // One playable character; the row index is the character id (0 to 13).
 struct CharStats {
@@ -95,8 +127,14 @@ struct CharStats {
         MpCost(mpCost),
         IggySpt(iggySpt) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharStats, MaximumHP, ManaRegeneration, Attack, MoveSpeed,
-                                                MpCost, IggySpt)
+template <>
+struct TableFields<CharStats> {
+  static constexpr auto list =
+      std::make_tuple(MakeField("MaximumHP", &CharStats::MaximumHP),
+                      MakeField("ManaRegeneration", &CharStats::ManaRegeneration),
+                      MakeField("Attack", &CharStats::Attack), MakeField("MoveSpeed", &CharStats::MoveSpeed),
+                      MakeField("MpCost", &CharStats::MpCost), MakeField("IggySpt", &CharStats::IggySpt));
+};
 
 struct AllCharStats {
   int charStatsNum = 0;
@@ -105,7 +143,11 @@ struct AllCharStats {
   AllCharStats() = default;
   AllCharStats(int num, std::vector<CharStats> stats) : charStatsNum(num), charStats(std::move(stats)) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AllCharStats, charStatsNum, charStats)
+template <>
+struct TableFields<AllCharStats> {
+  static constexpr auto list = std::make_tuple(MakeField("charStatsNum", &AllCharStats::charStatsNum),
+                                               MakeField("charStats", &AllCharStats::charStats));
+};
 
 // One skill; the row index is the skill id. Cooldown, Mana and Ctrl of -1 hide that part of a card.
 struct CharSkill {
@@ -125,7 +167,13 @@ struct CharSkill {
         Mana(mana),
         Ctrl(ctrl) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharSkill, ID, Name, Description, Cooldown, Mana, Ctrl)
+template <>
+struct TableFields<CharSkill> {
+  static constexpr auto list = std::make_tuple(
+      MakeField("ID", &CharSkill::ID), MakeField("Name", &CharSkill::Name),
+      MakeField("Description", &CharSkill::Description), MakeField("Cooldown", &CharSkill::Cooldown),
+      MakeField("Mana", &CharSkill::Mana), MakeField("Ctrl", &CharSkill::Ctrl));
+};
 
 struct AllCharSkill {
   int charSkillNum = 0;
@@ -134,7 +182,11 @@ struct AllCharSkill {
   AllCharSkill() = default;
   AllCharSkill(int num, std::vector<CharSkill> skills) : charSkillNum(num), charSkills(std::move(skills)) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AllCharSkill, charSkillNum, charSkills)
+template <>
+struct TableFields<AllCharSkill> {
+  static constexpr auto list = std::make_tuple(MakeField("charSkillNum", &AllCharSkill::charSkillNum),
+                                               MakeField("charSkills", &AllCharSkill::charSkills));
+};
 
 // One skill slot; the row index is the slot id, CharSkills holds its two candidate skill ids.
 struct CharSlot {
@@ -144,7 +196,11 @@ struct CharSlot {
   CharSlot() = default;
   CharSlot(int id, std::vector<int> charSkills) : ID(id), CharSkills(std::move(charSkills)) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharSlot, ID, CharSkills)
+template <>
+struct TableFields<CharSlot> {
+  static constexpr auto list =
+      std::make_tuple(MakeField("ID", &CharSlot::ID), MakeField("CharSkills", &CharSlot::CharSkills));
+};
 
 struct AllCharSlot {
   int charSlotNum = 0;
@@ -153,7 +209,11 @@ struct AllCharSlot {
   AllCharSlot() = default;
   AllCharSlot(int num, std::vector<CharSlot> slots) : charSlotNum(num), charSlots(std::move(slots)) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AllCharSlot, charSlotNum, charSlots)
+template <>
+struct TableFields<AllCharSlot> {
+  static constexpr auto list = std::make_tuple(MakeField("charSlotNum", &AllCharSlot::charSlotNum),
+                                               MakeField("charSlots", &AllCharSlot::charSlots));
+};
 
 // One permanent rogue upgrade. Description has one text per level (so the top level is its size - 1);
 // Cost is indexed by the current level, AllCost by the level reached.
@@ -173,7 +233,13 @@ struct RogueUpgrade {
         Cost(std::move(cost)),
         AllCost(std::move(allCost)) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RogueUpgrade, ID, Name, Description, Cost, AllCost)
+template <>
+struct TableFields<RogueUpgrade> {
+  static constexpr auto list =
+      std::make_tuple(MakeField("ID", &RogueUpgrade::ID), MakeField("Name", &RogueUpgrade::Name),
+                      MakeField("Description", &RogueUpgrade::Description),
+                      MakeField("Cost", &RogueUpgrade::Cost), MakeField("AllCost", &RogueUpgrade::AllCost));
+};
 
 // upgradeNum is the one count the game reads: it bounds the upgrade ids.
 struct AllRogueUpgrade {
@@ -184,7 +250,11 @@ struct AllRogueUpgrade {
   AllRogueUpgrade(int num, std::vector<RogueUpgrade> upgrades)
       : upgradeNum(num), rogueUpgrades(std::move(upgrades)) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AllRogueUpgrade, upgradeNum, rogueUpgrades)
+template <>
+struct TableFields<AllRogueUpgrade> {
+  static constexpr auto list = std::make_tuple(MakeField("upgradeNum", &AllRogueUpgrade::upgradeNum),
+                                               MakeField("rogueUpgrades", &AllRogueUpgrade::rogueUpgrades));
+};
 
 // One rogue enemy or boss; Name is its template under "RogueEnemy/" or "RogueBoss/".
 struct EnemiesStats {
@@ -200,7 +270,14 @@ struct EnemiesStats {
   EnemiesStats(std::string name, int hp, int moveSpeed, int atk, int xp, int gold, DataVector2 spawnV2)
       : Name(std::move(name)), HP(hp), MoveSpeed(moveSpeed), Atk(atk), XP(xp), Gold(gold), SpawnV2(spawnV2) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EnemiesStats, Name, HP, MoveSpeed, Atk, XP, Gold, SpawnV2)
+template <>
+struct TableFields<EnemiesStats> {
+  static constexpr auto list =
+      std::make_tuple(MakeField("Name", &EnemiesStats::Name), MakeField("HP", &EnemiesStats::HP),
+                      MakeField("MoveSpeed", &EnemiesStats::MoveSpeed), MakeField("Atk", &EnemiesStats::Atk),
+                      MakeField("XP", &EnemiesStats::XP), MakeField("Gold", &EnemiesStats::Gold),
+                      MakeField("SpawnV2", &EnemiesStats::SpawnV2));
+};
 
 // Shape of both "Data/AllEnemiesStats" and "Data/AllBossesStats"; the row index is the id.
 struct AllEnemiesStats {
@@ -211,7 +288,11 @@ struct AllEnemiesStats {
   AllEnemiesStats(int num, std::vector<EnemiesStats> stats)
       : enemiesNum(num), enemiesStats(std::move(stats)) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AllEnemiesStats, enemiesNum, enemiesStats)
+template <>
+struct TableFields<AllEnemiesStats> {
+  static constexpr auto list = std::make_tuple(MakeField("enemiesNum", &AllEnemiesStats::enemiesNum),
+                                               MakeField("enemiesStats", &AllEnemiesStats::enemiesStats));
+};
 
 // One unlockable entry; the index is its position in the array of its kind.
 struct CollectData {
@@ -221,7 +302,11 @@ struct CollectData {
   CollectData() = default;
   CollectData(int id, std::string title) : ID(id), Title(std::move(title)) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CollectData, ID, Title)
+template <>
+struct TableFields<CollectData> {
+  static constexpr auto list =
+      std::make_tuple(MakeField("ID", &CollectData::ID), MakeField("Title", &CollectData::Title));
+};
 
 // One array per unlock kind: System 0, Character 1, Skill 2, Item 3.
 struct AllCollectData {
@@ -238,8 +323,14 @@ struct AllCollectData {
         collectSkill(std::move(skill)),
         collectItem(std::move(item)) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AllCollectData, collectSystem, collectCharacter, collectSkill,
-                                                collectItem)
+template <>
+struct TableFields<AllCollectData> {
+  static constexpr auto list =
+      std::make_tuple(MakeField("collectSystem", &AllCollectData::collectSystem),
+                      MakeField("collectCharacter", &AllCollectData::collectCharacter),
+                      MakeField("collectSkill", &AllCollectData::collectSkill),
+                      MakeField("collectItem", &AllCollectData::collectItem));
+};
 
 // One car of the duel mini-game; the row index is the car id (0 to 9).
 struct VehicleData {
@@ -257,7 +348,14 @@ struct VehicleData {
         SpeedAcceleration(speedAcceleration),
         Rotate(rotate) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(VehicleData, Name, Mass, SpeedMax, SpeedAcceleration, Rotate)
+template <>
+struct TableFields<VehicleData> {
+  static constexpr auto list =
+      std::make_tuple(MakeField("Name", &VehicleData::Name), MakeField("Mass", &VehicleData::Mass),
+                      MakeField("SpeedMax", &VehicleData::SpeedMax),
+                      MakeField("SpeedAcceleration", &VehicleData::SpeedAcceleration),
+                      MakeField("Rotate", &VehicleData::Rotate));
+};
 
 struct AllVehicleData {
   int vehicleNum = 0;
@@ -266,4 +364,8 @@ struct AllVehicleData {
   AllVehicleData() = default;
   AllVehicleData(int num, std::vector<VehicleData> data) : vehicleNum(num), vehicleData(std::move(data)) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AllVehicleData, vehicleNum, vehicleData)
+template <>
+struct TableFields<AllVehicleData> {
+  static constexpr auto list = std::make_tuple(MakeField("vehicleNum", &AllVehicleData::vehicleNum),
+                                               MakeField("vehicleData", &AllVehicleData::vehicleData));
+};

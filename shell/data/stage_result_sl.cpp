@@ -17,9 +17,8 @@ std::string SlotKey(int stageID) {
 
 int StageResultSL::GetStageClearTime(int stageID) {
   if (Prefs::GetInt(kNewKey) == 0) {
-    // Only empty slots: a time written after a save reset must not turn back into "never cleared".
-    for (int i = 0; i < stageCount; ++i)
-      if (!Prefs::HasKey(SlotKey(i))) Prefs::SetInt(SlotKey(i), unclear);
+    // Every slot: each clear-time write is preceded by a read through here, so none is lost.
+    SaveNewStageResults();
     Prefs::SetInt(kNewKey, 1);
   }
   return Prefs::GetInt(SlotKey(stageID));

@@ -6,7 +6,7 @@ class StageResultSL {
   static constexpr int unclear = -1;     // a stage never cleared
   static constexpr int stageCount = 70;  // slots for stage ids 0 to 69
 
-  // -1 for a stage never cleared. The first read prepares the -1 slots.
+  // -1 for a stage never cleared. The first read writes -1 into all slots.
   static int GetStageClearTime(int stageID);
   // Stores the time as given; picking the better one is the caller's job (GetBeatTime).
   static void StageCleard(int stageId, int clearTime);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/resources/json_read.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -65,7 +66,14 @@ void BuildTouchControls(eng::Object& root, const nlohmann::json&) {
 
 void BuildInputManager(eng::Object& root, const nlohmann::json& params) {
   auto* m = root.Add<InputManager>();
-  if (!params.value("touchControls", true)) return;
+  bool touch = true;  // a map's params may hold anything: a wrong kind keeps the default
+  if (auto it = params.is_object() ? params.find("touchControls") : params.end(); it != params.end()) {
+    if (auto b = eng::JsonRead::Bool(*it))
+      touch = *b;
+    else
+      eng::JsonRead::Reject(kInputManagerTemplate, "touchControls", *it, "true or false");
+  }
+  if (!touch) return;
   eng::Object* controls = eng::Instantiate(eng::Templates::Find(kTouchControlsTemplate), &root);
   if (!controls) return;
   // The builder just made them, so the panel's buttons are found in build order.

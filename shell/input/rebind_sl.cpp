@@ -22,7 +22,10 @@ void RebindSL::SaveCurrentOptions(int controlSlider0, int controlSlider1) {
 
 int RebindSL::GetOptions(std::string_view key) {
   if (Prefs::GetInt("OptionsSLnew") == 0) {
-    SaveNewOptions();
+    // As with the settings: after a save reset the control page may already have saved the
+    // sliders without the flag, so only missing ones get their 0.
+    for (const char* k : {"OptionsSLControlSlider0", "OptionsSLControlSlider1"})
+      if (!Prefs::HasKey(k)) Prefs::SetInt(k, 0);
     // Setting the shared flag alone would leave the volumes and toggles unwritten for good when
     // a stage is the first reader after a save reset; the settings store's read writes them.
     OptionsSL::GetOptions(key);

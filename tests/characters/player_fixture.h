@@ -29,8 +29,8 @@ class PlayerStage : public Combat {
   void SetUp() override {
     Combat::SetUp();
     namespace fs = std::filesystem;
-    fs::create_directory_symlink(fs::path(SB_ASSETS_DIR) / "Animators" / "Player",
-                                 rt->assetsRoot() / "Animators" / "Player");
+    test::CopyAssets(fs::path(SB_ASSETS_DIR) / "Animators" / "Player",
+                     rt->assetsRoot() / "Animators" / "Player");
     eng::Input::ReleaseAll();
     InputSettings::LoadBindings();
     eng::CreateObject("Tables")->Add<ReadAllText>();

@@ -60,12 +60,8 @@ class Combat : public ::testing::Test {
     namespace fs = std::filesystem;
     assetsDir = TempDir("assets");
     const fs::path& root = assetsDir.path();
-    for (const char* d : {"Audio", "Data", "Sprites"})
-      if (fs::exists(fs::path(SB_ASSETS_DIR) / d))
-        fs::create_directory_symlink(fs::path(SB_ASSETS_DIR) / d, root / d);
-    fs::create_directories(root / "Animators");
-    fs::create_directory_symlink(fs::path(SB_ASSETS_DIR) / "Animators" / "Effects",
-                                 root / "Animators" / "Effects");
+    for (const char* d : {"Audio", "Data", "Sprites", "Animators/Effects"})
+      if (fs::exists(fs::path(SB_ASSETS_DIR) / d)) CopyAssets(fs::path(SB_ASSETS_DIR) / d, root / d);
     std::ofstream(root / "Animators" / "Fighter.json") << kFighterController;
     eng::RuntimeConfig cfg;
     cfg.frameTime = 1.f / 50.f;  // one physics step per frame

@@ -53,6 +53,26 @@ TEST_F(Effects, CustomEffectsShareOnePoolPerTemplate) {
   EXPECT_EQ(effects->_dynamicEffectPools.size(), 2u);
 }
 
+// Two templates of one name in different folders get a pool each and spawn their own copies.
+TEST_F(Effects, CustomEffectsOfTheSameNameKeepSeparatePools) {
+  MakeManagers();
+  eng::Templates::Register("TestFxA/Spark", [](eng::Object& o, const nlohmann::json&) { o.SetTag("A"); });
+  eng::Templates::Register("TestFxB/Spark", [](eng::Object& o, const nlohmann::json&) { o.SetTag("B"); });
+  eng::Template a = eng::Resources::LoadTemplate("TestFxA/Spark");
+  eng::Template b = eng::Resources::LoadTemplate("TestFxB/Spark");
+  effects->SpawnCustomEffect(a, {0, 0}, {});
+  effects->SpawnCustomEffect(b, {1, 0}, {});
+  effects->SpawnCustomEffect(eng::Resources::LoadTemplate("TestFxB/Spark"), {2, 0}, {});
+  EXPECT_EQ(effects->_dynamicEffectPools.size(), 2u);
+  SimpleObjectPooler* pa = effects->GetOrCreateDynamicPool(a);
+  SimpleObjectPooler* pb = effects->GetOrCreateDynamicPool(b);
+  ASSERT_NE(pa, pb);
+  EXPECT_EQ(pa->PooledCount(), 1u);
+  EXPECT_EQ(pb->PooledCount(), 2u);
+  EXPECT_EQ(eng::FindAllWithTag("A").size(), 1u);
+  EXPECT_EQ(eng::FindAllWithTag("B").size(), 2u);
+}
+
 TEST_F(Effects, StunBarFollowsItsFighterAndGoesWithIt) {
   MakeManagers();
   auto* t = MakeFighter<Target>("Target", {0, 0});

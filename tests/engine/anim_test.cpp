@@ -7,6 +7,7 @@
 
 #include "engine/anim/anim_target.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -168,6 +169,38 @@ TEST_F(Anim, LoopingDoesNotReenterAndFiresEventsEveryCycleAcrossTheLoopPoint) {
             (std::vector<std::string>{"Sprites/Test/Idle_1", "Sprites/Test/Idle_0", "Sprites/Test/Idle_1"}));
 }
 
+// One long frame over a short looping clip fires the event once for every loop it covers.
+TEST_F(Anim, ShortLoopFiresItsEventOncePerLoopInOneLongFrame) {
+  struct Case {
+    const char* name;
+    float clip, frame;
+    int calls;
+  } cases[] = {
+      {"a 0.1 s loop over a 2.5 s frame", 0.1f, 2.5f, 25},
+      {"a 0.01 s loop over a 10 s frame", 0.01f, 10.f, 1000},
+      {"a 0.5 s loop over a 0.3 s frame", 0.5f, 0.3f, 1},
+  };
+  auto root = test::TempDir("anim");
+  std::filesystem::create_directories(root / "Animators");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(root / "Animators" / "Spin.json")
+        << R"({"states": [{"name": "Spin", "loop": true, "length": )" << c.clip << R"(, "events": [{"time": )"
+        << c.clip / 2 << R"(, "method": "Step", "int": 1}]}]})";
+    rt.reset();
+    eng::RuntimeConfig cfg;
+    cfg.assetsRoot = root.path();
+    cfg.frameTime = c.frame;
+    rt = std::make_unique<eng::Runtime>(cfg);
+    g_calls.clear();
+    eng::Object* o = eng::CreateObject("Spinner");
+    o->Add<Receiver>();
+    o->Add<eng::Animator>("Spin");
+    rt->StepFrames(1);
+    EXPECT_EQ(Count("Step1"), c.calls);
+  }
+}
+
 TEST_F(Anim, SelfTransitionAtExitTimeReentersEveryCycleWithoutRepeatingEvents) {
   eng::Animator* a = Make();
   a->Play("Decide");
@@ -311,6 +344,45 @@ TEST_F(Anim, BadOrMissingControllersAreLoggedAndLeaveAnInertAnimator) {
   EXPECT_TRUE(partial->IsInState("A"));
   EXPECT_EQ(partial->controller()->layers[0].transitions.size(), 0u);
   EXPECT_GE(log.Count(eng::LogLevel::Warning), 6);
+}
+
+// Event arguments and state numbers of the wrong kind or range keep their defaults, named once.
+TEST_F(Anim, ControllerFieldsOfTheWrongKindKeepTheirDefaults) {
+  struct Case {
+    const char* name;
+    const char* event;  // fields of the event besides time and method
+    const char* state;  // fields of the state besides name and events
+    int i;
+    float f, length;
+    bool warned;
+  } cases[] = {
+      {"whole int", R"("int": 7)", "", 7, 0.f, 1.f, false},
+      {"int written as a float", R"("int": 7.0)", "", 7, 0.f, 1.f, false},
+      {"fraction for an int", R"("int": 3.7)", "", 0, 0.f, 1.f, true},
+      {"boolean for an int", R"("int": true)", "", 0, 0.f, 1.f, true},
+      {"int past the int range", R"("int": 10000000000)", "", 0, 0.f, 1.f, true},
+      {"float past the float range", R"("float": 1e300)", "", 0, 0.f, 1.f, true},
+      {"string for a float", R"("float": "x")", "", 0, 0.f, 1.f, true},
+      {"length past the float range", R"("int": 1)", R"(, "length": 1e300)", 1, 0.f, 1.f, true},
+      {"length of the wrong kind", R"("int": 1)", R"(, "length": [2])", 1, 0.f, 1.f, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::LogCapture log;
+    std::string text =
+        std::string(R"({"states": [{"name": "S", "events": [{"time": 0.5, "method": "Step", )") + c.event +
+        "}]" + c.state + "}]}";
+    auto ctl = eng::AnimatorController::Parse("Test/Fields" + std::to_string(n++), text);
+    ASSERT_NE(ctl, nullptr);
+    const eng::AnimState& st = ctl->layers.at(0).states.at(0);
+    ASSERT_EQ(st.events.size(), 1u);
+    EXPECT_EQ(st.events[0].arg.i, c.i);
+    EXPECT_EQ(st.events[0].arg.f, c.f);
+    EXPECT_EQ(st.length, c.length);
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), c.warned ? 1 : 0);
+    for (const auto& l : log.lines()) EXPECT_NE(l.text.find("Test/Fields"), std::string::npos) << l.text;
+  }
 }
 
 }  // namespace

@@ -20,6 +20,31 @@ TEST(Math, RoundToIntHalvesToEven) {
   for (auto c : cases) EXPECT_EQ(eng::RoundToInt(c.in), c.out) << c.in;
 }
 
+// Only values past the int range clamp; the largest floats that still fit convert exactly.
+TEST(Math, ToIntClampsOnlyOutsideTheIntRange) {
+  struct Case {
+    const char* name;
+    int (*fn)(float);
+    float in;
+    int out;
+  } cases[] = {
+      {"round, largest float below 2^31", eng::RoundToInt, 2147483520.f, 2147483520},
+      {"floor, largest float below 2^31", eng::FloorToInt, 2147483520.f, 2147483520},
+      {"ceil, largest float below 2^31", eng::CeilToInt, 2147483520.f, 2147483520},
+      {"round, 2^31", eng::RoundToInt, 2147483648.f, INT_MAX},
+      {"floor, 2^31", eng::FloorToInt, 2147483648.f, INT_MAX},
+      {"ceil, 2^31", eng::CeilToInt, 2147483648.f, INT_MAX},
+      {"round, -2^31", eng::RoundToInt, -2147483648.f, INT_MIN},
+      {"floor, -2^31", eng::FloorToInt, -2147483648.f, INT_MIN},
+      {"ceil, -2^31", eng::CeilToInt, -2147483648.f, INT_MIN},
+      {"floor, below -2^31", eng::FloorToInt, -2147483904.f, INT_MIN},
+      {"ceil, infinity", eng::CeilToInt, INFINITY, INT_MAX},
+      {"floor, minus infinity", eng::FloorToInt, -INFINITY, INT_MIN},
+      {"floor, NaN", eng::FloorToInt, NAN, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.fn(c.in), c.out) << c.name;
+}
+
 TEST(Math, FormatFloatIsShortestAndReadsBack) {
   EXPECT_EQ(eng::FormatFloat(120.f), "120");
   EXPECT_EQ(eng::FormatFloat(0.1f), "0.1");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -127,7 +128,6 @@ TEST_F(DataTables, BrokenTableLogsOnceAndIsEmpty) {
   const Case cases[] = {
       {"missing", nullptr},
       {"not JSON", R"({"charStatsNum": 14, "charStats": [)"},
-      {"wrong field type", R"({"charStats": [{"MaximumHP": 400}, {"MaximumHP": "many"}]})"},
       {"not an object", R"([{"MaximumHP": 400}])"},
   };
   for (const Case& c : cases) {
@@ -140,6 +140,73 @@ TEST_F(DataTables, BrokenTableLogsOnceAndIsEmpty) {
     EXPECT_TRUE(t.AllCharStats().charStats.empty());
     EXPECT_TRUE(t.AllCharStats().charStats.empty());
     EXPECT_EQ(ErrorsAbout(cap, "Data/AllCharStats"), 1);
+  }
+}
+
+// A field of the wrong kind or range keeps its default and is named once in the log; the rest
+// of its row and table load as written.
+TEST_F(DataTables, FieldsOfTheWrongKindOrRangeKeepTheirDefault) {
+  struct Case {
+    const char* name;
+    const char* file;   // table under Data/
+    const char* array;  // the table's row array
+    const char* field;
+    const char* value;  // JSON text
+    bool kept;          // the value is used
+    std::function<bool(ReadAllText&, size_t row)> check;
+  };
+  auto hp = [](int v) {
+    return [v](ReadAllText& t, size_t r) { return t.AllCharStats().charStats.at(r).MaximumHP == v; };
+  };
+  auto mass = [](float v) {
+    return [v](ReadAllText& t, size_t r) { return t.AllVehicleData().vehicleData.at(r).Mass == v; };
+  };
+  const Case cases[] = {
+      {"whole number", "AllCharStats", "charStats", "MaximumHP", "400", true, hp(400)},
+      {"whole number written as a float", "AllCharStats", "charStats", "MaximumHP", "400.0", true, hp(400)},
+      {"smallest int", "AllCharStats", "charStats", "MaximumHP", "-2147483648", true, hp(INT_MIN)},
+      {"fraction", "AllCharStats", "charStats", "MaximumHP", "3.7", false, hp(0)},
+      {"boolean", "AllCharStats", "charStats", "MaximumHP", "true", false, hp(0)},
+      {"past the int range", "AllCharStats", "charStats", "MaximumHP", "10000000000", false, hp(0)},
+      {"huge float", "AllCharStats", "charStats", "MaximumHP", "1e300", false, hp(0)},
+      {"string for an int", "AllCharStats", "charStats", "MaximumHP", "\"many\"", false, hp(0)},
+      {"null", "AllCharStats", "charStats", "MaximumHP", "null", false, hp(0)},
+      {"float", "AllVehicleData", "vehicleData", "Mass", "1.5", true, mass(1.5f)},
+      {"past the float range", "AllVehicleData", "vehicleData", "Mass", "1e300", false, mass(0.f)},
+      {"array for a float", "AllVehicleData", "vehicleData", "Mass", "[1]", false, mass(0.f)},
+      {"number for a string", "AllCharSkill", "charSkills", "Name", "5", false,
+       [](ReadAllText& t, size_t r) { return t.AllCharSkill().charSkills.at(r).Name.empty(); }},
+      {"number for a bool", "AllStageInfo", "stageInfos", "CustomLoseBgm", "1", false,
+       [](ReadAllText& t, size_t r) { return !t.AllStageInfo().stageInfos.at(r).CustomLoseBgm; }},
+      {"object for a list", "AllCharSlot", "charSlots", "CharSkills", "{}", false,
+       [](ReadAllText& t, size_t r) { return t.AllCharSlot().charSlots.at(r).CharSkills.empty(); }},
+      {"fraction in a list", "AllCharSlot", "charSlots", "CharSkills", "[4, 2.5, 6]", false,
+       [](ReadAllText& t, size_t r) {
+         return t.AllCharSlot().charSlots.at(r).CharSkills == std::vector<int>{4, 0, 6};
+       }},
+  };
+  size_t row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++row;  // a new row each time: each rejected key is logged once per run
+    std::string rows = "{\"" + std::string(c.field) + "\": 1}";
+    for (size_t i = 1; i < row; ++i) rows += ", {}";
+    rows += ", {\"" + std::string(c.field) + "\": " + c.value + ", \"Unrelated\": 2}";
+    const test::TempFolder rootFolder = test::TempDir("fields");
+    fs::path root = rootFolder.path();
+    WriteFile(root / "Data" / (std::string(c.file) + ".json"),
+              "{\"" + std::string(c.array) + "\": [" + rows + "]}");
+    UseAssets(root);
+    eng::LogCapture cap;
+    ReadAllText& t = Tables();
+    EXPECT_TRUE(c.check(t, row));
+    const std::string key = std::string(c.array) + "[" + std::to_string(row) + "]." + c.field;
+    int named = 0;
+    for (const auto& l : cap.lines())
+      named += l.text.find("'Data/" + std::string(c.file) + "'") != std::string::npos &&
+               l.text.find("'" + key) != std::string::npos;
+    EXPECT_EQ(named, c.kept ? 0 : 1) << key;
+    EXPECT_EQ(cap.Count(eng::LogLevel::Error), 0);
   }
 }
 

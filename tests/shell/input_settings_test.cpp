@@ -108,6 +108,17 @@ TEST_F(LayoutStore, FirstSliderReadAlsoWritesTheSettingsDefaults) {
   EXPECT_EQ(RebindSL::GetOptions("ControlSlider1"), 1);
 }
 
+// After a save reset the control page saves the sliders before anything reads the settings.
+TEST_F(LayoutStore, SlidersSavedAfterAResetSurviveTheFirstRead) {
+  OptionsSL::GetOptions("BgmVolume");
+  OptionsSL::ClearAllPrefs();
+  RebindSL::SaveOptions(3, 2);
+  EXPECT_EQ(RebindSL::GetOptions("ControlSlider0"), 3);
+  EXPECT_EQ(RebindSL::GetOptions("ControlSlider1"), 2);
+  EXPECT_EQ(Prefs::GetInt("OptionsSLnew"), 1);
+  EXPECT_EQ(Prefs::GetInt("OptionsSLBgmVolume", -1), 5);
+}
+
 TEST_F(LayoutStore, FlagAlreadySetAndSlidersAbsentReadsZero) {
   Prefs::SetInt("OptionsSLnew", 1);
   EXPECT_EQ(RebindSL::GetOptions("ControlSlider0"), 0);

@@ -42,6 +42,7 @@ TEST_F(Scores, NothingClearedReadsUnclearedEverywhere) {
 }
 
 TEST_F(Scores, ClearTimesAreCountedSummedAndReadOnceAVisit) {
+  StageResultSL::GetStageClearTime(0);  // as in a stage: the timer reads before a time is written
   StageResultSL::StageCleard(0, 0);
   StageResultSL::StageCleard(5, 65);
   StageResultSL::StageCleard(36, 600);

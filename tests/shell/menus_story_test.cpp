@@ -24,6 +24,7 @@ struct UnlockCase {
 class StoryUnlock : public Story, public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(StoryUnlock, FollowsTheClearsOfTheStageAndTheOneBefore) {
+  StageResultSL::GetStageClearTime(0);  // as in a stage: the timer reads before a time is written
   for (int s : GetParam().cleared) StageResultSL::StageCleard(s, 100);
   Open("Vantor");
   EXPECT_EQ(Screen()->IsStageUnlocked(GetParam().stage), GetParam().open);

@@ -15,6 +15,7 @@ class Versus : public test::FrontEnd {
  protected:
   void SetUp() override {
     FrontEnd::SetUp();
+    StageResultSL::GetStageClearTime(0);  // as in a stage: the timer reads before a time is written
     StageResultSL::StageCleard(37, 90);
     Open("Versus");
     ui = eng::FindFirst<VersusUI>();

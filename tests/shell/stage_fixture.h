@@ -55,11 +55,10 @@ class StageFixture : public ::testing::Test {
     root = rootDir.path();
     const fs::path real(SB_ASSETS_DIR);
     for (const auto& e : fs::directory_iterator(real))
-      if (e.path().filename() != "Data") fs::create_directory_symlink(e.path(), root / e.path().filename());
+      if (e.path().filename() != "Data") CopyAssets(e.path(), root / e.path().filename());
     fs::create_directories(root / "Data");
     for (const auto& e : fs::directory_iterator(real / "Data"))
-      if (e.path().filename() != "AllStageInfo.json")
-        fs::create_symlink(e.path(), root / "Data" / e.path().filename());
+      if (e.path().filename() != "AllStageInfo.json") fs::copy(e.path(), root / "Data" / e.path().filename());
     std::ofstream(root / "Data" / "AllStageInfo.json") << kStageTable;
     eng::RuntimeConfig cfg;
     cfg.frameTime = frameTime;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/physics/body.h"
@@ -18,8 +19,7 @@ class StageMap : public test::DataFixture {
   void UseMaps() {
     mapsDir = test::TempDir("maps");
     root = mapsDir.path();
-    std::filesystem::create_directory_symlink(std::filesystem::path(SB_ASSETS_DIR) / "Animators",
-                                              root / "Animators");
+    test::CopyAssets(std::filesystem::path(SB_ASSETS_DIR) / "Animators", root / "Animators");
     UseAssets(root);
     eng::Log::SetQuiet(true);
   }

@@ -209,7 +209,8 @@ TEST_F(Stores, SaveResetDeletesEverythingAndLaterChoicesSurvive) {
   OptionsSL::SaveOptionsPlayerDiff(1);
   OptionsSL::SaveOptions(2, 9, false, true, false, true);
   OptionsSL::SaveOptions1(true);
-  StageResultSL::StageCleard(3, 50);
+  // A clear time is always written after the timer's read of the old one.
+  StageResultSL::StageCleard(3, StageResultSL::GetBeatTime(3, 50.5f));
 
   EXPECT_EQ(OptionsSL::GetOptions("BgmVolume"), 2);
   EXPECT_EQ(OptionsSL::GetOptions("SfxVolume"), 9);
@@ -221,6 +222,16 @@ TEST_F(Stores, SaveResetDeletesEverythingAndLaterChoicesSurvive) {
   EXPECT_EQ(Prefs::GetInt("OptionsSLnew"), 1);
   EXPECT_EQ(StageResultSL::GetStageClearTime(3), 50);
   EXPECT_EQ(StageResultSL::GetStageClearTime(4), -1);
+}
+
+// The first read writes -1 into every slot, also over a slot that already holds a time.
+TEST_F(Stores, FirstClearTimeReadResetsEverySlot) {
+  Prefs::SetInt("StageResultSLStageClearTime3", 50);
+  Prefs::SetInt("StageResultSLStageClearTime69", 12);
+  EXPECT_EQ(StageResultSL::GetStageClearTime(3), -1);
+  EXPECT_EQ(Prefs::GetInt("StageResultSLStageClearTime69"), -1);
+  StageResultSL::StageCleard(3, 40);
+  EXPECT_EQ(StageResultSL::GetStageClearTime(3), 40);  // later reads leave the slots alone
 }
 
 TEST_F(Stores, ClearTimes) {

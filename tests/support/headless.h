@@ -55,6 +55,13 @@ inline TempFolder TempDir(const std::string& tag) {
   return TempFolder(dir);
 }
 
+// Copies a folder of the real assets into a test's assets root. Copies, not links: resources
+// never follow a link out of the assets folder.
+inline void CopyAssets(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to);
+  std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
 // Fixture base: one runtime per test at 0.1 s... or any frame time the test asks for.
 class Headless : public ::testing::Test {
  protected:

@@ -1,0 +1,108 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace {
+bool EndsWithPng(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png";
+}
+
+std::string SceneList(const std::vector<std::string>& scenes) {
+  std::string s;
+  for (const auto& n : scenes) s += (s.empty() ? "" : ", ") + n;
+  return s;
+}
+}  // namespace
+
+std::string UsageLine() {
+  return "usage: spirit-brawl [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME] "
+         "[--stage N] "
+         "[--hash-frames N] [--help]";
+}
+
+std::string UsageText(const std::vector<std::string>& scenes) {
+  return UsageLine() +
+         "\n"
+         "  --headless             run without a window (600 frames unless --frames says otherwise)\n"
+         "  --frames N             stop after N frames (0 to " +
+         std::to_string(kMaxFrames) +
+         ")\n"
+         "  --screenshot FILE.png  save the last frame as a PNG image\n"
+         "  --scene NAME           start in this scene instead of the title\n"
+         "  --stage N              with --scene Level: play stage N (0 to " +
+         std::to_string(kMaxStage) +
+         ") as a new play\n"
+         "  --hash-frames N        run the combat demo bout headless for N frames and print a hash of\n"
+         "                         its state over every frame (equal on every machine)\n"
+         "  --help                 show this text\n"
+         "scenes: " +
+         SceneList(scenes) + "\n";
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& scenes,
+                      CommandLine& out, std::string& error) {
+  out = CommandLine{};
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--frames" || a == "--hash-frames") {
+      if (!value(v)) return false;
+      int n = -1;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || end != v.data() + v.size() || n < 0 || n > kMaxFrames) {
+        error = a + " needs a whole number from 0 to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
+        return false;
+      }
+      if (a == "--frames") {
+        out.frames = n;
+      } else {
+        out.hashFrames = n;
+        out.headless = true;
+      }
+    } else if (a == "--stage") {
+      if (!value(v)) return false;
+      int n = -1;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || end != v.data() + v.size() || n < 0 || n > kMaxStage) {
+        error = "--stage needs a stage id from 0 to " + std::to_string(kMaxStage) + ", not '" + v + "'";
+        return false;
+      }
+      out.stage = n;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return false;
+      if (!EndsWithPng(v)) {
+        error = "--screenshot writes PNG images: the file name must end in .png, not '" + v + "'";
+        return false;
+      }
+      out.screenshot = v;
+    } else if (a == "--scene") {
+      if (!value(v)) return false;
+      if (std::find(scenes.begin(), scenes.end(), v) == scenes.end()) {
+        error = "no scene named '" + v + "'; scenes: " + SceneList(scenes);
+        return false;
+      }
+      out.scene = v;
+    } else {
+      error = "unknown argument '" + a + "'";
+      return false;
+    }
+  }
+  return true;
+}
