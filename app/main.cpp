@@ -16,15 +16,17 @@
 #include "shell/scenes/combat_demo_scene.h"
 #include "shell/scenes/effects_demo_scene.h"
 #include "shell/scenes/options_scene.h"
+#include "shell/scenes/player_arena_scene.h"
+#include "shell/scenes/title_scene.h"
 
 namespace {
 struct Options {
   bool headless = false;
   int frames = -1;  // -1: until quit
   std::string screenshot;
-  std::string scene;    // empty: the demo scene
-  int stage = -1;       // >= 0: play this stage id (with --scene Level)
+  std::string scene;    // empty: the title
   int hashFrames = -1;  // >= 0: print the state hash of a scripted bout after that many frames
+  int stage = -1;       // >= 0: play this stage id (with --scene Level)
 };
 
 Options Parse(int argc, char** argv) {
@@ -38,11 +40,11 @@ Options Parse(int argc, char** argv) {
       o.screenshot = argv[++i];
     } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
       o.scene = argv[++i];
-    } else if (std::strcmp(argv[i], "--stage") == 0 && i + 1 < argc) {
-      o.stage = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--hash-frames") == 0 && i + 1 < argc) {
       o.hashFrames = std::max(0, std::atoi(argv[++i]));
       o.headless = true;
+    } else if (std::strcmp(argv[i], "--stage") == 0 && i + 1 < argc) {
+      o.stage = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--help") == 0) {
       std::printf(
           "usage: spirit-brawl [--headless] [--frames N] [--screenshot PATH] [--scene NAME]\n"
@@ -50,10 +52,11 @@ Options Parse(int argc, char** argv) {
           "  --headless         run without a window (600 frames unless --frames says otherwise)\n"
           "  --frames N         stop after N frames\n"
           "  --screenshot PATH  save the last frame as a PNG\n"
-          "  --scene NAME       start in a registered scene (\"Options\") instead of the demo\n"
-          "  --stage N          with --scene Level: play stage N as a new play\n"
+          "  --scene NAME       start in a registered scene (\"EngineDemo\", \"Options\") instead of the "
+          "title\n"
           "  --hash-frames N    run the combat demo bout headless for N frames and print a hash of\n"
-          "                     its state over every frame (equal on every machine)\n");
+          "                     its state over every frame (equal on every machine)\n"
+          "  --stage N          with --scene Level: play stage N as a new play\n");
       std::exit(0);
     }
   }
@@ -131,9 +134,10 @@ int main(int argc, char** argv) {
   OptionsScene::Register();
   CombatDemoScene::Register();
   EffectsDemoScene::Register();
+  PlayerArenaScene::Register();
   std::string first = !opt.scene.empty()    ? opt.scene
                       : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
-                                            : std::string(kDemoScene);
+                                            : std::string(TitleScene::kName);
   if (!eng::Scenes::Has(first)) {
     std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());
     return 2;

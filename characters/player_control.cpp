@@ -36,6 +36,7 @@ constexpr std::array<RiskCard, 4> kRiskCards{{
 
 PlayerControl::PlayerControl() {
   BindMethod("AnimRiseExit", &PlayerControl::AnimRiseExit);
+  BindMethod("EndAttackCD", &PlayerControl::EndAttackCD);
 }
 
 PlayerControl::~PlayerControl() = default;

@@ -113,6 +113,9 @@ class PlayerControl : public Unit {
   void GetRiskCard(int id);
 
   // ---- per-frame step, movement and jumps ----
+  // After the input manager's step, so Down and Up are seen in the frame they happen.
+  static constexpr int kUpdateOrder = -500;
+  int UpdateOrder() const override { return kUpdateOrder; }
   void Update() override;
   virtual void MoveAnim(int i);
   void SetFacingRight(bool b);
@@ -207,7 +210,9 @@ class PlayerControl : public Unit {
   void ArrivePolnareff();
   void ArriveCaesar();
 
-  eng::Routine BossPlayerAudioTrue();
+  // The attack wait: a timed call, so it ends even if the character is switched off meanwhile.
+  void BossPlayerAudioTrue();
+  void EndAttackCD() { _attackCD = false; }
   eng::Routine AnimatorSpeedBack(float dur);
   eng::Routine AnimatorSpeed1After(float dur);
   void KnockbackAway(float d, int type);

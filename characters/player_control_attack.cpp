@@ -48,14 +48,13 @@ void PlayerControl::BButtonDown() {
 
 bool PlayerControl::AttackCD() {
   if (_attackCD) return true;
-  StartRoutine(BossPlayerAudioTrue());
+  BossPlayerAudioTrue();
   return false;
 }
 
-eng::Routine PlayerControl::BossPlayerAudioTrue() {
+void PlayerControl::BossPlayerAudioTrue() {
   _attackCD = true;
-  co_await attackWFS;
-  _attackCD = false;
+  Invoke("EndAttackCD", attackWFS.seconds);
 }
 
 void PlayerControl::Attack() {

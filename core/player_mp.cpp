@@ -15,6 +15,7 @@ void PlayerMP::Update() {
 
 void PlayerMP::InitMp(int mp) {
   if (SliderPlayer* sp = eng::FindFirst<SliderPlayer>()) mpSlider = sp->GetMpSlider();
+  shownMP_ = shownMax_ = -1;  // a new bar shows the pool at once
   MaximumMP = mp;
   RefreshBar();
 }
@@ -73,5 +74,9 @@ void PlayerMP::GodsStrength(float dur) {
 }
 
 void PlayerMP::RefreshBar() {
-  if (UISlider* s = mpSlider.get()) s->UpdateValue(CurrentMP, MaximumMP);
+  UISlider* s = mpSlider.get();
+  if (!s || (CurrentMP == shownMP_ && MaximumMP == shownMax_)) return;
+  shownMP_ = CurrentMP;
+  shownMax_ = MaximumMP;
+  s->UpdateValue(CurrentMP, MaximumMP);
 }

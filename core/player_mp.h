@@ -15,6 +15,8 @@ class PlayerMP : public eng::Component {
   float timer = 0.f;
   bool godsStrengthRegening = true;
 
+  // Steps with the player's own per-frame step.
+  int UpdateOrder() const override { return -500; }
   void Update() override;
 
   void InitMp(int mp);
@@ -38,4 +40,5 @@ class PlayerMP : public eng::Component {
   eng::Routine RegeningPause(float dur);
   eng::RoutineHandle regeningCoroutine_;
   void RefreshBar();
+  int shownMP_ = -1, shownMax_ = -1;  // what the bar shows: an unchanged pool leaves it alone
 };

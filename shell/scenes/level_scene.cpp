@@ -5,10 +5,10 @@
 #include "shell/audio/sound_manager.h"
 #include "shell/data/read_all_text.h"
 #include "shell/input/input_templates.h"
+#include "shell/menus/character_panel.h"
 #include "shell/menus/menu_builder.h"
 #include "shell/stage/camera_controller.h"
 #include "shell/stage/level_manager.h"
-#include "shell/stage/loading_ui.h"
 #include "shell/stage/lose_ui.h"
 #include "shell/stage/stage_content.h"
 #include "shell/stage/stats_fps.h"
@@ -42,12 +42,14 @@ void LevelScene::Build() {
   Place("UI/GameTimer");
   Place("UI/GameEvent");
   Place("UI/DialogueBox");
-  Place(LoadingUI::kTemplatePath);
 
   eng::Object* canvas = MenuBuilder::Canvas("StageCanvas", 20);
   BuildPauseMenu(*canvas);
   VictoryUI* victory = BuildVictoryPanel(*canvas);
   LoseUI* lose = BuildLosePanel(*canvas);
+  // The pause menu's "change character" opens the character panel over the paused stage.
+  eng::Object* panels = MenuBuilder::Canvas("CharacterCanvas", 30);
+  character_panel::Create(*panels);
 
   eng::Object* managers = eng::CreateObject("LevelManagers");
   managers->Add<TimeScale>();

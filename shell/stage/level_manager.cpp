@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/player_control.h"
+#include "characters/player_kits.h"
 #include "engine/prefs/prefs.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/data/collection_sl.h"
@@ -78,17 +79,18 @@ eng::Routine LevelManager::MakePlayer() {
   }
   if (row_.Player != 1) {
     if (row_.Player == 2) {
-      eng::Template t = eng::Resources::LoadTemplate(kFixedCharacter);
-      if (t) eng::Instantiate(t, eng::Vec3(2.f, 4.f, 0.f));
+      if (eng::Template t = PlayerKits::LoadTemplate(kFixedCharacter))
+        eng::Instantiate(t, eng::Vec3(2.f, 4.f, 0.f));
     } else {
       int id = TempData::GetCharacterID();
-      if (id < 0 || id >= kCharacterCount) {
+      const PlayerKit* kit = PlayerKits::Find(id);
+      if (!kit) {
         NoPlayer("character id " + std::to_string(id) + " is outside 0-13");
         co_return;
       }
-      eng::Template t = eng::Resources::LoadTemplate(kCharacterTemplates[id]);
+      eng::Template t = PlayerKits::LoadTemplate(id);
       if (!t) {
-        NoPlayer("no template '" + std::string(kCharacterTemplates[id]) + "'");
+        NoPlayer("no template '" + std::string(kit->templatePath) + "'");
         co_return;
       }
       player = eng::Instantiate(t, eng::Vec3(TempData::GetRespawnPoint(), 0.f));

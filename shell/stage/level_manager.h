@@ -2,8 +2,6 @@
 // The stage director of the "Level" scene: reads the stage row, starts its music, builds its map,
 // arms the camera, makes the character a second later and runs the clock; owns the three stage-end
 // events, of which only the first counts, and carries out victory and defeat.
-#include <array>
-#include <string_view>
 
 #include "core/singleton.h"
 #include "engine/audio/audio_clip.h"
@@ -13,13 +11,7 @@
 
 class LevelManager : public Singleton<LevelManager> {
  public:
-  static constexpr int kCharacterCount = 14;
-  // Character templates by character id.
-  static constexpr std::array<std::string_view, kCharacterCount> kCharacterTemplates = {
-      "Player/Jot",         "Player/Kak", "Player/Pol", "Player/Avdol", "Player/Dio",
-      "Player/Tanjirou",    "Player/Jln", "Player/Jos", "Player/Diego", "Player/Grn",
-      "Player/GyroZeppeli", "Player/Jnt", "Player/Jsk", "Player/Caesar"};
-  static constexpr std::string_view kFixedCharacter = "Player/Pol";  // stage rows with Player 2
+  static constexpr int kFixedCharacter = 2;  // stage rows with Player 2 play this character
   static constexpr float kMakePlayerDelay = 1.f;
   static constexpr float kVictoryDelay = 5.f;
 

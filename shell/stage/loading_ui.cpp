@@ -1,6 +1,5 @@
 #include "shell/stage/loading_ui.h"
 
-#include "engine/anim/animator.h"
 #include "shell/audio/sound_manager.h"
 
 void LoadingUI::OnEnable() {
@@ -13,5 +12,6 @@ void LoadingUI::OnDisable() {
 
 void LoadingUI::Loading() {
   if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(loading, {});
-  if (auto* a = object().Get<eng::Animator>()) a->SetTrigger("exit");
+  if (!anim) anim = object().Get<eng::Animator>();
+  if (eng::Animator* a = anim.get()) a->SetTrigger("exit");
 }

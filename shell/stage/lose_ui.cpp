@@ -1,7 +1,7 @@
 #include "shell/stage/lose_ui.h"
 
 #include "shell/audio/sound_manager.h"
-#include "shell/stage/load_scene.h"
+#include "shell/scenes/load_scene.h"
 
 void LoseUI::OnLose() {
   if (eng::ui::Text* t = text.get()) t->SetText("重新开始");

@@ -236,7 +236,9 @@ class MapReader {
     std::string path = Str(e, "template");
     eng::Vec2 pos;
     if (path.empty() || !Vec(e, "pos", pos)) return Fault(where + " needs \"template\" and \"pos\"");
-    eng::Template t = eng::Resources::LoadTemplate(path);
+    // A map may place another map file as a part of itself.
+    eng::Template t =
+        path.starts_with(MapBuilder::kPrefix) ? MapBuilder::Load(path) : eng::Resources::LoadTemplate(path);
     if (!t) return Fault(where + ": no template '" + path + "'");
     auto params = e.find("params");
     if (params != e.end() && params->is_object()) t = t.WithParams(*params);
@@ -268,6 +270,12 @@ void MapBuilder::Build(eng::Object& root, std::string_view name) {
     reader.Fault("not a map name; the arena stays empty");
     return;
   }
+  // A map that places itself, directly or not, would never end.
+  static int depth = 0;
+  if (depth >= kMaxNesting) {
+    reader.Fault("maps placed inside maps go deeper than " + std::to_string(kMaxNesting) + "; left out");
+    return;
+  }
   std::optional<std::string> text = eng::Resources::LoadText(path);
   if (!text) {
     reader.Fault("no such file; the arena stays empty");
@@ -278,5 +286,7 @@ void MapBuilder::Build(eng::Object& root, std::string_view name) {
     reader.Fault("not valid JSON; the arena stays empty");
     return;
   }
+  ++depth;
   reader.Run(doc);
+  --depth;
 }

@@ -28,6 +28,7 @@ class MapBuilder {
  public:
   static constexpr std::string_view kPrefix = "Map/";
   static constexpr std::string_view kFolder = "Maps/";
+  static constexpr int kMaxNesting = 4;  // maps placed by maps, as "objects" with a "Map/..." template
 
   // The template for "Map/<name>", registered on first request; never empty.
   static eng::Template Load(std::string_view path);

@@ -3,8 +3,9 @@
 #include "shell/audio/sound_manager.h"
 #include "shell/data/temp_data.h"
 #include "shell/input/control_manager.h"
+#include "shell/menus/character_ui.h"
+#include "shell/scenes/load_scene.h"
 #include "shell/stage/level_manager.h"
-#include "shell/stage/load_scene.h"
 #include "shell/stage/time_scale.h"
 #include "shell/stage/victory_ui.h"
 
@@ -96,7 +97,11 @@ void MenuUI::AnimMenuOff() {
   if (eng::ui::RectTransform* r = rect.get()) r->SetAnchoredPosition(kClosedPosition);
   switch (offType) {
     case 1:
-      // The character panel comes with the selection screens; without one the game resumes.
+      // The game stays paused until the panel confirms (onTimeScale1) or goes back (onUiSwitch).
+      if (!CharacterUI::onUiSwitch.Empty()) {
+        CharacterUI::onUiSwitch.Raise(0);
+        break;
+      }
       eng::Log::Warning("MenuUI: no character panel in this scene; resuming");
       [[fallthrough]];
     case 0:

@@ -9,7 +9,6 @@
 #include "shell/stage/digit_sprites.h"
 #include "shell/stage/game_event.h"
 #include "shell/stage/game_timer.h"
-#include "shell/stage/loading_ui.h"
 #include "shell/stage/lose_ui.h"
 #include "shell/stage/menu_ui.h"
 #include "shell/stage/stats_fps.h"
@@ -113,16 +112,6 @@ void BuildStatsFPS(Object& root, const nlohmann::json&) {
   Anchor(s->text->object(), {0.f, 1.f});
 }
 
-void BuildLoading(Object& root, const nlohmann::json&) {
-  OwnCanvas(root, 50);
-  ui::Image* cover = MenuBuilder::FullPanel("Cover", &root, {0, 0, 0, 0});
-  cover->SetRaycastTarget(false);
-  auto* l = cover->object().Add<LoadingUI>();
-  l->loading = eng::Resources::LoadClip("Audio/Placeholder/blip");
-  MenuBuilder::Label("Text", &cover->object(), "加载中……", {0, 0}, {600, 100}, 56.f);
-  AddAnimator(cover->object(), "UI/Loading", true);
-}
-
 // A dark panel over the screen whose "Content" child the animator shows.
 Object* EndPanel(Object& canvas, const char* name, const char* controller, const char* title) {
   ui::Image* shade = MenuBuilder::FullPanel(name, &canvas, {0, 0, 0, 0});
@@ -139,6 +128,7 @@ MenuUI* BuildPauseMenu(Object& canvas) {
   ui::Button* menu = MenuBuilder::Button("BtnMenu", &canvas, "II", {-30, -30}, {110, 110});
   Anchor(menu->object(), {1.f, 1.f});
   ui::Image* panel = MenuBuilder::Panel("MenuUI", &canvas, MenuUI::kClosedPosition, {760, 720});
+  panel->SetRaycastTarget(false);  // clear while closed; only its buttons take the pointer
   Object* content = ui::CreateUIObject("Content", &panel->object());
   ui::RectOf(*content).SetStretch();
   MenuBuilder::Label("Title", content, "暂停", {0, 270}, {600, 100}, 64.f);
@@ -175,7 +165,6 @@ void RegisterStageContent() {
   eng::Templates::Register(GameEvent::kTemplatePath, BuildGameEvent);
   eng::Templates::Register(DialogueBox::kTemplatePath, BuildDialogueBox);
   eng::Templates::Register(StatsFPS::kTemplatePath, BuildStatsFPS);
-  eng::Templates::Register(LoadingUI::kTemplatePath, BuildLoading);
 }
 
 namespace {

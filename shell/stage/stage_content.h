@@ -1,6 +1,6 @@
 #pragma once
 // Object templates of the stage screen: the clock display, the five-to-one countdown, the event
-// banner, the dialogue box, the frames-per-second counter and the loading overlay; and the
+// banner, the dialogue box and the frames-per-second counter; and the
 // builders of the pause, victory and defeat panels that the "Level" scene places on its canvas.
 #include "engine/core/engine.h"
 

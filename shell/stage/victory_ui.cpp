@@ -2,7 +2,7 @@
 
 #include "shell/audio/sound_manager.h"
 #include "shell/data/temp_data.h"
-#include "shell/stage/load_scene.h"
+#include "shell/scenes/load_scene.h"
 
 void VictoryUI::OnVictory() {
   if (eng::Animator* a = object().Get<eng::Animator>()) a->Play("toOn");

@@ -57,7 +57,6 @@ TEST_F(StageClock, CountdownEndsTheStageOnceAndNeverGoesBelowZero) {
 
 TEST_F(StageClock, StopwatchGoesOnFromTheCheckpointAndStopsAtTheEnd) {
   // A retry from a checkpoint: the play's records stay, the clock resumes from its saved time.
-  EnsureCharacters();
   TempData::InitLevel(0, test::kStopwatch);
   TempData::SetTempClearTime(125.f);
   rt->LoadSceneNow(LevelScene::kName);

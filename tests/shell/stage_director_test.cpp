@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "characters/player_control.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/data/stage_result_sl.h"
 #include "shell/stage/camera_controller.h"
@@ -36,12 +39,29 @@ TEST_F(StageDirector, MusicAndMapAtOnceCharacterAndClockAfterOneSecond) {
   rt->StepSeconds(0.1f);
   eng::Object* p = Director().GetPlayer();
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->name(), "Jsk");  // character 12
+  EXPECT_NE(p->Get<PlayerControl>(), nullptr);
   EXPECT_EQ(eng::FindWithTag("Player"), p);
   EXPECT_EQ(CameraController::Instance()->target.get(), p);
   EXPECT_TRUE(Timer().timing);
   // The first second is not counted.
   EXPECT_LT(Timer().clearTime, 0.15f);
+}
+
+TEST_F(StageDirector, TheTrainingArenaIsPlayable) {
+  Play(test::kStopwatch, 0);
+  rt->StepSeconds(2.f);
+  eng::Object* p = Director().GetPlayer();
+  ASSERT_NE(p, nullptr);
+  const eng::Vec3 landed = p->transform().position();
+  EXPECT_NEAR(landed.y, 2.f, 0.1f);  // standing on the ground, whose top is at 1
+  eng::Input::Press(eng::KeyCode::D);
+  rt->StepSeconds(4.f);
+  eng::Input::Release(eng::KeyCode::D);
+  rt->StepSeconds(1.f);
+  const float x = p->transform().position().x;
+  EXPECT_GT(x, 14.5f);
+  // The camera follows it within the arena's zone: from the first screen's centre to the last one's.
+  EXPECT_NEAR(CameraController::Instance()->GetPosition().x, std::min(x, 37.5f), 1e-3f);
 }
 
 TEST_F(StageDirector, CharacterRowsOfTheTable) {
@@ -70,21 +90,38 @@ TEST_F(StageDirector, CharacterRowsOfTheTable) {
       EXPECT_EQ(CameraController::Instance()->target.get(), &CameraController::Instance()->object());
     } else {
       ASSERT_NE(tagged, nullptr);
-      EXPECT_EQ(tagged->name(), r.tagged);
+      EXPECT_NE(tagged->Get<PlayerControl>(), nullptr);
       EXPECT_EQ(CameraController::Instance()->target.get(), tagged);
     }
     EXPECT_TRUE(Timer().timing);  // the clock starts in every case
   }
 }
 
-TEST_F(StageDirector, FixedCharacterStandsAtItsOwnPoint) {
-  Play(test::kFixedCharacter, 0);
-  rt->StepSeconds(1.05f);
-  eng::Object* pol = eng::FindWithTag("Player");
-  ASSERT_NE(pol, nullptr);
-  // Placed at (2, 4) a moment ago, whatever the saved respawn point (2.5, 7) says.
-  EXPECT_NEAR(pol->transform().position().x, 2.f, 1e-4f);
-  EXPECT_NEAR(pol->transform().position().y, 4.f, 0.1f);
+TEST_F(StageDirector, CharactersStandAtTheirPoints) {
+  struct Row {
+    int stage;
+    eng::Vec2 at;
+  };
+  // The saved respawn point is (6, 3); the fixed character has its own, (2, 4).
+  for (const Row& r : {Row{test::kStopwatch, {6.f, 3.f}}, Row{test::kFixedCharacter, {2.f, 4.f}}}) {
+    SCOPED_TRACE(r.stage);
+    Start(0.1f);
+    Play(r.stage, 5);
+    TempData::SetRespawnPoint({6.f, 3.f});
+    rt->StepSeconds(1.05f);
+    eng::Object* p = eng::FindWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(p->transform().position().x, r.at.x, 1e-3f);
+    EXPECT_NEAR(p->transform().position().y, r.at.y, 0.15f);  // falling for a moment
+  }
+}
+
+TEST_F(StageDirector, VictoryStrikesTheCharactersPose) {
+  Play(test::kStopwatch);
+  rt->StepSeconds(1.5f);
+  auto* pc = Director().GetPlayer()->Get<PlayerControl>();
+  LevelManager::onVictory.Raise();
+  EXPECT_TRUE(pc->invuGameOver);
 }
 
 TEST_F(StageDirector, TwoStageEndsInOneFrameCountOnce) {

@@ -10,8 +10,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
-#include "engine/physics/body.h"
-#include "engine/physics/collider.h"
 #include "shell/data/temp_data.h"
 #include "shell/input/control_manager.h"
 #include "shell/scenes/level_scene.h"
@@ -72,22 +70,9 @@ class StageFixture : public ::testing::Test {
 
   // What a mode screen and the character panel record, then the stage scene.
   void Play(int stageID, int characterID = 0) {
-    EnsureCharacters();
     TempData::InitLevel(0, stageID);
     TempData::SetCharacterID(characterID);
     rt->LoadSceneNow(LevelScene::kName);
-  }
-
-  // Until every kit has its template, the ids without one get a plain body tagged "Player".
-  static void EnsureCharacters() {
-    auto stand_in = [](eng::Object& o, const nlohmann::json&) {
-      o.SetTag("Player");
-      o.SetLayer(eng::Layers::NameToLayer("Player1"));
-      o.Add<eng::Body>(eng::BodyType::Dynamic)->SetFreezeRotation(true);
-      o.Add<eng::BoxCollider>(eng::Vec2(1.f, 2.f));
-    };
-    for (std::string_view path : LevelManager::kCharacterTemplates)
-      if (!eng::Templates::Has(path)) eng::Templates::Register(path, stand_in);
   }
 
   static LevelManager& Director() { return *LevelManager::Instance(); }

@@ -1,4 +1,4 @@
-#include "shell/stage/load_scene.h"
+#include "shell/scenes/load_scene.h"
 
 std::shared_ptr<eng::AsyncLoad> LoadScene::Main() {
   return eng::LoadSceneAsync(kMainIndex);
