@@ -27,6 +27,7 @@ struct Options {
   std::string scene;    // empty: the title
   int hashFrames = -1;  // >= 0: print the state hash of a scripted bout after that many frames
   int stage = -1;       // >= 0: play this stage id (with --scene Level)
+  int character = -1;   // >= 0: play this character id (Level and PlayerArena)
 };
 
 Options Parse(int argc, char** argv) {
@@ -45,6 +46,8 @@ Options Parse(int argc, char** argv) {
       o.headless = true;
     } else if (std::strcmp(argv[i], "--stage") == 0 && i + 1 < argc) {
       o.stage = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--character") == 0 && i + 1 < argc) {
+      o.character = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--help") == 0) {
       std::printf(
           "usage: spirit-brawl [--headless] [--frames N] [--screenshot PATH] [--scene NAME]\n"
@@ -56,7 +59,8 @@ Options Parse(int argc, char** argv) {
           "title\n"
           "  --hash-frames N    run the combat demo bout headless for N frames and print a hash of\n"
           "                     its state over every frame (equal on every machine)\n"
-          "  --stage N          with --scene Level: play stage N as a new play\n");
+          "  --stage N          with --scene Level: play stage N as a new play\n"
+          "  --character N      with --scene Level or PlayerArena: play character N (0 to 13)\n");
       std::exit(0);
     }
   }
@@ -143,6 +147,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (opt.stage >= 0) TempData::InitLevel(0, opt.stage);  // what a mode screen records
+  if (opt.character >= 0) {
+    TempData::SetCharacterID(opt.character);  // what the character panel records
+    PlayerArenaScene::characterID = opt.character;
+  }
   runtime.LoadSceneNow(first);
   if (opt.hashFrames >= 0) return RunHash(runtime, opt.hashFrames);
   return opt.headless ? RunHeadless(runtime, opt) : RunWindowed(runtime, opt);
