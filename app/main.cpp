@@ -14,7 +14,6 @@
 #include "engine/render/render_system.h"
 #include "shell/data/temp_data.h"
 #include "shell/scenes/combat_demo_scene.h"
-#include "shell/scenes/effects_demo_scene.h"
 #include "shell/scenes/options_scene.h"
 #include "shell/scenes/player_arena_scene.h"
 #include "shell/scenes/title_scene.h"
@@ -137,7 +136,6 @@ int main(int argc, char** argv) {
   RegisterDemoScene();
   OptionsScene::Register();
   CombatDemoScene::Register();
-  EffectsDemoScene::Register();
   PlayerArenaScene::Register();
   std::string first = !opt.scene.empty()    ? opt.scene
                       : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
