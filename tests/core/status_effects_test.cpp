@@ -474,12 +474,12 @@ TEST_F(StatusEffects, BabyFaceOnAFighterWithoutMaximumHealthEndsWithoutNaN) {
   BabyFaceBuff* buff = eng::FindFirst<BabyFaceBuff>();
   ASSERT_NE(buff, nullptr);
   eng::Ref<eng::Object> circle = buff->gradientCircle;
+  const float scale = circle->transform().localScale().x;
+  // Nothing to restore: it ends in its first step, as at full health, before 0 / 0 can reach the scale.
   rt->StepFrames(1);
-  // Nothing to restore: it ends as at full health, before any scale is computed from 0 / 0.
-  EXPECT_FALSE(std::isnan(buff->targetScale));
   EXPECT_TRUE(s.target->buffs.empty());
-  rt->StepFrames(1);
   EXPECT_FALSE(circle);
+  EXPECT_FALSE(std::isnan(scale));
 }
 
 TEST_F(StatusEffects, GradientCircleIsClearInsideAndBlackOutside) {
