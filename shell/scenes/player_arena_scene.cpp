@@ -18,7 +18,6 @@
 #include "shell/input/input_templates.h"
 #include "shell/stage/camera_controller.h"
 #include "shell/stage/game_timer.h"
-#include "shell/stage/level_manager.h"
 #include "shell/stage/time_scale.h"
 
 namespace {
@@ -239,7 +238,7 @@ void PlayerArenaScene::Build() {
     eng::Instantiate(t.WithParams({{"touchControls", false}}));
   eng::CreateObject("TimeScale")->Add<TimeScale>();
   eng::CreateObject("GameTimer")->Add<GameTimer>()->timing = true;
-  eng::CreateObject("LevelManager")->Add<LevelManager>();
+  // No stage director: it would build the saved stage's map and a second character here.
   BuildCamera();
   BuildArena();
 

@@ -2,6 +2,7 @@
 // facets, the spirit's four hit areas; and the summon base's ten-second life in its pool.
 #include "characters/jotaro/jotaro.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@
 #include "core/damager.h"
 #include "core/object_pooler.h"
 #include "shell/data/collection_sl.h"
+#include "shell/input/input_settings.h"
+#include "shell/scenes/player_arena_scene.h"
 #include "shell/stage/time_scale.h"
 #include "tests/characters/player_fixture.h"
+#include "tests/support/headless.h"
 
 namespace {
 
@@ -312,6 +316,57 @@ TEST_F(Summons, ReturnToThePoolAfterTenSecondsAndReviveOnTheNextCall) {
     PlayerSummon* again = Call();
     EXPECT_EQ(again, s) << "the pool hands back the same ally";
   }
+}
+
+// ---- the arena ----
+
+class JotaroArena : public test::Headless {
+ protected:
+  void SetUp() override {
+    Start(1.f / 50.f);
+    eng::Input::ReleaseAll();
+    InputSettings::LoadBindings();
+    PlayerArenaScene::characterID = Jotaro::kCharacterID;
+  }
+  void TearDown() override {
+    PlayerArenaScene::characterID = -1;
+    Headless::TearDown();
+  }
+};
+
+// Played from the keyboard: walk up to the slime, punch, rush when the mana is there.
+TEST_F(JotaroArena, PlaysAgainstTheSlimeWithHisSpiritBesideHim) {
+  rt->LoadSceneNow(PlayerArenaScene::kName);
+  auto* director = eng::FindFirst<PlayerArenaDirector>();
+  ASSERT_NE(director, nullptr);
+  auto* j = dynamic_cast<Jotaro*>(director->player.get());
+  ArenaSlime* slime = director->slime.get();
+  ASSERT_TRUE(j && slime);
+  eng::Object& spirit = j->standStarP->object();
+  EXPECT_TRUE(spirit.IsActiveInScene());
+  EXPECT_NE(spirit.Get<eng::SpriteRenderer>()->sprite(), nullptr);
+
+  int rushes = 0;
+  bool stunned = false;
+  for (int frame = 0; frame < 50 * 30 && j->IsAlive() && slime->IsAlive(); ++frame) {
+    for (KeyCode k : {KeyCode::A, KeyCode::D, KeyCode::J, KeyCode::I}) eng::Input::Release(k);
+    const float dx = slime->Position2D().x - j->Position2D().x;
+    if (std::fabs(dx) > 2.f) {
+      eng::Input::Press(dx > 0.f ? KeyCode::D : KeyCode::A);
+    } else if (frame % 2 == 0) {
+      if (j->playerMP->CurrentMP >= j->MpCost) {
+        eng::Input::Press(KeyCode::I);
+        ++rushes;
+      } else {
+        eng::Input::Press(KeyCode::J);
+      }
+    }
+    rt->StepFrames(1);
+    stunned = stunned || slime->charState == AI::CharState::oraora;
+  }
+  EXPECT_FALSE(slime->IsAlive()) << "the slime fell first";
+  EXPECT_GT(rushes, 0);
+  EXPECT_TRUE(stunned) << "a rush caught the slime";
 }
 
 }  // namespace
