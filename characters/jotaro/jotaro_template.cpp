@@ -45,6 +45,7 @@ Damager* MakeHitArea(eng::Object& spirit, const HitArea& area) {
   d->size = area.size;
   d->Layers = eng::Layers::GetMask({"Player2"});
   d->attacker = &spirit;  // the spirit's critical strike listens for its own hits
+  d->damagerHitEffect = box->Add<DamagerHitEffectHit>();
   auto* sr = box->Add<eng::SpriteRenderer>();
   sr->SetSprite(std::string_view("Sprites/StarP/Fist"));
   sr->SetSize(area.size);
