@@ -37,7 +37,6 @@ constexpr float kFighterY = kGroundTop + 1.f;  // fighters are two units tall, p
 constexpr float kWallX = 11.f;                 // inner faces of the side walls
 constexpr float kWalkLimit = 10.f;
 constexpr float kReach = 2.4f;  // distance at which either side swings
-constexpr const char* kController = "Fighters/Dummy";
 
 // ---- generated art: the floor tiles and the swept area of a swing ----
 
@@ -382,8 +381,8 @@ class DemoSlime : public DemoFighter<AI> {
 };
 
 template <class T>
-T* MakeFighter(const char* name, const char* layer, const char* tag, const char* sprite, Vec2 pos,
-               bool faceRight) {
+T* MakeFighter(const char* name, const char* layer, const char* tag, const char* sprite,
+               const char* controller, Vec2 pos, bool faceRight) {
   eng::Object* o = eng::CreateObject(name);
   o->SetActive(false);  // fields and companions first, then the hooks
   o->SetLayer(eng::Layers::NameToLayer(layer));
@@ -392,7 +391,7 @@ T* MakeFighter(const char* name, const char* layer, const char* tag, const char*
   auto* sr = o->Add<eng::SpriteRenderer>();
   sr->SetSprite(sprite);
   sr->SetSortingOrder(5);
-  o->Add<eng::Animator>(kController);
+  o->Add<eng::Animator>(controller);
   o->Add<eng::BoxCollider>(Vec2(1.f, 2.f));
   T* u = o->Add<T>();
   u->Face(faceRight);
@@ -581,11 +580,13 @@ void CombatDemoScene::Build() {
   const Vec2 heroStart(-6.f, kFighterY), enemyStart(6.f, kFighterY);
   eng::SpritePtr slash = MakeSlash();
   // The hero first: the enemy looks for the "Player" tag when it wakes.
-  auto* hero = MakeFighter<DemoHero>("Hero", "Player1", "Player", "Sprites/Demo/Hero", heroStart, true);
+  auto* hero = MakeFighter<DemoHero>("Hero", "Player1", "Player", "Sprites/Demo/Hero", "Fighters/DemoHero",
+                                     heroStart, true);
   hero->Arm("Player2", {2.2f, 1.8f}, kReach + 0.4f, Color(0.75f, 0.95f, 1.f, 0.85f), slash);
   auto* pilot = hero->object().Add<DemoPilot>();
   pilot->hero = hero;
-  auto* slime = MakeFighter<DemoSlime>("Slime", "Player2", "AI", "Sprites/Demo/Slime", enemyStart, false);
+  auto* slime = MakeFighter<DemoSlime>("Slime", "Player2", "AI", "Sprites/Demo/Slime", "Fighters/DemoSlime",
+                                       enemyStart, false);
   slime->Arm("Player1", {2.f, 1.6f}, kReach + 0.3f, Color(0.7f, 1.f, 0.45f, 0.85f), slash);
   pilot->foe = slime;
   hero->object().SetActive(true);

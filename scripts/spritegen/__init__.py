@@ -1,0 +1,1 @@
+"""Deterministic pixel-art generator for the game's sprites (see README.md)."""

@@ -1,0 +1,452 @@
+"""Effects as shaped particles. Each kind draws frame i of n; particle paths come from a seeded
+generator so that the same row always gives the same picture."""
+import math
+import random
+
+from .canvas import Canvas, alpha, mix, outline, quantise_alpha, rgb, shade
+
+WHITE = rgb("ffffff")
+
+
+def _rng(key):
+    seed = 0
+    for ch in key:
+        seed = (seed * 131 + ord(ch)) & 0xFFFFFFFF
+    return random.Random(seed)
+
+
+def _puff(cv, c, r, col, a):
+    """A soft round puff: solid core, thinner rim."""
+    cv.disc(c, r, alpha(col, a * 0.6))
+    cv.disc((c[0] - r * 0.2, c[1] + r * 0.2), r * 0.7, alpha(mix(col, WHITE, 0.3), a))
+
+
+def dust(cv, t, p, rng):
+    """Kicked-up dust: puffs rolling out sideways along the ground."""
+    col = rgb(p.get("color", "d8c8a8"))
+    spread = p.get("spread", 1.0)
+    for i in range(p.get("count", 6)):
+        side = -1 if i % 2 else 1
+        if p.get("oneSide"):
+            side = -1
+        speed = rng.uniform(0.6, 1.0)
+        x = side * (2 + 14 * spread * speed * t)
+        y = 1 + rng.uniform(0, 4) * t + i % 3
+        r = (2 + 3 * speed) * (0.6 + 0.6 * t)
+        _puff(cv, (x, y), r * (1 - 0.4 * t), col, 230 * (1 - t) + 20)
+
+
+def ring(cv, t, p, rng):
+    """A flat ring that opens out, for take-offs."""
+    col = rgb(p.get("color", "e8e0d0"))
+    rx, ry = 4 + 14 * t, 2 + 3 * t
+    for i in range(40):
+        a = 2 * math.pi * i / 40
+        cv.disc((rx * math.cos(a), 3 + ry * math.sin(a)), 1.2 * (1 - t) + 0.6, alpha(col, 255 * (1 - t)))
+    dust(cv, t, dict(p, count=4, spread=0.6), rng)
+
+
+def streaks(cv, t, p, rng):
+    """Speed lines trailing behind a dash."""
+    col = rgb(p.get("color", "ffffff"))
+    for i in range(6):
+        y = -6 + i * 2.4 + rng.uniform(-0.5, 0.5)
+        length = rng.uniform(8, 16) * (1 - t * 0.5)
+        x0 = -4 - 10 * t - rng.uniform(0, 4)
+        cv.line((x0, y), (x0 - length, y), 1, alpha(col, 230 * (1 - t)))
+    dust(cv, t, dict(p, count=3, oneSide=True, color="d8c8a8"), rng)
+
+
+def spark(cv, t, p, rng):
+    """A hit spark: a flash with a star of rays that shoot out and thin."""
+    col = rgb(p.get("color", "ffe860"))
+    rays = p.get("rays", 8)
+    for i in range(rays):
+        a = 2 * math.pi * i / rays + math.pi / rays
+        long_ray = i % 2 == 0
+        r0 = 1 + 7 * t
+        r1 = (13 if long_ray else 8) * (0.55 + 0.45 * t) + 1
+        w = (2.6 if long_ray else 1.8) * (1 - 0.6 * t)
+        c = mix(col, WHITE, 0.6 if long_ray else 0.0)
+        cv.line((r0 * math.cos(a), r0 * math.sin(a)), (r1 * math.cos(a), r1 * math.sin(a)), max(1, w),
+                alpha(c, 255 * (1 - 0.5 * t)))
+    if t < 0.6:
+        cv.disc((0, 0), 5 * (1 - t), alpha(col, 230))
+        cv.disc((0, 0), 3.4 * (1 - t), WHITE)
+
+
+def burst(cv, t, p, rng):
+    """A death burst: a flash, a ring of orbs flying out, then fading smoke."""
+    col = rgb(p.get("color", "ffffff"))
+    core = rgb(p.get("core", "ffe080"))
+    if t < 0.35:
+        cv.disc((0, 0), 6 + 10 * t, alpha(core, 230))
+        cv.disc((0, 0), 3 + 8 * t, WHITE)
+    n = p.get("count", 10)
+    for i in range(n):
+        a = 2 * math.pi * i / n + rng.uniform(-0.2, 0.2)
+        r = 4 + 20 * t * rng.uniform(0.7, 1.0)
+        size = 2.6 * (1 - t) + 0.8
+        c = (r * math.cos(a), r * math.sin(a) + p.get("rise", 0) * t * 8)
+        cv.disc(c, size + 0.8, alpha(col, 140 * (1 - t)))
+        cv.disc(c, size, alpha(mix(col, WHITE, 0.5), 255 * (1 - t * 0.8)))
+
+
+def shards(cv, t, p, rng):
+    """Ice shards tumbling away from a broken block."""
+    col = rgb(p.get("color", "b8e4ff"))
+    for i in range(9):
+        a = rng.uniform(0, 2 * math.pi)
+        r = 2 + 18 * t * rng.uniform(0.5, 1.0)
+        x, y = r * math.cos(a), r * math.sin(a) - 10 * t * t
+        spin = a + t * rng.uniform(2, 5)
+        s = rng.uniform(2, 4) * (1 - 0.5 * t)
+        pts = [(x + s * math.cos(spin + k * 2.1), y + s * 0.7 * math.sin(spin + k * 2.1)) for k in range(3)]
+        cv.poly(pts, alpha(col, 255 * (1 - t * 0.7)))
+        cv.px(round(x), round(y), alpha(WHITE, 255 * (1 - t)))
+
+
+def smoke(cv, t, p, rng):
+    """A grey puff that swells, rises and thins out."""
+    col = rgb(p.get("color", "9a9aa2"))
+    for i in range(5):
+        a = 2 * math.pi * i / 5 + 0.4
+        r = 3 + 5 * t
+        c = (r * math.cos(a) * 0.9, r * math.sin(a) * 0.6 + 6 * t)
+        _puff(cv, c, 3 + 4 * t, col, 220 * (1 - t) + 20)
+
+
+def beam(cv, t, p, rng, back=False):
+    """A column of light landing (intro) or leaving (exit); the 'b' part is its glow."""
+    col = rgb(p.get("color", "a0e0ff"))
+    out = p.get("exit", False)
+    k = t if not out else 1 - t
+    h = 40 * (1 - k) + 4
+    w = 2 + 3 * k
+    if back:
+        cv.rect(round(-w - 2), 0, round(w + 2), round(h), alpha(col, 110))
+        for i in range(4):
+            y = rng.uniform(0, h)
+            cv.disc((rng.uniform(-5, 5), y), 1, alpha(WHITE, 200))
+    else:
+        cv.rect(round(-w), 0, round(w), round(h), alpha(mix(col, WHITE, 0.5), 240))
+        cv.rect(round(-w / 2), 0, round(w / 2), round(h), WHITE)
+        if k > 0.6:
+            cv.ellipse((0, 1), 8 * k, 2, alpha(col, 200))
+
+
+def beam_back(cv, t, p, rng):
+    beam(cv, t, p, rng, back=True)
+
+
+def fireball(cv, t, p, rng):
+    """A ball of fire with a flickering tail."""
+    outer, mid, core = rgb(p.get("color", "e84818")), rgb("ffa020"), rgb("fff0a0")
+    ph = t * 2 * math.pi
+    for i in range(6):
+        x = -4 - i * 2.2
+        y = math.sin(ph + i * 1.3) * (0.6 + i * 0.25)
+        cv.disc((x, y), 3.6 - i * 0.5, alpha(outer, 220 - i * 25))
+    cv.disc((0, 0), 5, outer)
+    cv.disc((0.6, 0.3), 3.6, mid)
+    cv.disc((1.2, 0.6), 2, core)
+
+
+def candle(cv, t, p, rng):
+    """A candle with a swaying flame."""
+    wax, flame = rgb(p.get("color", "f0e8d8")), rgb("ffb030")
+    cv.rect(-2, -8, 2, 2, wax)
+    cv.rect(-2, -8, -1, 2, shade(wax, 0.85))
+    sway = math.sin(t * 2 * math.pi) * 0.8
+    cv.line((0, 3), (0, 4), 1, rgb("302020"))
+    cv.ellipse((sway * 0.5, 6), 2, 3, alpha(flame, 230))
+    cv.ellipse((sway * 0.3, 5.5), 1, 1.6, rgb("fff4c0"))
+
+
+def ankh(cv, t, p, rng):
+    """An ankh: a looped cross, gleaming."""
+    col = rgb(p.get("color", "f0c040"))
+    cv.rect(-1, -9, 1, 2, col)
+    cv.rect(-6, 1, 6, 3, col)
+    for i in range(24):
+        a = 2 * math.pi * i / 24
+        cv.disc((3.2 * math.sin(a) * 0.8, 7 + 3.6 * math.cos(a)), 1.0, col)
+    g = round(-9 + 20 * t)
+    cv.px(0, g, WHITE)
+    cv.px(-1, g - 1, alpha(WHITE, 160))
+
+
+def eruption(cv, t, p, rng):
+    """Fire bursting up out of the ground in a column, then falling apart."""
+    outer, mid, core = rgb(p.get("color", "e84818")), rgb("ffa020"), rgb("fff0a0")
+    h = 30 * math.sin(min(1.0, t * 1.6) * math.pi / 2) * (1 - max(0.0, t - 0.7) * 2)
+    for i in range(10):
+        y = h * i / 9
+        wob = math.sin(i * 1.7 + t * 9) * 1.5
+        r = (6 - i * 0.35) * (1 - 0.3 * t)
+        cv.disc((wob, y), r, alpha(outer, 230 * (1 - t * 0.5)))
+        cv.disc((wob * 0.6, y), r * 0.6, mid)
+        if i < 6:
+            cv.disc((wob * 0.3, y), r * 0.3, core)
+    dust(cv, t, dict(p, color="8a7060", count=4, spread=0.7), rng)
+
+
+def slash(cv, t, p, rng):
+    """A crescent swept by a blade, bright at its leading edge."""
+    col = rgb(p.get("color", "e8f4ff"))
+    a0, a1 = math.radians(-60), math.radians(60 + 60 * t)
+    for i in range(30):
+        u = i / 29
+        a = a0 + (a1 - a0) * u
+        for r, k in ((14, 1.0), (13, 0.8), (12, 0.5)):
+            w = 0.6 + 1.8 * u * (1 - t)
+            cv.disc((r * math.cos(a) - 6, r * math.sin(a)), w * k, alpha(mix(col, WHITE, u), 255 * u * (1 - t * 0.7)))
+
+
+def star(cv, t, p, rng):
+    """A five-pointed star, twinkling."""
+    col = rgb(p.get("color", "fff080"))
+    k = 0.8 + 0.2 * math.cos(t * 2 * math.pi)
+    pts = []
+    for i in range(10):
+        a = math.pi / 2 + i * math.pi / 5
+        r = (7 if i % 2 == 0 else 3) * k
+        pts.append((r * math.cos(a), r * math.sin(a)))
+    cv.poly(pts, col)
+    cv.px(0, 1, WHITE)
+
+
+def orb(cv, t, p, rng):
+    col = rgb(p.get("color", "80c0ff"))
+    cv.disc((0, 0), 6, alpha(col, 110))
+    cv.disc((0, 0), 4.5, col)
+    cv.disc((-1.2, 1.2), 1.8, mix(col, WHITE, 0.7))
+
+
+def shuriken(cv, t, p, rng):
+    col = rgb(p.get("color", "a8b0c0"))
+    for i in range(4):
+        a = math.pi / 2 * i + t * math.pi / 2
+        tip = (7 * math.cos(a), 7 * math.sin(a))
+        l = (2 * math.cos(a + 1.2), 2 * math.sin(a + 1.2))
+        cv.poly([tip, l, (0, 0)], col)
+        cv.poly([tip, (0, 0), (2 * math.cos(a - 1.2), 2 * math.sin(a - 1.2))], shade(col, 0.7))
+    cv.disc((0, 0), 1.4, rgb("303040"))
+
+
+def bar(cv, t, p, rng):
+    """A flat bar for world-space gauges."""
+    col = rgb(p.get("color", "ffd040"))
+    w, h = p.get("w", 16), p.get("h", 3)
+    cv.rect(-w // 2, -h // 2, w // 2 - 1, h - h // 2 - 1, col)
+    if p.get("shine"):
+        cv.rect(-w // 2, h - h // 2 - 1, w // 2 - 1, h - h // 2 - 1, mix(col, WHITE, 0.4))
+
+
+KINDS = {"dust": dust, "ring": ring, "streaks": streaks, "spark": spark, "burst": burst, "shards": shards,
+         "smoke": smoke, "beam": beam, "beam_back": beam_back, "fireball": fireball, "candle": candle,
+         "ankh": ankh, "eruption": eruption, "slash": slash, "star": star, "orb": orb, "shuriken": shuriken,
+         "bar": bar}
+
+
+def render_effect(kind, i, n, params, size, key):
+    w, h = size
+    cv = Canvas(w, h, ox=w // 2, oy=params.get("oy", h // 2))
+    t = i / max(1, n - 1) if n > 1 else 0.0
+    if params.get("loop"):
+        t = i / n
+    KINDS[kind](cv, t, params, _rng(key))
+    img = quantise_alpha(cv.img, 4)
+    if params.get("outline"):
+        img = outline(img, rgb(params["outline"]))
+    return img
+
+
+def flame(cv, t, p, rng):
+    """Flames licking up a body: tongues that rise and sway."""
+    outer, mid, core = rgb(p.get("color", "e84818")), rgb("ffa020"), rgb("fff0a0")
+    w, h = p.get("w", 8), p.get("h", 20)
+    for i in range(5):
+        x = -w + i * w / 2
+        ph = t * 2 * math.pi + i * 1.9
+        top = h * (0.55 + 0.35 * (0.5 + 0.5 * math.sin(ph)))
+        for k in range(6):
+            y = top * k / 5
+            r = (3.2 - k * 0.5) * (1 if i % 2 else 0.8)
+            cv.disc((x + math.sin(ph + k) * 0.8, y), max(0.6, r), alpha(outer, 220))
+            if k < 4:
+                cv.disc((x, y), max(0.5, r * 0.55), mid)
+    cv.disc((0, 2), 2, core)
+
+
+def circling(cv, t, p, rng):
+    """Stars circling over a dazed head."""
+    col = rgb(p.get("color", "fff080"))
+    n = p.get("count", 3)
+    for i in range(n):
+        a = 2 * math.pi * (i / n + t)
+        x, y = 5 * math.cos(a), 1.2 * math.sin(a)
+        cv.px(round(x), round(y), col)
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            cv.px(round(x) + dx, round(y) + dy, alpha(col, 200 if math.sin(a) < 0 else 120))
+
+
+def freeze(cv, t, p, rng):
+    """An ice block around a fighter, frosting over."""
+    col = rgb(p.get("color", "a8dcff"))
+    w, h = p.get("w", 10), p.get("h", 17)
+    k = 0.6 + 0.4 * t
+    cv.rect(-w, -h, w, h, alpha(col, 120 * k + 40))
+    cv.rect(-w, -h, w, -h + 1, alpha(shade(col, 0.8), 220))
+    cv.rect(-w, h - 1, w, h, alpha(mix(col, WHITE, 0.6), 230))
+    for i in range(5):
+        x0 = rng.uniform(-w + 2, w - 4)
+        y0 = rng.uniform(-h + 2, h - 6)
+        cv.line((x0, y0), (x0 + 3, y0 + 5), 1, alpha(WHITE, 200 * k))
+    cv.rect(-w, -h, -w, h, alpha(mix(col, WHITE, 0.5), 230))
+
+
+def bubble(cv, t, p, rng):
+    """A shimmering bubble shield."""
+    col = rgb(p.get("color", "80d0ff"))
+    rx, ry = p.get("rx", 15), p.get("ry", 18)
+    for i in range(64):
+        a = 2 * math.pi * i / 64
+        cv.disc((rx * math.cos(a), ry * math.sin(a)), 1.1, alpha(col, 220))
+    cv.ellipse((0, 0), rx - 1, ry - 1, alpha(col, 50))
+    a = 2.2 + t * 2 * math.pi / 3
+    cv.disc((rx * 0.6 * math.cos(a), ry * 0.6 * math.sin(a)), 2, alpha(WHITE, 200))
+    cv.disc((-rx * 0.45, ry * 0.5), 1.6, alpha(WHITE, 230))
+
+
+def droplets(cv, t, p, rng):
+    """Drops bursting out and falling: a bleed."""
+    col = rgb(p.get("color", "c01828"))
+    for i in range(10):
+        a = rng.uniform(0.3, math.pi - 0.3)
+        sp = rng.uniform(6, 11)
+        x, y = math.cos(a) * sp * t * 1.2, math.sin(a) * sp * t - 14 * t * t
+        r = rng.uniform(1, 2.2) * (1 - 0.4 * t)
+        cv.disc((x, y), r, alpha(col, 255 * (1 - 0.5 * t)))
+    if t < 0.4:
+        cv.disc((0, 0), 4 * (1 - t), alpha(mix(col, WHITE, 0.3), 220))
+
+
+def ripple(cv, t, p, rng):
+    """Rings of a wave spreading from the point hit."""
+    col = rgb(p.get("color", "80e0ff"))
+    for k in (0, 0.35):
+        r = 2 + 6 * ((t + k) % 1.0)
+        for i in range(28):
+            a = 2 * math.pi * i / 28
+            cv.px(round(r * math.cos(a)), round(r * math.sin(a)), alpha(col, 255 * (1 - (t + k) % 1.0)))
+
+
+def stack(cv, t, p, rng):
+    """A drop icon with one pip per stack."""
+    col = rgb(p.get("color", "c01828"))
+    n = p.get("pips", 1)
+    cv.disc((0, -1), 3.2, col)
+    cv.poly([(-3, 0), (3, 0), (0, 5)], col)
+    cv.px(-1, 0, mix(col, WHITE, 0.6))
+    for i in range(n):
+        cv.px(-n + 1 + 2 * i, -5, WHITE)
+    return
+
+
+def lockring(cv, t, p, rng):
+    """A ring with four ticks, for a lock-on."""
+    col = rgb(p.get("color", "e0e0f0"))
+    for i in range(32):
+        a = 2 * math.pi * i / 32
+        cv.px(round(5 * math.cos(a)), round(5 * math.sin(a)), col)
+    for a in (0, math.pi / 2, math.pi, 1.5 * math.pi):
+        cv.line((4 * math.cos(a), 4 * math.sin(a)), (6.5 * math.cos(a), 6.5 * math.sin(a)), 1, col)
+    cv.px(0, 0, col)
+
+
+def bullet(cv, t, p, rng):
+    """A glowing shot: a bright core in a coloured halo that pulses."""
+    col = rgb(p.get("color", "ffe060"))
+    r = p.get("r", 4) * (1 + 0.1 * math.sin(t * 2 * math.pi))
+    cv.disc((0, 0), r, alpha(col, p.get("halo", 150)))
+    cv.disc((0, 0), r * 0.65, mix(col, WHITE, 0.3))
+    cv.disc((0, 0), r * 0.3, WHITE)
+
+
+def iceshard(cv, t, p, rng):
+    col = rgb(p.get("color", "b8e8ff"))
+    cv.poly([(5, 0), (-1, 2.5), (-4, 0), (-1, -2.5)], col)
+    cv.line((-3, 0), (4, 0), 1, mix(col, WHITE, 0.6 if t < 0.5 else 0.3))
+
+
+def wavecrest(cv, t, p, rng):
+    col = rgb(p.get("color", "60f0a0"))
+    for i in range(12):
+        a = -1.2 + 2.4 * i / 11
+        cv.disc((3 * math.cos(a) - 1, 4 * math.sin(a)), 1.2, alpha(col, 230))
+    cv.px(2, 0, WHITE)
+
+
+def leaf(cv, t, p, rng):
+    """A sprouting leaf, for life-giving shots."""
+    col = rgb(p.get("color", "60c040"))
+    cv.ellipse((0, 1), 4, 6, col)
+    cv.line((0, -6), (0, 6), 1, shade(col, 0.6))
+    cv.px(-2, 3, mix(col, WHITE, 0.5))
+
+
+def target(cv, t, p, rng):
+    """A round target on a stand."""
+    cv.rect(-1, -15, 1, -4, rgb("8a5a32"))
+    for r, c in ((9, "f0f0f0"), (7, "d03030"), (5, "f0f0f0"), (3, "d03030")):
+        cv.disc((0, 4), r, rgb(c))
+
+
+def strip(cv, t, p, rng):
+    """A long floor strip: turf on soil, for floors drawn as one sprite."""
+    w, h = p.get("w", 480), p.get("h", 16)
+    soil, turf = rgb(p.get("soil", "8a5a34")), rgb(p.get("turf", "4ca040"))
+    for x in range(w):
+        top = h - 4 - rng.randrange(2)
+        cv.rect(x - w // 2, -h // 2, x - w // 2, -h // 2 + top, shade(soil, 0.9 + 0.1 * rng.random()))
+        cv.rect(x - w // 2, -h // 2 + top, x - w // 2, h // 2 - 1, turf)
+
+
+def picture(cv, t, p, rng):
+    """A framed banner picture for pop-up events: a glyph on a coloured plate."""
+    col = rgb(p.get("color", "e0b040"))
+    w, h = p.get("w", 48), p.get("h", 20)
+    cv.rect(-w // 2, -h // 2, w // 2 - 1, h // 2 - 1, shade(col, 0.35))
+    cv.rect(-w // 2 + 1, -h // 2 + 1, w // 2 - 2, h // 2 - 2, shade(col, 0.7))
+    cv.rect(-w // 2 + 1, h // 2 - 3, w // 2 - 2, h // 2 - 2, mix(col, WHITE, 0.3))
+    n = p.get("stars", 1)
+    for i in range(n):
+        x = -(n - 1) * 5 + i * 10
+        pts = []
+        for k in range(10):
+            a = math.pi / 2 + k * math.pi / 5
+            r = 6 if k % 2 == 0 else 2.5
+            pts.append((x + r * math.cos(a), r * math.sin(a)))
+        cv.poly(pts, WHITE)
+
+
+def dummy(cv, t, p, rng):
+    """A straw training dummy on a post."""
+    straw, cloth = rgb(p.get("color", "d8b868")), rgb("a06840")
+    line = rgb("3a2818")
+    cv.rect(-1, -16, 1, -4, line)
+    cv.rect(-4, -6, 4, 8, line)
+    cv.rect(-3, -5, 3, 7, cloth)
+    cv.rect(-7, 4, 7, 6, line)
+    cv.rect(-6, 5, 6, 5, straw)
+    cv.disc((0, 11), 4, line)
+    cv.disc((0, 11), 3, straw)
+    cv.rect(-3, 0, 3, 0, straw)
+    cv.px(1, 12, line)
+    cv.px(-1, 12, line)
+
+
+KINDS.update({"dummy": dummy, "flame": flame, "circling": circling, "freeze": freeze, "bubble": bubble, "droplets": droplets,
+              "ripple": ripple, "stack": stack, "lockring": lockring, "bullet": bullet, "iceshard": iceshard,
+              "wavecrest": wavecrest, "leaf": leaf, "target": target, "strip": strip, "picture": picture})

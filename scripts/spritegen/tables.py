@@ -1,0 +1,193 @@
+"""What the generator draws. Adding a fighter, a pose set, an effect or an icon is one row here."""
+from .figure import Build, Palette
+
+# ---- fighters: folder under Sprites/, how they are drawn, their colours ----
+# kind: "human" (posed figure), "slime". poses: a pose set of poses.py / creature.py.
+# spirit: draws the spirit of this figure too, under <folder>/Spirit.
+FIGHTERS = [
+    dict(folder="Demo/Hero", kind="human", poses="swordsman", build=Build(),
+         palette=Palette(hair="3a2a20", coat="2f5fa8", skin="f0c8a0", accent="e8b030"), rest="Demo/Hero"),
+    dict(folder="Demo/Slime", kind="slime", poses="slime",
+         palette=Palette(hair="000000", coat="58c040", skin="000000", accent="c0f080", line="1c3a14"),
+         rest="Demo/Slime"),
+    dict(folder="Player/Jsk", kind="human", poses="swordsman", build=Build(hair="spiky", coat_tail=7),
+         palette=Palette(hair="202028", coat="283050", skin="f0c8a0", accent="e8c040"),
+         spirit=dict(build=Build(scale=1.25, weapon=None, scarf=False, hair="spiky"), poses="spirit")),
+    # The training character: one picture per state, drawn to the 1.5 x 2.25 units its template sets.
+    dict(folder="Player/Trainee", kind="human", poses="swordsman", build=Build(weapon="dagger", coat_tail=3),
+         palette=Palette(hair="8a4a20", coat="3a8a5a", skin="f0c8a0", accent="f0f0f0"), size=(24, 36), feet=2,
+         numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Damage": ("Hurt", 0),
+                  "Damage1": ("Knockback", 0), "Down": ("Death", 3), "Rise": ("Rise", 0),
+                  "Victory": ("Victory", 0)}),
+    # The first story boss: half as tall again as a fighter, robed, fire in the accent.
+    dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
+         palette=Palette(hair="1a1418", coat="b02820", skin="9a6040", accent="ff9a20", pants="e8e0d0")),
+    dict(folder="Player/Arena/Slime", kind="slime", poses="slime", size=(26, 32), feet=0, numbered=False,
+         singles={"": ("Idle", 0)},
+         palette=Palette(hair="000000", coat="58c040", skin="000000", accent="c0f080", line="1c3a14")),
+]
+
+# Single sprites that point at a frame drawn above, by the names older scenes use.
+ALIASES = {
+    "Player/Jsk/idle0": "Player/Jsk/Idle_0",
+    "Player/Jsk/stand0": "Player/Jsk/Spirit/Idle_0",
+    "Enemy/Slime/idle0": "Demo/Slime/Idle_0",
+    "Enemy/Idle_0": "Demo/Slime/Idle_0",
+    "Test/Idle_0": "Demo/Hero/Idle_0",
+    "Test/Idle_1": "Demo/Hero/Idle_1",
+}
+
+# ---- animators written from a base controller plus sprite tracks of a fighter above ----
+# Each base state shows the named animation; states not listed show the idle.
+FIGHTER_STATES = {
+    "Idle": "Idle", "Victory": "Victory", "TurnAround": "Idle",
+    "Intro": "Victory", "Intro_1": "Victory", "Intro_2": "Victory", "Intro1": "Victory", "Intro2": "Victory",
+    "Move": "Walk", "Move_1": "Walk", "Move_2": "Walk", "Dash": "Run", "Blink": "Jump", "Roll": "Land",
+    "Jump": "Jump", "Fall": "Fall", "Ground": "Land",
+    "Attack": "Attack", "Attack_1": "Attack", "Attack_2": "Attack", "MoveAttack": "Attack",
+    "MoveAttack_1": "Attack", "MoveAttack_2": "Attack", "JumpAttack": "Attack", "JumpAttack_1": "Attack",
+    "JumpJump": "Jump", "JumpJump_1": "Jump", "JumpJump_2": "Jump", "Slam": "Attack", "Combo": "Attack",
+    "ComboAir": "Attack", "Guard": "Guard", "Guard1": "Guard",
+    "Spell": "Skill", "Spell_1": "Skill", "Spell_2": "Skill", "Spell1": "Skill", "SpellAir": "Skill",
+    "Damage": "Hurt", "Damage_1": "Hurt", "Damage_2": "Hurt",
+    "Damage1": "Knockback", "Damage1_1": "Knockback", "Damage1_2": "Knockback", "Damage1_3": "Death",
+    "Rise": "Rise", "Death": "Death",
+}
+ANIMATORS = [
+    dict(out="Fighters/DemoHero", base="Fighters/Dummy", sprites="Demo/Hero", states=FIGHTER_STATES),
+    dict(out="Fighters/DemoSlime", base="Fighters/Dummy", sprites="Demo/Slime", states=FIGHTER_STATES),
+]
+# Animation events that switch a damager on: the attack's hit frame must show from that time.
+HIT_METHODS = {"HitboxOn"}
+
+# ---- effects: path prefix, kind (effects.py), frame count, canvas size, parameters ----
+# Frames are named <name>_<i>; n = 1 names the sprite without a number.
+EFFECTS = [
+    dict(name="Effects/Jump", kind="ring", n=4, size=(48, 24), p=dict(oy=4)),
+    dict(name="Effects/Ground", kind="dust", n=4, size=(48, 24), p=dict(oy=4)),
+    dict(name="Effects/Dash", kind="streaks", n=4, size=(48, 32), p=dict(oy=16)),
+    dict(name="Effects/Hit", kind="spark", n=3, size=(32, 32), p=dict()),
+    dict(name="Effects/Death", kind="burst", n=6, size=(64, 64), p=dict()),
+    dict(name="Effects/Death2", kind="burst", n=6, size=(64, 64), p=dict(color="c080ff", core="f0c0ff", rise=1)),
+    dict(name="Effects/IceBroken", kind="shards", n=5, size=(48, 48), p=dict()),
+    dict(name="Effects/Smoke", kind="smoke", n=4, size=(32, 32), p=dict(oy=12)),
+    dict(name="Effects/Boom", kind="burst", n=1, size=(48, 48), p=dict(color="ffa040", core="fff0a0")),
+    dict(name="Effects/StunBarBack", kind="bar", n=1, size=(18, 5), p=dict(color="202028", w=18, h=5)),
+    dict(name="Effects/StunBarFill", kind="bar", n=1, size=(18, 5), p=dict(color="ffd040", w=16, h=3, shine=1)),
+    dict(name="Effect/orb", kind="orb", n=1, size=(16, 16), p=dict()),
+    dict(name="Effect/shuriken", kind="shuriken", n=1, size=(16, 16), p=dict()),
+    dict(name="Effects/Slash", kind="slash", n=3, size=(32, 32), p=dict()),
+    dict(name="Effects/Star", kind="star", n=4, size=(16, 16), p=dict(loop=1)),
+    dict(name="Effects/FireBall", kind="fireball", n=4, size=(32, 16), p=dict(loop=1)),
+    dict(name="Effects/Candle", kind="candle", n=4, size=(16, 24), p=dict(loop=1, oy=10)),
+    dict(name="Effects/Ankh", kind="ankh", n=4, size=(16, 24), p=dict(loop=1, oy=11)),
+    dict(name="Effects/Eruption", kind="eruption", n=6, size=(32, 48), p=dict(oy=4)),
+    # Status effects on a fighter, sized to the units their templates set.
+    dict(name="Effects/Burning", kind="flame", n=3, size=(18, 24), p=dict(oy=2, w=6, h=18, loop=1)),
+    dict(name="Effects/StunMarker", kind="circling", n=4, size=(14, 6), p=dict(oy=3, loop=1)),
+    dict(name="Effects/Freeze", kind="freeze", n=3, size=(22, 37), p=dict(oy=18, w=10, h=17)),
+    dict(name="Effects/BubbleBarrier", kind="bubble", n=3, size=(32, 38), p=dict(rx=15, ry=18, loop=1)),
+    dict(name="Effects/BleedBurst", kind="droplets", n=4, size=(24, 24), p=dict()),
+    dict(name="Effects/OilIgnite", kind="eruption", n=5, size=(32, 32), p=dict(oy=2, color="f06010")),
+    dict(name="Effects/WaveHit", kind="ripple", n=3, size=(16, 16), p=dict()),
+    dict(name="Effects/HazePuff", kind="smoke", n=3, size=(12, 12), p=dict(oy=4, color="c8c0d8")),
+    dict(name="Effects/WhitesnakeRing", kind="lockring", n=1, size=(13, 13), p=dict()),
+    dict(name="Effects/WhitesnakeFill", kind="bar", n=1, size=(20, 2), p=dict(color="e0e0f0", w=20, h=2)),
+    dict(name="Effects/Flame", kind="flame", n=1, size=(16, 24), p=dict(oy=2, w=5, h=18)),
+    dict(name="Effects/LifeShotArt", kind="leaf", n=1, size=(12, 16), p=dict()),
+    # Projectiles: squares of the shot's diameter.
+    dict(name="Effects/BulletStraight", kind="bullet", n=2, size=(8, 8), p=dict(r=3.6, loop=1)),
+    dict(name="Effects/BulletIceShard", kind="iceshard", n=2, size=(10, 10), p=dict(loop=1)),
+    dict(name="Effects/BulletHoming", kind="bullet", n=3, size=(10, 10), p=dict(r=4.6, color="d060ff", loop=1)),
+    dict(name="Effects/BulletWave", kind="wavecrest", n=2, size=(10, 10), p=dict(loop=1)),
+    dict(name="Effects/BulletForce", kind="bullet", n=4, size=(38, 38), p=dict(r=18, color="e0f0ff", halo=70, loop=1)),
+    dict(name="Effects/Bullet", kind="bullet", n=1, size=(8, 8), p=dict(r=3.6)),
+    # The training character's swing, stretched over its 1.8 x 1.6 unit hitbox.
+    dict(name="Player/Trainee/Slash", kind="slash", n=1, size=(30, 26), p=dict()),
+    # Scenes' props.
+    dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
+    dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),
+    dict(name="Demo/Floor", kind="strip", n=1, size=(480, 16), p=dict(w=480, h=16)),
+] + [
+    dict(name="Effects/BleedingStack_%d" % i, kind="stack", n=1, size=(10, 12), p=dict(pips=i))
+    for i in range(1, 5)
+] + [
+    dict(name="Effects/OilStack_%d" % i, kind="stack", n=1, size=(10, 12), p=dict(pips=i, color="403830"))
+    for i in range(1, 6)
+] + [
+    dict(name="UI/Event%d" % i, kind="picture", n=1, size=(48, 20), p=dict(stars=i + 1, color=c))
+    for i, c in enumerate(("60a0e0", "60c060", "e0c040", "e08040", "e05060"))
+] + [
+    dict(name="Effects/Rockman_%s_%d%s" % (phase, i, b), kind="beam_back" if b else "beam", n=1,
+         size=(24, 48), p=dict(oy=2, exit=phase == "exit", frame=(i, 5)))
+    for phase in ("intro", "exit") for i in range(5) for b in ("", "b")
+]
+
+# ---- stage art ----
+TILES = [
+    dict(name="Maps/Training/Grass", kind="grass", p={}),
+    dict(name="Maps/Training/Flower", kind="grass_flower", p={}),
+    dict(name="Player/Arena/Stone", kind="stone", p={}),
+    dict(name="Tiles/ground", kind="soil", p={}),
+    dict(name="Tiles/grass", kind="grass", p={}),
+    dict(name="Tiles/grass_flower", kind="grass_flower", p={}),
+    dict(name="Tiles/stone", kind="stone", p={}),
+]
+LAYERS = [
+    dict(name="Backgrounds/Story00/Sky", kind="sky", p=dict(w=128, h=72, clouds=3)),
+    dict(name="Backgrounds/Story00/Far", kind="mountains", p=dict(w=160, h=48, color="7890b8", base=0.5, amp=0.3)),
+    dict(name="Backgrounds/Story00/Mid", kind="hills", p=dict(w=192, h=40, color="4f8a60", base=0.45, amp=0.25)),
+    dict(name="Backgrounds/Story00/Near", kind="hills", p=dict(w=128, h=24, color="3a6e3c", base=0.5, amp=0.3, trees=0)),
+]
+
+# ---- icons ----
+# Skill icons by the skill's control kind; the colour turns with the id so neighbours differ.
+SKILL_GLYPH_BY_CTRL = {0: "triple", 1: "sword", 2: "dash", 3: "up", 4: "burst", 5: "down", 6: "ring",
+                       7: "shield", 8: "flame", 9: "star"}
+SKILL_TABLE = "Data/AllCharSkill"
+CD_ICONS = 32  # HUD cooldown icons UI/PlayerCdIcon/<i>
+CD_GLYPHS = ["burst", "up", "down", "dash", "flame", "star", "shield", "heart"]
+ICONS = [
+    dict(name="UI/TraitButton", glyph="star", colour="e0b040"),
+] + [
+    dict(name="UI/Difficulty/Player%d" % i, glyph="heart", colour=c, pips=i + 1)
+    for i, c in enumerate(("60c060", "e0c040", "e05040"))
+] + [
+    dict(name="UI/Difficulty/Enemy%d" % i, glyph="skull", colour=c, pips=i + 1)
+    for i, c in enumerate(("60c060", "e0c040", "e05040"))
+]
+ICONS += [dict(name="UI/Ctrl/%d" % i, glyph=g, colour="a0b0d0") for i, g in enumerate(("sword", "up", "burst", "ring"))]
+ICONS += [dict(name="UI/PowerUps/Pip%d" % i, glyph="star", colour=c) for i, c in enumerate(("808890", "60c0f0", "f0c040"))]
+
+# The playable characters' looks, by character id: portraits (Avatar/<id>_0 calm, _1 fighting)
+# and icons (CharIcon/<id>) are drawn from these figures. Later kits take their palette from here.
+CHARACTER_LOOKS = [
+    dict(hair="202028", coat="283050", skin="f0c8a0", accent="e8c040", style="spiky"),
+    dict(hair="e8d070", coat="e8e0f0", skin="f4d0b0", accent="40c060", style="long"),
+    dict(hair="603020", coat="b03030", skin="e8b890", accent="f0a020", style="short"),
+    dict(hair="f0f0f0", coat="404858", skin="f0c8a0", accent="60a0f0", style="spiky"),
+    dict(hair="302018", coat="5a3a80", skin="d8a880", accent="c060f0", style="long"),
+    dict(hair="80a0e0", coat="2a6a8a", skin="f4d0b0", accent="80f0f0", style="short"),
+    dict(hair="c04040", coat="303030", skin="f0c8a0", accent="f04040", style="spiky"),
+    dict(hair="e0a040", coat="6a8a30", skin="e8b890", accent="f0e060", style="short"),
+    dict(hair="181818", coat="d0d0d0", skin="c89070", accent="3060c0", style="long"),
+    dict(hair="a06030", coat="8a5a30", skin="f0c8a0", accent="f0f0f0", style="short"),
+    dict(hair="60e080", coat="204a30", skin="f4d0b0", accent="a0ff60", style="spiky"),
+    dict(hair="f080b0", coat="f0d0e0", skin="f4d8c0", accent="f050a0", style="long"),
+    dict(hair="404040", coat="7a2a2a", skin="b07850", accent="e0c080", style="short"),
+    dict(hair="d0d8f0", coat="2a2a50", skin="f0c8a0", accent="a0a0ff", style="long"),
+]
+AVATAR_BOX = (9, 3, 39, 41)  # the whole figure in a 48 x 48 frame, shaped like the screen's picture
+ICON_BOX = (15, 2, 33, 20)  # head and shoulders
+# Boss icons, one per stage of the stage table: a boss-sized head, coloured by stage.
+STAGE_TABLE = "Data/AllStageInfo"
+
+# Portraits and cards of fighters drawn above: source frame and the head-and-shoulders box.
+PORTRAITS = [
+    dict(name="UI/Portraits/Jsk", source="Player/Jsk/Idle_0", box=(14, 14, 34, 30)),
+    dict(name="UI/Cards/Jsk", source="Player/Jsk/Idle_0", box=(12, 8, 36, 34), card=True, accent="e8c040"),
+]
