@@ -60,8 +60,8 @@ StandStarP* MakeSpirit(eng::Object& root) {
   spirit->transform().SetLocalPosition(eng::Vec3(-0.55f, 0.35f, 0.f));
   auto* sr = spirit->Add<eng::SpriteRenderer>();
   sr->SetSprite(std::string_view("Sprites/StarP/Idle"));
-  sr->SetSize({1.7f, 2.55f});
-  sr->SetSortingOrder(4);  // behind him while it hovers; it strikes from in front, clear of him
+  sr->SetSize({4.f, 4.f});  // its 64-pixel frame at 16 pixels a unit
+  sr->SetSortingOrder(4);   // behind him while it hovers; it strikes from in front, clear of him
   spirit->Add<eng::Animator>("Player/StarP");
   auto* stand = spirit->Add<StandStarP>();
   for (const HitArea& area : kHitAreas) stand->damager.emplace_back(MakeHitArea(*spirit, area));

@@ -185,6 +185,9 @@ PlayerArenaDirector::PlayerArenaDirector() {
 }
 
 void PlayerArenaDirector::OnStart() {
+  // The camera starts at the saved stage's point; the arena is framed at the origin.
+  if (CameraController* cam = CameraController::Instance())
+    cam->transform().SetPosition(Vec3(0.f, 0.f, CameraController::kDepth));
   if (ArenaSlime* s = slime.get()) {
     if (SliderBoss* sb = SliderBoss::Instance()) {
       s->SetHpSlider(sb->GetHpSliderSetName(-1));
