@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/autoplay_main.h"
 #include "app/demo_scene.h"
 #include "engine/backend/game_window.h"
 #include "engine/core/engine.h"
@@ -127,6 +128,7 @@ int RunWindowed(eng::Runtime& runtime, const Options& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (WantsAutoplay(argc, argv)) return AutoplayMain(argc, argv);
   Options opt = Parse(argc, argv);
   eng::RuntimeConfig cfg;
   cfg.headless = opt.headless;
