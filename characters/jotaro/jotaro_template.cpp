@@ -30,9 +30,9 @@ constexpr std::array<HitArea, StandStarP::kDamagers> kHitAreas{{
     {"Damager3", {0.9f, 0.1f}, {1.6f, 1.4f}},
 }};
 
-PlayerControl::Clips Voices(std::initializer_list<const char*> names) {
+PlayerControl::Clips Voices(std::initializer_list<const char*> paths) {
   PlayerControl::Clips out;
-  for (const char* n : names) out.push_back(eng::AudioClip::Load(std::string("Audio/Voice/Char00/") + n));
+  for (const char* p : paths) out.push_back(eng::AudioClip::Load(p));
   return out;
 }
 
@@ -91,16 +91,16 @@ void Jotaro::RegisterTemplate() {
     auto* j = root.Add<Jotaro>();
     j->standStarP = stand;
     j->playerStand = stand;
-    j->audioAttack = Voices({"attack", "attack1"});
-    j->audioMoveAttack = Voices({"attack1"});
-    j->audioJumpAttack = Voices({"attack"});
-    j->audioSpell = Voices({"skill"});
-    j->audioSpellAir = Voices({"ultimate", "skill1"});  // by facet
-    j->audioDamage = Voices({"hurt"});
-    j->audioDamageL = Voices({"hurt"});
-    j->audioDeath = Voices({"death"});
-    j->audioVictory = Voices({"victory"});
-    j->audioVictoryPerfect = Voices({"victory"});
+    j->audioAttack = Voices({"Audio/Voice/Char00/attack", "Audio/Voice/Char00/attack1"});
+    j->audioMoveAttack = Voices({"Audio/Voice/Char00/attack1"});
+    j->audioJumpAttack = Voices({"Audio/Voice/Char00/attack"});
+    j->audioSpell = Voices({"Audio/Voice/Char00/skill"});
+    j->audioSpellAir = Voices({"Audio/Voice/Char00/ultimate", "Audio/Voice/Char00/skill1"});  // by facet
+    j->audioDamage = Voices({"Audio/Voice/Char00/hurt"});
+    j->audioDamageL = Voices({"Audio/Voice/Char00/hurt"});
+    j->audioDeath = Voices({"Audio/Voice/Char00/death"});
+    j->audioVictory = Voices({"Audio/Voice/Char00/victory"});
+    j->audioVictoryPerfect = Voices({"Audio/Voice/Char00/victory"});
     j->theWorld = eng::AudioClip::Load("Audio/Sfx/timeStop");
     j->victoryBgm = eng::AudioClip::Load("Bgm/Placeholder/victory");
   });
