@@ -21,7 +21,7 @@ std::string SceneList(const std::vector<std::string>& scenes) {
 
 std::string UsageLine() {
   return "usage: spirit-brawl [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME] "
-         "[--stage N] "
+         "[--stage N] [--character N] "
          "[--hash-frames N] [--help]";
 }
 
@@ -37,6 +37,7 @@ std::string UsageText(const std::vector<std::string>& scenes) {
          "  --stage N              with --scene Level: play stage N (0 to " +
          std::to_string(kMaxStage) +
          ") as a new play\n"
+         "  --character N          with --scene Level or PlayerArena: play character N (0 to 13)\n"
          "  --hash-frames N        run the combat demo bout headless for N frames and print a hash of\n"
          "                         its state over every frame (equal on every machine)\n"
          "  --help                 show this text\n"
@@ -85,6 +86,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::vector<st
         return false;
       }
       out.stage = n;
+    } else if (a == "--character") {
+      if (!value(v)) return false;
+      int n = -1;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || end != v.data() + v.size() || n < 0 || n > 13) {
+        error = "--character needs a character id from 0 to 13, not '" + v + "'";
+        return false;
+      }
+      out.character = n;
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       if (!EndsWithPng(v)) {

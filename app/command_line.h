@@ -12,6 +12,7 @@ struct CommandLine {
   std::string scene;    // empty: the default scene
   int hashFrames = -1;  // >= 0: print the state hash of the scripted bout after that many frames
   int stage = -1;       // >= 0: play this stage id (with --scene Level)
+  int character = -1;   // >= 0: play this character id (Level and PlayerArena)
 };
 
 // Longest run --frames accepts: about four and a half hours at 60 frames a second.

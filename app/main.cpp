@@ -16,6 +16,7 @@
 #include "engine/render/render_system.h"
 #include "shell/data/temp_data.h"
 #include "shell/scenes/combat_demo_scene.h"
+#include "shell/scenes/player_arena_scene.h"
 #include "shell/scenes/title_scene.h"
 
 namespace {
@@ -110,6 +111,10 @@ int main(int argc, char** argv) {
   if (opt.hashFrames < 0) cfg.prefsPath = PrefsFile();
   eng::Runtime runtime(cfg);
   if (opt.stage >= 0) TempData::InitLevel(0, opt.stage);  // what a mode screen records
+  if (opt.character >= 0) {
+    TempData::SetCharacterID(opt.character);  // what the character panel records
+    PlayerArenaScene::characterID = opt.character;
+  }
   runtime.LoadSceneNow(!opt.scene.empty()    ? opt.scene
                        : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
                                              : std::string(TitleScene::kName));

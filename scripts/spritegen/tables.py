@@ -22,6 +22,23 @@ FIGHTERS = [
                   "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Damage": ("Hurt", 0),
                   "Damage1": ("Knockback", 0), "Down": ("Death", 3), "Rise": ("Rise", 0),
                   "Victory": ("Victory", 0)}),
+    # Character 0 (template "Player/Jot"): one picture per state of his controller, drawn to the
+    # 1.5 x 2.25 units his template sets; a long dark coat, no weapon: his spirit does the hitting.
+    dict(folder="Jot", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=9, hair="short"),
+         palette=Palette(hair="16161c", coat="22263a", skin="ecc8a4", accent="d8b048"), size=(24, 36), feet=2,
+         numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Spell1": ("Victory", 1),
+                  "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0), "Down": ("Death", 3),
+                  "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # His spirit (the "StarP" child of the template, drawn 4 x 4 units): bigger, violet, bare-handed.
+    dict(folder="StarP", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon=None, hair="long", bulk=1.15),
+         palette=Palette(hair="1a1028", coat="7a4ac8", skin="a278e8", accent="f0c040"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Skill", 1),
+                  "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0), "Rush0": ("Attack", 0),
+                  "Rush1": ("Attack", 1), "Finisher": ("Skill", 1), "Spell1": ("Appear", 0)}),
     # The first story boss: half as tall again as a fighter, robed, fire in the accent.
     dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
@@ -108,6 +125,9 @@ EFFECTS = [
     dict(name="Effects/Bullet", kind="bullet", n=1, size=(8, 8), p=dict(r=3.6)),
     # The training character's swing, stretched over its 1.8 x 1.6 unit hitbox.
     dict(name="Player/Trainee/Slash", kind="slash", n=1, size=(30, 26), p=dict()),
+    # Character 0's spirit: the blow over each hit area, and the burst it leaves on an air jump.
+    dict(name="StarP/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f4e8ff")),
+    dict(name="StarP/JumpArt", kind="star", n=1, size=(24, 24), p=dict(color="f0c040")),
     # Scenes' props.
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
     dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),

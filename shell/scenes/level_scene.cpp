@@ -39,6 +39,7 @@ void LevelScene::Build() {
   Place("UI/HUD");
   Place("UI/FloatImg");
   Place("Managers/CommonEffectGunner");
+  Place("Managers/ArtisticGunner");
   Place("UI/GameTimer");
   Place("UI/GameEvent");
   Place("UI/DialogueBox");

@@ -185,6 +185,9 @@ PlayerArenaDirector::PlayerArenaDirector() {
 }
 
 void PlayerArenaDirector::OnStart() {
+  // The camera starts at the saved stage's point; the arena is framed at the origin.
+  if (CameraController* cam = CameraController::Instance())
+    cam->transform().SetPosition(Vec3(0.f, 0.f, CameraController::kDepth));
   if (ArenaSlime* s = slime.get()) {
     if (SliderBoss* sb = SliderBoss::Instance()) {
       s->SetHpSlider(sb->GetHpSliderSetName(-1));
@@ -232,7 +235,7 @@ void PlayerArenaDirector::ReloadArena() {
 void PlayerArenaScene::Build() {
   if (!SoundManager::Instance())
     if (eng::Template t = eng::Resources::LoadTemplate(SoundManager::kTemplatePath)) eng::Instantiate(t);
-  for (const char* path : {"UI/HUD", "UI/FloatImg", "Managers/CommonEffectGunner"})
+  for (const char* path : {"UI/HUD", "UI/FloatImg", "Managers/CommonEffectGunner", "Managers/ArtisticGunner"})
     if (eng::Template t = eng::Resources::LoadTemplate(path)) eng::Instantiate(t);
   if (eng::Template t = eng::Resources::LoadTemplate(kInputManagerTemplate))
     eng::Instantiate(t.WithParams({{"touchControls", false}}));
@@ -243,8 +246,10 @@ void PlayerArenaScene::Build() {
   BuildArena();
 
   // The player first: the slime looks for the "Player" tag when it wakes.
-  eng::Object* po =
-      eng::Instantiate(eng::Templates::Find(PlayerKits::kTrainingCharacter), Vec3(-5.f, kStandY, 0.f));
+  eng::Template character = PlayerKits::Find(characterID)
+                                ? PlayerKits::LoadTemplate(characterID)
+                                : eng::Templates::Find(PlayerKits::kTrainingCharacter);
+  eng::Object* po = eng::Instantiate(character, Vec3(-5.f, kStandY, 0.f));
   ArenaSlime* slime = MakeSlime({6.f, kStandY});
   slime->object().SetActive(true);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The "PlayerArena" scene: the training character on a small floor with a ledge and a platform,
-// the HUD, and a slime of the combat core that walks up and swings. The keyboard drives the
+// The "PlayerArena" scene: the training character (or a chosen kit) on a small floor with a ledge and a
+// platform, the HUD, and a slime of the combat core that walks up and swings. The keyboard drives the
 // character (A D walk, K jump, J attack, I skill); a fallen side comes back after a pause.
 #include "core/ai.h"
 #include "engine/core/engine.h"
@@ -14,6 +14,8 @@ class PlayerArenaScene {
   static constexpr int kBuildIndex = -1;  // started by name only
   static constexpr float kFloorTop = -4.f;
   static constexpr float kWallX = 11.f;
+  // The character to play by id (0 to 13); the training character when out of range.
+  static inline int characterID = -1;
 
   static void Register();
   static void Build();

@@ -38,10 +38,11 @@ class PlayerStage : public Combat {
     MakeManagers();
   }
 
-  // The training character of the given table row, standing on the floor at x.
+  // The training character with the stats of the given table row, standing on the floor at x.
   Trainee* Spawn(float x = 0.f, int characterID = 0) {
     TempData::SetCharacterID(characterID);
-    eng::Object* o = eng::Instantiate(PlayerKits::LoadTemplate(characterID), eng::Vec3(x, kStandY, 0.f));
+    eng::Object* o =
+        eng::Instantiate(eng::Templates::Find(PlayerKits::kTrainingCharacter), eng::Vec3(x, kStandY, 0.f));
     Trainee* t = o ? o->Get<Trainee>() : nullptr;
     EXPECT_NE(t, nullptr);
     return t;
