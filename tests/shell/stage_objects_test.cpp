@@ -11,6 +11,7 @@
 #include "core/bullet.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/tilemap.h"
 #include "shell/scenes/level_scene.h"
 #include "shell/stage/abysm_manager.h"
 #include "shell/stage/confetti.h"
@@ -19,6 +20,7 @@
 #include "shell/stage/pickable_item.h"
 #include "shell/stage/stage_props.h"
 #include "shell/stage/stage_triggers.h"
+#include "shell/stage/the_world_color_s.h"
 #include "shell/stage/time_scale.h"
 #include "tests/shell/stage_fixture.h"
 
@@ -407,6 +409,117 @@ TEST_F(StageObjects, APieceWithNoPicturesStillFlies) {
   eng::Vec2 v = o->Get<eng::Body>()->velocity();
   EXPECT_GT(v.x, 0.f);
   EXPECT_GT(v.y, 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+struct TintCase {
+  const char* name;
+  float f;
+  Color32 tint;
+};
+
+class SceneryTint : public test::StageFixture, public ::testing::WithParamInterface<TintCase> {};
+
+TEST_P(SceneryTint, SetsTheMaterialColourOfTheTaggedScenery) {
+  rt->LoadSceneNow(LevelScene::kName);
+  rt->StepFrames(1);
+  eng::Object* o = eng::CreateObject("Rock");
+  o->SetTag("TheWorldAnim");
+  auto* sr = o->Add<eng::SpriteRenderer>();
+  auto* tiles = o->Add<eng::Tilemap>();
+  TheWorldColorS::Instance()->SetColor(GetParam().f);
+  EXPECT_EQ(TheWorldColorS::Instance()->color32, GetParam().tint);
+  EXPECT_EQ(sr->materialColor(), GetParam().tint.ToColor());
+  EXPECT_EQ(tiles->materialColor(), GetParam().tint.ToColor());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tints, SceneryTint,
+                         ::testing::Values(TintCase{"Black", 0.f, {0, 0, 0, 255}},
+                                           TintCase{"Grey51", 0.2f, {51, 51, 51, 255}},
+                                           TintCase{"Grey191", 0.75f, {191, 191, 191, 255}},
+                                           TintCase{"WhiteOtherwise", 0.5f, {255, 255, 255, 255}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StageObjects, TheTimeStopInvertsTileMapsOfTheSceneryAndSpritesOfItsAnimatedPart) {
+  rt->LoadSceneNow(LevelScene::kName);
+  rt->StepFrames(1);
+  eng::Object* ground = eng::CreateObject("Ground");
+  ground->SetTag("TheWorld");
+  auto* gs = ground->Add<eng::SpriteRenderer>();
+  auto* gt = ground->Add<eng::Tilemap>();
+  eng::Object* lamp = eng::CreateObject("Lamp");
+  lamp->SetTag("TheWorldAnim");
+  auto* ls = lamp->Add<eng::SpriteRenderer>();
+  const eng::Material invert = eng::Material::Load("Material/Invert");
+  const eng::Material normal = eng::Material::Load("Material/Default");
+  TheWorldColorS::Instance()->TheWorld();
+  EXPECT_EQ(gt->material(), invert);
+  EXPECT_EQ(gs->material(), normal);
+  EXPECT_EQ(ls->material(), invert);
+  TheWorldColorS::Instance()->TheWorldExit();
+  EXPECT_EQ(gt->material(), normal);
+  EXPECT_EQ(ls->material(), normal);
+}
+
+TEST_F(StageObjects, APopUpShooterFiresAtItsTwoIntervalsAndHoldsInATimeStop) {
+  rt->LoadSceneNow(LevelScene::kName);
+  auto t = eng::Resources::LoadTemplate("Props/PopComponent")
+               .WithParams(nlohmann::json::parse(R"({"intervals": [2, 0.5], "angle": 90})"));
+  eng::Instantiate(t, eng::Vec3(0.f, 40.f, 0.f));
+  auto shots = [&] {
+    int n = 0;
+    for (eng::Object* b : eng::FindAllWithTag("Bullet")) n += std::abs(b->transform().position().x) < 1.f;
+    return n;
+  };
+  std::vector<float> times;
+  int last = 0;
+  for (int f = 0; f < 200; ++f) {  // 4 s
+    rt->StepFrames(1);
+    int n = shots();
+    if (n > last) times.push_back(eng::Time::time());
+    last = std::max(last, n);
+    if (f == 140) TimeScale::Instance()->TheWorld();
+  }
+  ASSERT_GE(times.size(), 3u);
+  EXPECT_NEAR(times[1] - times[0], 0.5f, 0.05f);
+  EXPECT_NEAR(times[2] - times[1], 2.0f, 0.05f);
+  EXPECT_EQ(times.size(), 3u);  // the one due 0.5 s later waits out the stop
+  TimeScale::Instance()->TheWorldExit();
+}
+
+TEST_F(StageObjects, TheScriptedIntroFiresItsSixShotsAtTheirAnglesThenGoes) {
+  PlayerControl& pc = Enter();
+  auto& intro = One<BossIntroArtistic>();
+  intro.AnimFire(6);
+  EXPECT_EQ(intro.go[0].get(), nullptr);
+  Put(pc, At(intro));
+  rt->StepSeconds(1.5f);
+  for (size_t i = 0; i < 6; ++i) {
+    eng::Object* shot = intro.go[i].get();
+    ASSERT_NE(shot, nullptr) << i;
+    eng::Vec2 v = shot->Get<eng::Body>()->velocity();
+    EXPECT_NEAR(std::atan2(v.y, v.x) * 180.f / eng::kPi, BossIntroArtistic::kAngles[i], 0.01f) << i;
+  }
+  eng::Ref<eng::Object> self = &intro.object();
+  rt->StepSeconds(2.f);
+  EXPECT_FALSE(self);
+}
+
+TEST_F(StageObjects, TheEffectTriggerPutsItsEffectOnTheCharacterOnce) {
+  PlayerControl& pc = Enter();
+  auto& pop = One<TTPop>();
+  for (int i = 0; i < 2; ++i) {
+    Put(pc, At(pop));
+    rt->StepSeconds(0.1f);
+    Put(pc, At(pop) - eng::Vec2(4.f, 0.f));
+    rt->StepSeconds(0.1f);
+  }
+  int auras = 0;
+  for (eng::Object* c : pc.object().children()) auras += c->name() == "BuffAura";
+  EXPECT_EQ(auras, 1);
 }
 
 }  // namespace
