@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/autoplay_main.h"
 #include "app/demo_scene.h"
 #include "engine/backend/game_window.h"
 #include "engine/core/engine.h"
@@ -14,9 +15,6 @@
 #include "engine/render/render_system.h"
 #include "shell/data/temp_data.h"
 #include "shell/scenes/combat_demo_scene.h"
-#include "shell/scenes/effects_demo_scene.h"
-#include "shell/scenes/options_scene.h"
-#include "shell/scenes/player_arena_scene.h"
 #include "shell/scenes/title_scene.h"
 
 namespace {
@@ -124,16 +122,14 @@ int RunWindowed(eng::Runtime& runtime, const Options& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (WantsAutoplay(argc, argv)) return AutoplayMain(argc, argv);
   Options opt = Parse(argc, argv);
   eng::RuntimeConfig cfg;
   cfg.headless = opt.headless;
   // A hash run must not depend on this machine's saved settings.
   if (opt.hashFrames < 0) cfg.prefsPath = PrefsFile();
   eng::Runtime runtime(cfg);
-  RegisterDemoScene();
-  OptionsScene::Register();
-  CombatDemoScene::Register();
-  PlayerArenaScene::Register();
+  RegisterDemoScene();  // the app's own scene; game content registers itself where it is defined
   std::string first = !opt.scene.empty()    ? opt.scene
                       : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
                                             : std::string(TitleScene::kName);

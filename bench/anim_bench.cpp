@@ -18,7 +18,7 @@ class Sink : public eng::Component, public eng::AnimTarget {
     BindMethod("Hit", &Sink::Step);
   }
   void Step(int i) { sum += i; }
-  void SetSpriteFrame(std::string) override { ++frames; }
+  void SetSpriteFrame(std::string_view) override { ++frames; }
   void SetAnimColor(eng::Color) override {}
   long sum = 0;
   long frames = 0;

@@ -1,6 +1,7 @@
 // Frame cost of a crowded fight: 40 fighters on dynamic bodies spread over an arena and 40 area
 // damagers scanning every frame, each box overlapping three fighters. Four damagers are switched
 // off and on every frame (each one every tenth frame), so hits keep landing as in a real brawl.
+// The fighters keep walking to and fro, so their bodies stay awake and the step does real work.
 // Goal: under 0.3 ms per frame, physics step included.
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,7 @@ class BenchFighter : public Unit {
 struct Arena {
   eng::Runtime rt;
   std::vector<BenchFighter*> fighters;
+  std::vector<eng::Body*> bodies;
   std::vector<Damager*> damagers;
   int frame = 0;
 
@@ -65,7 +67,9 @@ struct Arena {
       o->transform().SetPosition(eng::Vec3(kSpacing * static_cast<float>(i), 1.f, 0.f));
       o->Add<eng::SpriteRenderer>();
       o->Add<eng::BoxCollider>(eng::Vec2(1, 2));
-      o->Add<eng::Body>(eng::BodyType::Dynamic)->SetFreezeRotation(true);
+      auto* body = o->Add<eng::Body>(eng::BodyType::Dynamic);
+      body->SetFreezeRotation(true);
+      bodies.push_back(body);
       fighters.push_back(o->Add<BenchFighter>());
       o->SetActive(true);
     }
@@ -81,10 +85,18 @@ struct Arena {
       damagers.push_back(d);
       o->SetActive(true);
     }
-    rt.StepFrames(50);  // settle the bodies and let the first activations land
+    rt.StepFrames(50);                     // settle the bodies and let the first activations land
+    for (int i = 0; i < 60; ++i) Frame();  // and set them walking
+  }
+
+  // Half a second each way at one unit a second: every fighter stays between its neighbours.
+  void Walk() {
+    const float v = (frame / 30) % 2 == 0 ? 1.f : -1.f;
+    for (eng::Body* b : bodies) b->SetVelocity({v, b->velocity().y});
   }
 
   void Frame() {
+    Walk();
     for (int k = 0; k < kSwitchedPerFrame; ++k) {
       eng::Object& o = damagers[(frame * kSwitchedPerFrame + k) % kDamagers]->object();
       o.SetActive(false);
@@ -92,6 +104,12 @@ struct Arena {
     }
     ++frame;
     rt.StepFrames(1);
+  }
+
+  int Awake() const {
+    int n = 0;
+    for (const eng::Body* b : bodies) n += b->IsAwake() ? 1 : 0;
+    return n;
   }
 
   long Hurts() const {
@@ -105,9 +123,15 @@ void BM_FortyDamagersScanning(benchmark::State& state) {
   eng::Log::SetQuiet(true);
   Arena arena;
   long hurtsBefore = arena.Hurts();
+  long awake = 0;
   auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) arena.Frame();
+  for (auto _ : state) {
+    arena.Frame();
+    awake += arena.Awake();
+  }
   std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  state.counters["awake_share"] =
+      static_cast<double>(awake) / static_cast<double>(kFighters * state.iterations());
   state.counters["ms_per_frame"] = spent.count() / static_cast<double>(state.iterations());
   state.counters["hits_per_frame"] =
       static_cast<double>(arena.Hurts() - hurtsBefore) / static_cast<double>(state.iterations());

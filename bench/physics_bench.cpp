@@ -1,6 +1,9 @@
 // A fight-sized world stepped by our engine beside the same bodies in a bare Box2D world.
 // 200 dynamic boxes, 300 kinematic boxes moved by position every step, 100 triggers riding on
 // kinematic bodies, 50 box queries a frame. Goal: our whole step at most 1.5x the bare step.
+// Each benchmark runs both worlds in turn, round after round inside one run, so a change in the
+// machine's load falls on both alike; it reports the median time per step of each and their ratio,
+// in processor time (what the step costs, whoever else the machine runs) and in wall time.
 // The bare world uses the same settings (discrete, 8/3 iterations, 1 kg crates), moves its
 // kinematic bodies with SetTransform and wakes them, and keeps the triggers as Box2D sensors;
 // "NoSensors" drops them. Ours runs whole frames: FixedUpdate movers, sync, step, write-back,
@@ -9,11 +12,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <map>
+#include <ctime>
 #include <memory>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -200,130 +203,96 @@ struct Ours {
   }
 };
 
-// Every iteration steps a fresh, settled world through the same kSteps steps, so all four
-// measure the same trajectory; "per_step" is the time of one fixed step.
+// Every run steps a fresh, settled world through the same kSteps steps, so both sides measure
+// the same trajectory.
 constexpr int kSteps = 200;
+constexpr int kRounds = 15;
 
-void PerStep(benchmark::State& state) {
-  state.counters["per_step"] =
-      benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-void BM_Box2DStep(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto raw = std::make_unique<Raw>();
-    state.ResumeTiming();
-    for (int i = 0; i < kSteps; ++i) raw->Step();
-    state.PauseTiming();
-    state.counters["contacts"] = raw->world.GetContactCount();
-    raw.reset();
-    state.ResumeTiming();
+struct Sample {
+  double cpu, wall;  // microseconds per step
+};
+
+template <class F>
+Sample MicrosPerStep(F&& stepAll) {
+  const std::clock_t cpu0 = std::clock();
+  const auto wall0 = std::chrono::steady_clock::now();
+  stepAll();
+  std::chrono::duration<double, std::micro> wall = std::chrono::steady_clock::now() - wall0;
+  const double cpu = 1e6 * static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
+  return {cpu / kSteps, wall.count() / kSteps};
+}
+
+struct Samples {
+  std::vector<double> cpu, wall;
+  void Add(Sample s) {
+    cpu.push_back(s.cpu);
+    wall.push_back(s.wall);
   }
-  PerStep(state);
-}
+};
 
-// The same without the sensor fixtures: what Box2D costs for the bodies alone.
-void BM_Box2DStepNoSensors(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto raw = std::make_unique<Raw>(false);
-    state.ResumeTiming();
-    for (int i = 0; i < kSteps; ++i) raw->Step();
-    state.PauseTiming();
-    raw.reset();
-    state.ResumeTiming();
-  }
-  PerStep(state);
-}
+struct Pairing {
+  bool queries;     // both sides run the 50 queries a frame
+  bool rawSensors;  // the bare world keeps the triggers as sensors
+};
 
-void BM_Box2DStepAndQueries(benchmark::State& state) {
+void BM_EngineVsBox2D(benchmark::State& state, Pairing p) {
+  Samples ours, raw;
+  double triggerPairs = 0, contacts = 0;
   int hits = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    auto raw = std::make_unique<Raw>();
-    state.ResumeTiming();
-    for (int i = 0; i < kSteps; ++i) {
-      raw->Step();
-      hits += raw->Queries();
+    for (int round = 0; round < kRounds; ++round) {
+      auto runRaw = [&] {
+        Raw w(p.rawSensors);
+        raw.Add(MicrosPerStep([&] {
+          for (int i = 0; i < kSteps; ++i) {
+            w.Step();
+            if (p.queries) hits += w.Queries();
+          }
+        }));
+        contacts = w.world.GetContactCount();
+      };
+      auto runOurs = [&] {
+        Ours w(p.queries);
+        ours.Add(MicrosPerStep([&] {
+          for (int i = 0; i < kSteps; ++i) w.rt->Frame(kDt);
+        }));
+        triggerPairs = static_cast<double>(w.rt->GetService<eng::PhysicsWorld>().triggerPairCount());
+      };
+      // Who goes first alternates, so neither always runs on a warmer cache.
+      if (round % 2 == 0) {
+        runOurs();
+        runRaw();
+      } else {
+        runRaw();
+        runOurs();
+      }
     }
-    state.PauseTiming();
-    raw.reset();
-    state.ResumeTiming();
   }
   benchmark::DoNotOptimize(hits);
-  PerStep(state);
+  const double mo = Median(ours.cpu), mr = Median(raw.cpu);
+  const double wo = Median(ours.wall), wr = Median(raw.wall);
+  state.counters["engine_us_per_step"] = mo;
+  state.counters["box2d_us_per_step"] = mr;
+  state.counters["ratio"] = mr > 0 ? mo / mr : 0.0;
+  state.counters["ratio_wall"] = wr > 0 ? wo / wr : 0.0;
+  state.counters["triggerPairs"] = triggerPairs;
+  state.counters["box2dContacts"] = contacts;
 }
 
-void RunOurs(benchmark::State& state, bool queries) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto ours = std::make_unique<Ours>(queries);
-    state.ResumeTiming();
-    for (int i = 0; i < kSteps; ++i) ours->rt->Frame(kDt);
-    state.PauseTiming();
-    auto& pw = ours->rt->GetService<eng::PhysicsWorld>();
-    state.counters["triggerPairs"] = static_cast<double>(pw.triggerPairCount());
-    ours.reset();
-    state.ResumeTiming();
-  }
-  PerStep(state);
-}
-
-void BM_EngineStep(benchmark::State& state) {
-  RunOurs(state, false);
-}
-void BM_EngineStepAndQueries(benchmark::State& state) {
-  RunOurs(state, true);
-}
-
-// The machine may be shared: the fastest of several repetitions is the least disturbed one.
-double Fastest(const std::vector<double>& v) {
-  return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
-}
-#define PHYSICS_BENCH(fn)                 \
-  BENCHMARK(fn)                           \
-      ->Unit(benchmark::kMicrosecond)     \
-      ->Repetitions(9)                    \
-      ->ComputeStatistics("min", Fastest) \
-      ->ReportAggregatesOnly(true)
-PHYSICS_BENCH(BM_Box2DStep);
-PHYSICS_BENCH(BM_Box2DStepNoSensors);
-PHYSICS_BENCH(BM_Box2DStepAndQueries);
-PHYSICS_BENCH(BM_EngineStep);
-PHYSICS_BENCH(BM_EngineStepAndQueries);
-
-// Prints the ratios of the fastest runs once every benchmark has run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "min"))
-        times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto ratio = [this](const char* ours, const char* raw) {
-      if (times_.count(ours) && times_.count(raw) && times_[raw] > 0)
-        std::printf("%-26s / %-24s = %.2fx\n", ours, raw, times_[ours] / times_[raw]);
-    };
-    ratio("BM_EngineStep", "BM_Box2DStep");
-    ratio("BM_EngineStep", "BM_Box2DStepNoSensors");
-    ratio("BM_EngineStepAndQueries", "BM_Box2DStep");
-    ratio("BM_EngineStepAndQueries", "BM_Box2DStepAndQueries");
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
+// Our step against the bare step with the triggers as sensors, and against the bodies alone.
+BENCHMARK_CAPTURE(BM_EngineVsBox2D, Step, Pairing{false, true})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EngineVsBox2D, StepVsNoSensors, Pairing{false, false})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EngineVsBox2D, StepAndQueries, Pairing{true, true})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "core/bleeding_effect.h"

@@ -8,6 +8,7 @@
 #include "characters/player_action_controller.h"
 #include "characters/player_control.h"
 #include "characters/player_rigidbody_controller.h"
+#include "core/haste_effect.h"
 #include "core/player_mp.h"
 #include "engine/physics/physics.h"
 #include "shell/audio/sound_manager.h"
@@ -233,7 +234,9 @@ void PlayerControl::TimeScale1(bool time1) {
 }
 
 bool PlayerControl::GetBeWhitesnake() {
-  // The lock's indicator shake comes with the status effect that sets the flag.
+  // Asked when an input is tried: a refusal shakes the lock's ring.
+  if (beWhitesnake)
+    if (WhitesnakeEffect* e = object().Get<WhitesnakeEffect>()) e->Shake();
   return beWhitesnake;
 }
 

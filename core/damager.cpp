@@ -51,10 +51,16 @@ void Damager::SetDmgHard(int i) {
 void Damager::Update() {
   eng::Vec3 p3 = transform().position();
   eng::Vec2 p(p3.x, p3.y);
-  std::vector<eng::Collider*> found = eng::Physics::OverlapBox(p, size, 0.f, Layers);
+  // Runs every frame while active: scan into the stack, and only a crowd bigger than that
+  // takes the allocating query.
+  eng::Collider* near[64];
+  int n = eng::Physics::OverlapBox(p, size, 0.f, near, Layers);
   colliders.clear();
-  for (eng::Collider* c : found) colliders.push_back(c);
-  if (found.empty()) return;
+  if (n == static_cast<int>(std::size(near)))
+    for (eng::Collider* c : eng::Physics::OverlapBox(p, size, 0.f, Layers)) colliders.push_back(c);
+  else
+    colliders.assign(near, near + n);
+  if (colliders.empty()) return;
 
   static const int player1 = eng::Layers::NameToLayer("Player1");
   static const int player2 = eng::Layers::NameToLayer("Player2");

@@ -1,5 +1,7 @@
 #include "core/state_behaviours.h"
 
+#include <nlohmann/json.hpp>
+
 #include "characters/player_control.h"
 #include "core/ai.h"
 #include "engine/anim/animator.h"

@@ -129,7 +129,7 @@ void Unit::AddHpRegen(int amount) {
   _hpRegen += amount;
   if (_hpRegen == 0) {
     StopRegenCoroutine();
-  } else if (!_regenCoroutine) {
+  } else if (!_regenCoroutine.IsRunning()) {
     eng::RoutineHandle h = StartRoutine(HpRegenRoutine());
     // The routine ran its first tick already; it clears the handle itself when it ends.
     if (_hpRegen != 0) _regenCoroutine = h;

@@ -96,6 +96,7 @@ SFX_COMBAT = [
     "Audio/guard1",
     "Audio/damageEnemy",
     "Audio/damagePlayer",
+    "Audio/iceBroken",
 ]
 
 # Stand-ins for effect clips that templates and scenes hold directly.

@@ -77,7 +77,7 @@ void Animator::Build() {
     for (size_t s = 0; s < def.states.size(); ++s)
       for (const auto& spec : def.states[s].behaviours)
         if (auto b = StateBehaviours::Create(spec.name)) {
-          b->Configure(spec.params);
+          b->Configure(*spec.params);
           per[s].push_back(std::move(b));
         } else {
           // Not through Warn: this may run in the constructor, before the object is known.

@@ -1,10 +1,12 @@
 #include "engine/anim/animator_controller.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/animator_system.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/resources/resources.h"
 
 namespace eng {
 namespace {
@@ -216,9 +218,10 @@ class Reader {
           spec.name = e.get<std::string>();
         } else if (e.is_object()) {
           spec.name = Str(e, "name");
-          if (auto p = e.find("params"); p != e.end()) spec.params = *p;
+          if (auto p = e.find("params"); p != e.end() && !p->is_null())
+            spec.params = std::make_shared<const json>(*p);
         }
-        if (spec.params.is_null()) spec.params = json::object();
+        if (!spec.params) spec.params = std::make_shared<const json>(json::object());
         if (spec.name.empty()) {
           Warn("state '" + s.name + "': a behaviour without a name is skipped");
           continue;
@@ -443,6 +446,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string 
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view path) {
   return Runtime::Get().GetService<AnimatorSystem>().LoadController(path);
+}
+
+std::shared_ptr<const AnimatorController> Resources::LoadController(std::string_view path) {
+  return AnimatorController::Load(path);
 }
 
 }  // namespace eng

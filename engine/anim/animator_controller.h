@@ -3,7 +3,7 @@
 // "Animators/<name>.json" (format in engine/anim/README.md). Loaded once per runtime and shared,
 // read-only, by every animator that uses it.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,7 +79,7 @@ struct AnimTrack {
 
 struct AnimBehaviourSpec {
   std::string name;
-  nlohmann::json params;
+  std::shared_ptr<const nlohmann::json> params;  // always set once loaded; an object at least
 };
 
 struct AnimState {

@@ -3,7 +3,7 @@
 // made when the animator loads its controller, so a behaviour may keep fields per state.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/resources/resources.h"
 
 namespace eng {
 namespace {
@@ -111,6 +112,10 @@ std::optional<double> ReadClipLength(const std::filesystem::path& file) {
   if (std::memcmp(magic, "RIFF", 4) == 0) return WavLength(in, size);
   if (std::memcmp(magic, "OggS", 4) == 0) return OggLength(in, size);
   return std::nullopt;
+}
+
+AudioClip Resources::LoadClip(std::string_view path) {
+  return AudioClip::Load(path);
 }
 
 }  // namespace eng

@@ -175,8 +175,9 @@ bool GameWindow::PumpEvents() {
 }
 
 int GameWindow::Run(int maxFrames) {
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  Uint64 due = last;  // when the next frame should start
   int frames = 0;
   bool first = true;
   while (maxFrames < 0 || frames < maxFrames) {
@@ -189,12 +190,17 @@ int GameWindow::Run(int maxFrames) {
     last = start;
     runtime_.Frame(static_cast<float>(std::clamp(dt, 0.0, 0.1)));  // a long stall is not caught up
     ++frames;
-    // Sleep most of what is left of the frame, then wait out the rest.
-    const double end = static_cast<double>(start) + freq / fps;
-    for (;;) {
-      double left = (end - static_cast<double>(SDL_GetPerformanceCounter())) / freq;
-      if (left <= 0.0) break;
-      if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+    // Sleep, never spin, until the next frame is due (on a phone a spin is battery). The schedule
+    // moves on by whole periods, so the part of a millisecond a sleep cannot hit is made up by the
+    // next frame; a frame late by more than a period starts the schedule afresh.
+    const auto period = static_cast<Uint64>(freq / fps);
+    due += period;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now > due + period) {
+      due = now;
+    } else if (now < due) {
+      auto ms = static_cast<Uint32>(static_cast<double>(due - now) * 1000.0 / freq);
+      if (ms > 0) SDL_Delay(ms);
     }
   }
   runtime_.FlushPrefs();

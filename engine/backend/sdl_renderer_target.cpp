@@ -89,9 +89,11 @@ SDL_Texture* SdlRendererTarget::Texture(const TexturePtr& tex, MaterialKind mate
   return t;
 }
 
+SdlRendererTarget::SdlRendererTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
+
 void SdlRendererTarget::Draw(const DrawList& list) {
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> indices;
+  std::vector<SDL_Vertex>& verts = verts_;
+  std::vector<int>& indices = indices_;
   for (const DrawBatch& b : list.batches()) {
     SDL_Rect clip = ToSdl(b.clip);
     if (b.kind == DrawBatch::Kind::Clear) {

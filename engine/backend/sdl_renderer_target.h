@@ -3,17 +3,19 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/render_target.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace eng {
 
 class SdlRendererTarget : public RenderTarget {
  public:
-  explicit SdlRendererTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SdlRendererTarget(SDL_Renderer* renderer);
   ~SdlRendererTarget() override;
   int width() const override;
   int height() const override;
@@ -30,6 +32,9 @@ class SdlRendererTarget : public RenderTarget {
   void Purge();
   SDL_Renderer* renderer_;
   std::unordered_map<uint64_t, Entry> textures_;
+  // One batch at a time in SDL's form; kept between frames for their capacity.
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> indices_;
   int frames_ = 0;
 };
 

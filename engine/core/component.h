@@ -18,6 +18,7 @@ struct Contact;
 class Routine;
 class World;
 class Scheduler;
+struct RoutineEntry;
 
 // Argument of a method called by name (timed calls and animation events).
 struct MethodArg {
@@ -26,10 +27,13 @@ struct MethodArg {
   std::string s;
 };
 
+// Names a started routine. Ids are never reused, so an old handle cannot name a newer routine.
 struct RoutineHandle {
   uint64_t id = 0;
   explicit operator bool() const { return id != 0; }
   bool operator==(const RoutineHandle&) const = default;
+  // Started and neither finished nor stopped (asks the current runtime).
+  bool IsRunning() const;
 };
 
 class Component : public Trackable {
@@ -46,13 +50,15 @@ class Component : public Trackable {
   // Lower runs first within a frame phase; ties keep creation order.
   virtual int UpdateOrder() const { return 0; }
 
-  // Hooks. The base versions of the per-frame steps tell the world this component has none.
+  // Hooks. A component takes part in Update, LateUpdate and FixedUpdate when its class (or a base
+  // of it other than Component) declares them; that is read from the type when the component is
+  // added, so an override that calls its base's hook keeps its place.
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void Update() { hasUpdate_ = false; }
-  virtual void LateUpdate() { hasLateUpdate_ = false; }
-  virtual void FixedUpdate() { hasFixedUpdate_ = false; }
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}
@@ -114,6 +120,14 @@ class Component : public Trackable {
     std::function<void(const MethodArg&)> fn;
   };
   void Bind(std::string name, ArgKind kind, std::function<void(const MethodArg&)> fn);
+  // The per-frame steps T declares itself. The hooks must be public to be seen here.
+  template <class T>
+  void TakeStepsOf() {
+    using Hook = void (Component::*)();
+    hasUpdate_ = !std::is_same_v<decltype(&T::Update), Hook>;
+    hasLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), Hook>;
+    hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
+  }
 
   Object* object_ = nullptr;
   uint64_t seq_ = 0;
@@ -123,10 +137,11 @@ class Component : public Trackable {
   bool objectActive_ = false;  // mirrors the object's activity, so frame loops stay on this cache line
   bool started_ = false;       // OnStart ran
   bool queuedStart_ = false;
-  bool hasUpdate_ = true;
-  bool hasLateUpdate_ = true;
-  bool hasFixedUpdate_ = true;
+  bool hasUpdate_ = false;
+  bool hasLateUpdate_ = false;
+  bool hasFixedUpdate_ = false;
   int routineCount_ = 0;
+  RoutineEntry* routines_ = nullptr;  // this component's live routines, linked through their entries
   int invokeCount_ = 0;
   std::vector<Binding> methods_;
 };

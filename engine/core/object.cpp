@@ -166,10 +166,21 @@ glm::mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::worldMatrix() const {
+// Every descendant, whatever its state: a child's cache does not come from its parent's (the
+// product is built from the child up, as before caching, so results stay bit for bit the same),
+// so a stale parent does not imply stale children.
+void Transform::Invalidate() {
+  worldValid_ = false;
+  for (Object* c : owner_.children()) c->transform().Invalidate();
+}
+
+const glm::mat4& Transform::worldMatrix() const {
+  if (worldValid_) return world_;
   glm::mat4 m = localMatrix();
   for (const Object* p = owner_.parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
-  return m;
+  world_ = m;
+  worldValid_ = true;
+  return world_;
 }
 
 namespace {
@@ -274,7 +285,7 @@ void Transform::SetWorldMatrix(const glm::mat4& m) {
   glm::mat4 local = owner_.parent() ? glm::inverse(owner_.parent()->transform().worldMatrix()) * m : m;
   Decompose(local, localPosition_, localEuler_, localScale_);
   // Keep plain angles plain: 360 reads back as 0, but a stored -90 stays meaningful as 270.
-  Touch();
+  Changed();
 }
 
 }  // namespace eng

@@ -44,6 +44,7 @@ class Object : public Trackable {
   T* Add(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
+    raw->template TakeStepsOf<T>();
     Attach(std::move(c));
     return raw;
   }

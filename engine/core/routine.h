@@ -29,6 +29,9 @@ struct WaitUntil {
   std::function<bool()> pred;
 };
 
+template <class W>
+struct WaitAwaiter;
+
 class Routine {
  public:
   struct promise_type;
@@ -51,6 +54,15 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+
+    // Only the scheduler's waits and other routines can be awaited: anything else would
+    // suspend without the scheduler knowing, so it does not compile.
+    WaitAwaiter<Wait> await_transform(Wait w) noexcept;
+    WaitAwaiter<WaitRealtime> await_transform(WaitRealtime w) noexcept;
+    WaitAwaiter<NextFrame> await_transform(NextFrame w) noexcept;
+    WaitAwaiter<NextFixedStep> await_transform(NextFixedStep w) noexcept;
+    WaitAwaiter<WaitUntil> await_transform(WaitUntil w);
+    ChildAwaiter await_transform(Routine&& child) noexcept;
   };
 
   Routine() = default;
@@ -71,40 +83,21 @@ class Routine {
   Handle handle() const { return h_; }
   bool valid() const { return static_cast<bool>(h_); }
 
-  // co_await of another routine: it runs at once, and the caller goes on when it ends.
-  ChildAwaiter operator co_await() &&;
-
  private:
   void Reset();
   Handle h_;
 };
 
-// Wait awaiters: they register the suspended routine with the scheduler.
+// Registers the suspended routine with the scheduler under the wait it was given.
+template <class W>
 struct WaitAwaiter {
-  int kind;
-  float seconds;
-  std::function<bool()> pred;
+  W wait;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter operator co_await(Wait w) {
-  return {1, w.seconds, {}};
-}
-inline WaitAwaiter operator co_await(WaitRealtime w) {
-  return {2, w.seconds, {}};
-}
-inline WaitAwaiter operator co_await(NextFrame) {
-  return {3, 0.f, {}};
-}
-inline WaitAwaiter operator co_await(NextFixedStep) {
-  return {4, 0.f, {}};
-}
-inline WaitAwaiter operator co_await(WaitUntil w) {
-  return {5, 0.f, std::move(w.pred)};
-}
-
+// co_await of another routine: it runs at once, and the caller goes on when it ends.
 struct Routine::ChildAwaiter {
   Routine child;
   bool await_ready() noexcept { return false; }
@@ -112,8 +105,29 @@ struct Routine::ChildAwaiter {
   void await_resume() noexcept {}
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && {
-  return ChildAwaiter{std::move(*this)};
+inline WaitAwaiter<Wait> Routine::promise_type::await_transform(Wait w) noexcept {
+  return {w};
 }
+inline WaitAwaiter<WaitRealtime> Routine::promise_type::await_transform(WaitRealtime w) noexcept {
+  return {w};
+}
+inline WaitAwaiter<NextFrame> Routine::promise_type::await_transform(NextFrame w) noexcept {
+  return {w};
+}
+inline WaitAwaiter<NextFixedStep> Routine::promise_type::await_transform(NextFixedStep w) noexcept {
+  return {w};
+}
+inline WaitAwaiter<WaitUntil> Routine::promise_type::await_transform(WaitUntil w) {
+  return {std::move(w)};
+}
+inline Routine::ChildAwaiter Routine::promise_type::await_transform(Routine&& child) noexcept {
+  return ChildAwaiter{std::move(child)};
+}
+
+extern template struct WaitAwaiter<Wait>;
+extern template struct WaitAwaiter<WaitRealtime>;
+extern template struct WaitAwaiter<NextFrame>;
+extern template struct WaitAwaiter<NextFixedStep>;
+extern template struct WaitAwaiter<WaitUntil>;
 
 }  // namespace eng

@@ -80,6 +80,14 @@ class Runtime {
       if (e.type == typeid(S)) return static_cast<S*>(e.service.get());
     return nullptr;
   }
+  // The first service that also implements I: how a module reaches one above it without
+  // naming it.
+  template <class I>
+  I* FindServiceWith() {
+    for (auto& e : services_)
+      if (auto* i = dynamic_cast<I*>(e.service.get())) return i;
+    return nullptr;
+  }
 
   void RequestScene(std::shared_ptr<AsyncLoad> op);
   const std::string& activeScene() const { return activeScene_; }

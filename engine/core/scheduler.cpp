@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 
 namespace eng {
@@ -13,7 +14,30 @@ namespace {
 constexpr int kMaxNestedStarts = 32;
 // Frame times are sums of float steps; allow for their rounding when a wait is due.
 constexpr double kTimeEpsilon = 1e-5;
+// Shared by every scheduler of the process, so a handle kept past its runtime names nothing.
+uint64_t g_nextRoutineId = 1;
+
+// Newest first: a routine is linked at the head of its owner's list.
+void Link(RoutineEntry& e, RoutineEntry*& head) {
+  e.nextOfOwner = head;
+  if (head) head->prevOfOwner = &e;
+  head = &e;
+}
+void Unlink(RoutineEntry& e, RoutineEntry*& head) {
+  if (e.prevOfOwner)
+    e.prevOfOwner->nextOfOwner = e.nextOfOwner;
+  else
+    head = e.nextOfOwner;
+  if (e.nextOfOwner) e.nextOfOwner->prevOfOwner = e.prevOfOwner;
+  e.prevOfOwner = e.nextOfOwner = nullptr;
+}
 }  // namespace
+
+bool RoutineHandle::IsRunning() const {
+  if (!id) return false;
+  Runtime* rt = Runtime::Current();
+  return rt && rt->world().scheduler().IsRunning(*this);
+}
 
 void Routine::Reset() {
   if (h_) {
@@ -22,11 +46,17 @@ void Routine::Reset() {
   }
 }
 
-void WaitAwaiter::await_suspend(Routine::Handle h) {
+template <class W>
+void WaitAwaiter<W>::await_suspend(Routine::Handle h) {
   RoutineEntry* e = h.promise().entry;
   if (!e) return;  // a routine nobody started: it just stays suspended until destroyed
-  e->scheduler->Suspend(h, kind, seconds, std::move(pred));
+  e->scheduler->Suspend(h, std::move(wait));
 }
+template struct WaitAwaiter<Wait>;
+template struct WaitAwaiter<WaitRealtime>;
+template struct WaitAwaiter<NextFrame>;
+template struct WaitAwaiter<NextFixedStep>;
+template struct WaitAwaiter<WaitUntil>;
 
 bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
   RoutineEntry* e = parent.promise().entry;
@@ -42,16 +72,29 @@ Scheduler::~Scheduler() {
     }
 }
 
-void Scheduler::Suspend(Routine::Handle h, int kind, float seconds, std::function<bool()> pred) {
+void Scheduler::Park(Routine::Handle h, RoutineEntry::Kind kind, double due, std::function<bool()> pred) {
   RoutineEntry* e = h.promise().entry;
   e->leaf = h;
-  e->kind = static_cast<RoutineEntry::Kind>(kind);
-  e->frame = e->kind == RoutineEntry::kFixed ? clock_.fixedStepCount() : clock_.frameCount();
-  if (e->kind == RoutineEntry::kRealtime)
-    e->due = clock_.unscaledTimeExact() + seconds;
-  else
-    e->due = clock_.timeExact() + seconds;
+  e->kind = kind;
+  e->frame = kind == RoutineEntry::kFixed ? clock_.fixedStepCount() : clock_.frameCount();
+  e->due = due;
   e->pred = std::move(pred);
+}
+
+void Scheduler::Suspend(Routine::Handle h, const Wait& w) {
+  Park(h, RoutineEntry::kTime, clock_.timeExact() + w.seconds, {});
+}
+void Scheduler::Suspend(Routine::Handle h, const WaitRealtime& w) {
+  Park(h, RoutineEntry::kRealtime, clock_.unscaledTimeExact() + w.seconds, {});
+}
+void Scheduler::Suspend(Routine::Handle h, NextFrame) {
+  Park(h, RoutineEntry::kFrame, clock_.timeExact(), {});
+}
+void Scheduler::Suspend(Routine::Handle h, NextFixedStep) {
+  Park(h, RoutineEntry::kFixed, clock_.timeExact(), {});
+}
+void Scheduler::Suspend(Routine::Handle h, WaitUntil&& w) {
+  Park(h, RoutineEntry::kUntil, clock_.timeExact(), std::move(w.pred));
 }
 
 bool Scheduler::StartChild(Routine::Handle parent, Routine::Handle child) {
@@ -69,7 +112,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
   if (!routine.valid()) return {};
   auto entry = std::make_unique<RoutineEntry>();
   RoutineEntry& e = *entry;
-  e.id = nextId_++;
+  e.id = g_nextRoutineId++;
   e.scheduler = this;
   e.owner = &owner;
   e.root = routine.release();
@@ -77,6 +120,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
   e.leaf = e.root;
   entries_.push_back(std::move(entry));
   ++owner.routineCount_;
+  Link(e, owner.routines_);
   RoutineHandle handle{e.id};
 
   if (startDepth_ >= kMaxNestedStarts) {
@@ -127,7 +171,10 @@ void Scheduler::Kill(RoutineEntry& e) {
     e.stopRequested = true;
     return;
   }
-  if (e.owner) --e.owner->routineCount_;
+  if (e.owner) {
+    --e.owner->routineCount_;
+    Unlink(e, e.owner->routines_);
+  }
   e.owner = nullptr;
   if (e.root) {
     Routine::Handle r = e.root;
@@ -139,19 +186,33 @@ void Scheduler::Kill(RoutineEntry& e) {
   dirty_ = true;
 }
 
+// Entries are appended with rising ids and compacted in order, so they stay sorted by id.
+RoutineEntry* Scheduler::FindEntry(uint64_t id) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                             [](const std::unique_ptr<RoutineEntry>& e, uint64_t v) { return e->id < v; });
+  return it != entries_.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
 void Scheduler::Stop(RoutineHandle handle) {
   if (!handle) return;
-  for (auto& e : entries_)
-    if (e->id == handle.id) {
-      if (e->owner) Kill(*e);
-      return;
-    }
+  if (RoutineEntry* e = FindEntry(handle.id); e && e->owner) Kill(*e);
 }
 
 void Scheduler::StopAll(Component& owner) {
-  if (owner.routineCount_ == 0) return;
-  for (auto& e : entries_)
-    if (e->owner == &owner) Kill(*e);
+  // Oldest first, as they were started. A routine stopping itself stays linked until its
+  // driver is back; the walk steps past it.
+  RoutineEntry* e = owner.routines_;
+  while (e && e->nextOfOwner) e = e->nextOfOwner;
+  while (e) {
+    RoutineEntry* prev = e->prevOfOwner;
+    Kill(*e);
+    e = prev;
+  }
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+  const RoutineEntry* e = handle ? FindEntry(handle.id) : nullptr;
+  return e && e->owner && !e->stopRequested;
 }
 
 bool Scheduler::Ready(const RoutineEntry& e) const {

@@ -27,6 +27,8 @@ struct RoutineEntry {
   std::function<bool()> pred;
   bool running = false;
   bool stopRequested = false;
+  RoutineEntry* prevOfOwner = nullptr;
+  RoutineEntry* nextOfOwner = nullptr;
 };
 
 class Scheduler {
@@ -37,6 +39,7 @@ class Scheduler {
   RoutineHandle Start(Component& owner, Routine routine);
   void Stop(RoutineHandle handle);
   void StopAll(Component& owner);
+  bool IsRunning(RoutineHandle handle) const;
 
   void AddInvoke(Component& owner, std::string_view name, float delay, float rate);
   void CancelInvoke(Component& owner, std::string_view name);  // empty name: all of them
@@ -50,8 +53,12 @@ class Scheduler {
   void RunFixedStepRoutines();
   void Compact();
 
-  // Called by the awaiters.
-  void Suspend(Routine::Handle h, int kind, float seconds, std::function<bool()> pred);
+  // Called by the awaiters, one per kind of wait.
+  void Suspend(Routine::Handle h, const Wait& w);
+  void Suspend(Routine::Handle h, const WaitRealtime& w);
+  void Suspend(Routine::Handle h, NextFrame);
+  void Suspend(Routine::Handle h, NextFixedStep);
+  void Suspend(Routine::Handle h, WaitUntil&& w);
   bool StartChild(Routine::Handle parent, Routine::Handle child);
 
   size_t routineCount() const;
@@ -64,7 +71,9 @@ class Scheduler {
     float rate;  // < 0: once
     uint64_t frame;
   };
+  void Park(Routine::Handle h, RoutineEntry::Kind kind, double due, std::function<bool()> pred);
   void Drive(RoutineEntry& e, Routine::Handle h);
+  RoutineEntry* FindEntry(uint64_t id) const;
   void Kill(RoutineEntry& e);
   void Finish(RoutineEntry& e);
   bool Ready(const RoutineEntry& e) const;
@@ -72,7 +81,6 @@ class Scheduler {
   Clock& clock_;
   std::vector<std::unique_ptr<RoutineEntry>> entries_;
   std::vector<InvokeEntry> invokes_;
-  uint64_t nextId_ = 1;
   int startDepth_ = 0;
   std::vector<RoutineEntry*> deferred_;
   bool dirty_ = false;

@@ -1,11 +1,30 @@
 #include "engine/core/template.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace eng {
+
+Template::Template(std::string name, Builder builder)
+    : name_(std::move(name)), builder_(std::move(builder)) {}
+
+Template::Template(std::string name, Builder builder, const nlohmann::json& params)
+    : name_(std::move(name)),
+      builder_(std::move(builder)),
+      params_(std::make_shared<const nlohmann::json>(params)) {}
+
+const nlohmann::json& Template::params() const {
+  static const nlohmann::json kNone = nlohmann::json::object();
+  return params_ ? *params_ : kNone;
+}
+
+void Template::Build(Object& root) const {
+  if (builder_) builder_(root, params());
+}
+
 namespace {
 struct Entry {
   std::string path;

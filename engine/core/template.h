@@ -1,7 +1,8 @@
 #pragma once
 // Object templates: named C++ builders registered by resource path ("Player/Jsk").
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -16,23 +17,23 @@ class Template {
   using Builder = std::function<void(Object& root, const nlohmann::json& params)>;
 
   Template() = default;
-  Template(std::string name, Builder builder, nlohmann::json params = nlohmann::json::object())
-      : name_(std::move(name)), builder_(std::move(builder)), params_(std::move(params)) {}
+  Template(std::string name, Builder builder);
+  Template(std::string name, Builder builder, const nlohmann::json& params);
 
   bool IsEmpty() const { return !builder_; }
   explicit operator bool() const { return !IsEmpty(); }
   const std::string& name() const { return name_; }
-  const nlohmann::json& params() const { return params_; }
+  // An empty object when none were given.
+  const nlohmann::json& params() const;
   // A copy whose builder sees other parameters (maps place templates with their own).
-  Template WithParams(nlohmann::json params) const { return Template(name_, builder_, std::move(params)); }
-  void Build(Object& root) const {
-    if (builder_) builder_(root, params_);
-  }
+  Template WithParams(const nlohmann::json& params) const { return Template(name_, builder_, params); }
+  void Build(Object& root) const;
 
  private:
   std::string name_;
   Builder builder_;
-  nlohmann::json params_ = nlohmann::json::object();
+  // Shared and never changed, so copies of a template stay cheap; null means no parameters.
+  std::shared_ptr<const nlohmann::json> params_;
 };
 
 class Templates {

@@ -22,16 +22,16 @@ class Transform {
   const Vec3& localScale() const { return localScale_; }
   void SetLocalPosition(const Vec3& p) {
     localPosition_ = p;
-    Touch();
+    Changed();
   }
   void SetLocalPosition(const Vec2& p) { SetLocalPosition(Vec3(p, localPosition_.z)); }
   void SetLocalEulerAngles(const Vec3& e) {
     localEuler_ = e;
-    Touch();
+    Changed();
   }
   void SetLocalScale(const Vec3& s) {
     localScale_ = s;
-    Touch();
+    Changed();
   }
 
   Vec3 position() const;
@@ -50,8 +50,12 @@ class Transform {
   Vec3 TransformDirection(const Vec3& d) const;
 
   glm::mat4 localMatrix() const;
-  glm::mat4 worldMatrix() const;
+  // Cached until this transform or one of its parents changes, or it moves to another parent.
+  const glm::mat4& worldMatrix() const;
   void SetWorldMatrix(const glm::mat4& m);
+  // Marks the cached world matrices of this transform and its descendants stale; the object's
+  // parent link changing calls it.
+  void ParentChanged() { Changed(); }
 
   // Bumped on every change of any transform; lets physics skip syncing when nothing moved.
   static uint64_t Epoch() { return epoch_; }
@@ -63,7 +67,15 @@ class Transform {
   static void Decompose(const glm::mat4& m, Vec3& pos, Vec3& euler, Vec3& scale);
 
  private:
+  void Changed() {
+    Invalidate();
+    Touch();
+  }
+  void Invalidate();
+
   Object& owner_;
+  mutable glm::mat4 world_{1.f};
+  mutable bool worldValid_ = false;
   Vec3 localPosition_{0, 0, 0};
   Vec3 localEuler_{0, 0, 0};
   Vec3 localScale_{1, 1, 1};

@@ -124,7 +124,7 @@ void World::Reparent(Object& o, Object* parent, bool keepWorld) {
   if (keepWorld)
     o.transform_.SetWorldMatrix(world);
   else
-    Transform::Touch();
+    o.transform_.ParentChanged();
   Propagate(o, !parent || parent->activeInHierarchy_);
 }
 
@@ -222,25 +222,22 @@ void World::RunPendingStarts() {
   startScratch_.clear();
 }
 
-void World::RunList(List& list, bool Component::*flag, void (Component::*hook)()) {
-  bool prune = false;
+void World::RunList(List& list, void (Component::*hook)()) {
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
     if (!c->enabled_ || !c->objectActive_ || c->destroyPending_) continue;
     (c->*hook)();
-    if (!(c->*flag)) prune = true;
   }
-  if (prune) std::erase_if(list, [flag](Component* c) { return !(c->*flag); });
 }
 
 void World::RunFixedUpdate() {
-  RunList(fixedUpdate_, &Component::hasFixedUpdate_, &Component::FixedUpdate);
+  RunList(fixedUpdate_, &Component::FixedUpdate);
 }
 void World::RunUpdate() {
-  RunList(update_, &Component::hasUpdate_, &Component::Update);
+  RunList(update_, &Component::Update);
 }
 void World::RunLateUpdate() {
-  RunList(lateUpdate_, &Component::hasLateUpdate_, &Component::LateUpdate);
+  RunList(lateUpdate_, &Component::LateUpdate);
 }
 
 void World::Teardown(std::vector<Object*>& dead) {
@@ -291,6 +288,7 @@ bool World::ProcessDestroyed() {
       for (Object* ch : o->children_)
         if (!ch->destroyPending_) {
           ch->parent_ = nullptr;  // moved under a dying parent after the mark: it survives as a root
+          ch->transform_.ParentChanged();
           Propagate(*ch, true);
         }
     }

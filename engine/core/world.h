@@ -78,7 +78,7 @@ class World {
   void QueueStart(Component& c);
   void Teardown(std::vector<Object*>& dead);
   using List = std::vector<Component*>;
-  void RunList(List& list, bool Component::*flag, void (Component::*hook)());
+  void RunList(List& list, void (Component::*hook)());
   void Insert(List& list, Component& c);
 
   Scheduler& scheduler_;

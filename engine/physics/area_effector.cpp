@@ -6,7 +6,7 @@
 namespace eng {
 
 AreaEffector::~AreaEffector() {
-  if (world_) world_->RemoveEffector(*this);
+  if (link_.world) link_.world->RemoveEffector(*this);
 }
 
 void AreaEffector::OnEnable() {
@@ -14,7 +14,7 @@ void AreaEffector::OnEnable() {
 }
 
 void AreaEffector::OnDisable() {
-  if (world_) world_->RemoveEffector(*this);
+  if (link_.world) link_.world->RemoveEffector(*this);
 }
 
 }  // namespace eng

@@ -29,13 +29,15 @@ class AreaEffector : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // The physics world's bookkeeping for this effector.
+  physics_detail::EffectorLink& link() { return link_; }
+
  private:
-  friend class PhysicsWorld;
   float angle_ = 0;
   bool globalAngle_ = false;
   float magnitude_ = 0;
   uint32_t mask_ = Layers::kAll;
-  PhysicsWorld* world_ = nullptr;
+  physics_detail::EffectorLink link_;
 };
 
 }  // namespace eng

@@ -13,7 +13,7 @@ using physics_detail::FromB2;
 using physics_detail::ToB2;
 
 Body::~Body() {
-  if (world_) world_->RemoveBody(*this);
+  if (link_.world) link_.world->RemoveBody(*this);
   PhysicsWorld::ScrubCurrent(this);
 }
 
@@ -22,7 +22,7 @@ void Body::OnEnable() {
 }
 
 void Body::OnDisable() {
-  if (world_) world_->RemoveBody(*this);
+  if (link_.world) link_.world->RemoveBody(*this);
 }
 
 void Body::OnDestroy() {
@@ -34,34 +34,34 @@ void Body::SetBodyType(BodyType type) {
   type_ = type;
   if (b2Body* b = b2()) {
     b->SetType(ToB2(type));
-    massDirty_ = true;
-    world_->MarkDirty();
+    link_.massDirty = true;
+    link_.world->MarkDirty();
   }
 }
 
 Vec2 Body::velocity() const {
-  return b2() ? FromB2(b2()->GetLinearVelocity()) : velocity_;
+  return b2() ? FromB2(b2()->GetLinearVelocity()) : link_.velocity;
 }
 
 void Body::SetVelocity(Vec2 v) {
-  velocity_ = v;
+  link_.velocity = v;
   if (b2Body* b = b2()) b->SetLinearVelocity(ToB2(v));
 }
 
 float Body::angularVelocity() const {
-  return b2() ? b2()->GetAngularVelocity() * kRad2Deg : angularVelocity_;
+  return b2() ? b2()->GetAngularVelocity() * kRad2Deg : link_.angularVelocity;
 }
 
 void Body::SetAngularVelocity(float degreesPerSecond) {
-  angularVelocity_ = degreesPerSecond;
+  link_.angularVelocity = degreesPerSecond;
   if (b2Body* b = b2()) b->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
 
 void Body::SetMass(float mass) {
   if (!(mass > 0.f)) mass = 1e-4f;
   mass_ = mass;
-  massDirty_ = true;
-  if (world_) world_->MarkDirty();
+  link_.massDirty = true;
+  if (link_.world) link_.world->MarkDirty();
 }
 
 float Body::inertia() const {
@@ -78,8 +78,8 @@ void Body::SetFreezeRotation(bool freeze) {
   freezeRotation_ = freeze;
   if (b2Body* b = b2()) {
     b->SetFixedRotation(freeze);  // resets the mass data
-    massDirty_ = true;
-    world_->MarkDirty();
+    link_.massDirty = true;
+    link_.world->MarkDirty();
   }
 }
 
@@ -95,40 +95,40 @@ void Body::SetAngularDamping(float d) {
 
 void Body::AddForce(Vec2 force, ForceMode mode) {
   if (mode == ForceMode::Force) {
-    force_ += force;
+    link_.force += force;
     return;
   }
   if (b2Body* b = b2())
     b->ApplyLinearImpulseToCenter(ToB2(force), true);
   else if (type_ == BodyType::Dynamic)
-    velocity_ += force / mass_;
+    link_.velocity += force / mass_;
 }
 
 void Body::AddTorque(float torque, ForceMode mode) {
   if (mode == ForceMode::Force) {
-    torque_ += torque;
+    link_.torque += torque;
     return;
   }
   if (b2Body* b = b2()) b->ApplyAngularImpulse(torque, true);
 }
 
 void Body::MovePosition(Vec2 position) {
-  hasMove_ = true;
-  moveTarget_ = position;
+  link_.hasMove = true;
+  link_.moveTarget = position;
 }
 
 void Body::MoveRotation(float degrees) {
-  hasTurn_ = true;
-  turnTarget_ = degrees * kDeg2Rad;
+  link_.hasTurn = true;
+  link_.turnTarget = degrees * kDeg2Rad;
 }
 
 Vec2 Body::position() const {
-  if (world_) world_->Sync();
+  if (link_.world) link_.world->Sync();
   return b2() ? FromB2(b2()->GetPosition()) : Vec2(transform().position());
 }
 
 float Body::rotation() const {
-  if (world_) world_->Sync();
+  if (link_.world) link_.world->Sync();
   return b2() ? b2()->GetAngle() * kRad2Deg : transform().eulerAngles().z;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // A rigid body. Colliders on its object and on descendants without a nearer body move with it.
 // Units: metres, seconds, kilograms; angles and angular velocity in degrees at this API.
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/physics/physics_types.h"
@@ -52,31 +51,20 @@ class Body : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // The physics world's bookkeeping for this body.
+  physics_detail::BodyLink& link() { return link_; }
+  const physics_detail::BodyLink& link() const { return link_; }
+
  private:
-  friend class PhysicsWorld;
-  b2Body* b2() const { return host_.body; }
+  b2Body* b2() const { return link_.host.body; }
 
   BodyType type_ = BodyType::Dynamic;
-  Vec2 velocity_{0.f};
-  float angularVelocity_ = 0;  // degrees per second
   float mass_ = 1;
   float gravityScale_ = 1;
   bool freezeRotation_ = false;
   float linearDamping_ = 0;
   float angularDamping_ = 0.05f;
-
-  Vec2 force_{0.f};
-  float torque_ = 0;
-  bool hasMove_ = false, hasTurn_ = false;
-  Vec2 moveTarget_{0.f};
-  float turnTarget_ = 0;  // radians
-  Vec2 savedVelocity_{0.f};
-  float savedAngular_ = 0;
-
-  PhysicsWorld* world_ = nullptr;  // set while live
-  bool massDirty_ = true;
-  physics_detail::Host host_;
-  std::vector<Collider*> colliders_;  // attached, in attach order
+  physics_detail::BodyLink link_;
 };
 
 }  // namespace eng

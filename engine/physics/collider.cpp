@@ -17,7 +17,7 @@ using physics_detail::ShapeList;
 Collider::Collider() : order_(nextOrder_++) {}
 
 Collider::~Collider() {
-  if (world_) world_->RemoveCollider(*this);
+  if (link_.world) link_.world->RemoveCollider(*this);
   PhysicsWorld::ScrubCurrent(this);
 }
 
@@ -26,7 +26,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-  if (world_) world_->RemoveCollider(*this);
+  if (link_.world) link_.world->RemoveCollider(*this);
 }
 
 void Collider::OnDestroy() {
@@ -34,8 +34,8 @@ void Collider::OnDestroy() {
 }
 
 void Collider::MarkGeometryDirty() {
-  geometryDirty_ = true;
-  if (world_) world_->MarkDirty();
+  link_.geometryDirty = true;
+  if (link_.world) link_.world->MarkDirty();
 }
 
 void Collider::SetOffset(Vec2 offset) {
@@ -52,17 +52,17 @@ void Collider::SetTrigger(bool trigger) {
 
 void Collider::SetFriction(float f) {
   friction_ = f;
-  for (b2Fixture* fx : fixtures_) fx->SetFriction(f);
+  for (b2Fixture* fx : link_.fixtures) fx->SetFriction(f);
 }
 
 void Collider::SetBounciness(float b) {
   bounciness_ = b;
-  for (b2Fixture* fx : fixtures_) fx->SetRestitution(b);
+  for (b2Fixture* fx : link_.fixtures) fx->SetRestitution(b);
 }
 
 bool Collider::OverlapPoint(Vec2 point) const {
-  if (world_) world_->Sync();
-  for (b2Fixture* f : fixtures_)
+  if (link_.world) link_.world->Sync();
+  for (b2Fixture* f : link_.fixtures)
     if (f->TestPoint(physics_detail::ToB2(point))) return true;
   return false;
 }

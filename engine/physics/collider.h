@@ -24,7 +24,7 @@ class Collider : public Component {
   void SetBounciness(float b);
 
   // The body this collider moves with, or none (static).
-  Body* attachedBody() const { return body_; }
+  Body* attachedBody() const { return link_.body; }
   // Creation order; queries sort by it.
   uint64_t order() const { return order_; }
   // Whether a world point lies inside (edges contain nothing).
@@ -40,26 +40,22 @@ class Collider : public Component {
   // Adds the Box2D shapes of this collider, mapped by `toHost` from object space into the body's space.
   virtual void BuildShapes(const physics_detail::Affine2& toHost, physics_detail::ShapeList& out) const = 0;
 
- private:
-  friend class PhysicsWorld;
+ public:
+  // The physics world's bookkeeping for this collider.
+  physics_detail::ColliderLink& link() { return link_; }
+  const physics_detail::ColliderLink& link() const { return link_; }
+  // Its shapes, mapped by `toHost` from object space into the body's space.
+  void AppendShapes(const physics_detail::Affine2& toHost, physics_detail::ShapeList& out) const {
+    BuildShapes(toHost, out);
+  }
 
+ private:
   Vec2 offset_{0.f};
   bool trigger_ = false;
   float friction_ = 0.4f;
   float bounciness_ = 0;
   uint64_t order_;
-
-  PhysicsWorld* world_ = nullptr;         // set while live
-  Body* body_ = nullptr;                  // attached body, or none
-  physics_detail::Host* host_ = nullptr;  // the attached body's host, or ownHost_
-  physics_detail::Host ownHost_;          // static body of a collider without a Body
-  std::vector<b2Fixture*> fixtures_;
-  // Objects from this collider's object up to (not including) the host's object, when they differ.
-  std::vector<physics_detail::ChainLink> relChain_;
-  physics_detail::Affine2 toHost_;  // object space to body space, as baked into the fixtures
-  int layer_ = 0;                   // layer the fixtures were filtered with
-  bool attachDirty_ = true;
-  bool geometryDirty_ = true;
+  physics_detail::ColliderLink link_;
   static inline uint64_t nextOrder_ = 1;
 };
 

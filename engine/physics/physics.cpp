@@ -71,9 +71,7 @@ int Physics::OverlapArea(Vec2 pointA, Vec2 pointB, std::span<Collider*> results,
 }
 
 Collider* Physics::OverlapPoint(Vec2 point, uint32_t mask) {
-  std::vector<Collider*> out;
-  Pw().OverlapPoint(point, mask, out);
-  return out.empty() ? nullptr : out.front();
+  return Pw().FirstAtPoint(point, mask);
 }
 
 std::vector<Collider*> Physics::OverlapPointAll(Vec2 point, uint32_t mask) {

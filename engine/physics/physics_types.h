@@ -49,5 +49,49 @@ struct Host {
 
 struct ShapeList;
 
+// What the physics world keeps for each component: the component holds it for the world and
+// hands it over through link(); the component's own settings stay private to it.
+struct BodyLink {
+  PhysicsWorld* world = nullptr;  // set while live
+  bool massDirty = true;
+  Host host;
+  std::vector<Collider*> colliders;  // attached, in attach order
+  // Kept while there is no Box2D body, and taken back from it when it goes.
+  Vec2 velocity{0.f};
+  float angularVelocity = 0;  // degrees per second
+  // Asked for the next fixed step.
+  Vec2 force{0.f};
+  float torque = 0;
+  bool hasMove = false, hasTurn = false;
+  Vec2 moveTarget{0.f};
+  float turnTarget = 0;  // radians
+  Vec2 savedVelocity{0.f};
+  float savedAngular = 0;
+};
+
+struct ColliderLink {
+  PhysicsWorld* world = nullptr;  // set while live
+  Body* body = nullptr;           // attached body, or none
+  Host* host = nullptr;           // the attached body's host, or ownHost
+  Host ownHost;                   // static body of a collider without a Body
+  std::vector<b2Fixture*> fixtures;
+  // Objects from the collider's object up to (not including) the host's object, when they differ.
+  std::vector<ChainLink> relChain;
+  Affine2 toHost;  // object space to body space, as baked into the fixtures
+  int layer = 0;   // layer the fixtures were filtered with
+  bool attachDirty = true;
+  bool geometryDirty = true;
+};
+
+struct JointLink {
+  PhysicsWorld* world = nullptr;
+  b2Joint* joint = nullptr;
+  float massA = -1, massB = -1;  // masses the suspension was tuned for
+};
+
+struct EffectorLink {
+  PhysicsWorld* world = nullptr;
+};
+
 }  // namespace physics_detail
 }  // namespace eng

@@ -3,7 +3,6 @@
 // the fixed step and our trigger pass, and delivers the queued callbacks after it.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <span>
 #include <utility>
@@ -52,6 +51,7 @@ class PhysicsWorld : public Service {
   // Colliders overlapping a box (half extents, angle in radians) or a circle (radius in half.x).
   void Overlap(Area kind, Vec2 center, Vec2 half, float angle, uint32_t mask, std::vector<Collider*>& out);
   void OverlapPoint(Vec2 point, uint32_t mask, std::vector<Collider*>& out);
+  Collider* FirstAtPoint(Vec2 point, uint32_t mask);
   int CopyOverlap(Area kind, Vec2 center, Vec2 half, float angle, uint32_t mask,
                   std::span<Collider*> results);
 
@@ -115,6 +115,7 @@ class PhysicsWorld : public Service {
   void ApplyEffectors();
   void WriteBack();
   void TriggerPass();
+  static bool OneStaticHierarchy(const Collider& a, const Collider& b);
   void EndPairsOf(Collider& c);
   void Queue(EventKind kind, Collider& self, Collider& other, Vec2 point = Vec2(0.f),
              Vec2 normal = Vec2(0.f));
@@ -144,12 +145,17 @@ class PhysicsWorld : public Service {
   uint64_t lastEpoch_ = ~0ull;
 
   std::vector<Pair> pairs_, nextPairs_;
-  std::map<PairKey, int> contactCounts_;  // touching Box2D contacts per collider pair
+  // Touching Box2D contacts per collider pair, sorted by pair: a vector keeps its memory.
+  using ContactCount = std::pair<PairKey, int>;
+  std::vector<ContactCount> contactCounts_;
   std::vector<Event> queue_;
   bool delivering_ = false;
+  // Reused every step or query, so a warm world allocates nothing.
   std::vector<Collider*> scratch_;
   std::vector<RaycastHit> rayScratch_;  // single casts reuse it
   std::vector<Body*> nested_;
+  std::vector<b2Body*> pushed_;
+  std::unique_ptr<physics_detail::ShapeList> shapes_;  // every fixture rebuild fills this one
 };
 
 }  // namespace eng

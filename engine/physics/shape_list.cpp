@@ -21,10 +21,12 @@ float SignedArea(const std::vector<Vec2>& p) {
 }
 
 // Convex hull, counterclockwise, collinear and welded points dropped (monotone chain).
-std::vector<Vec2> Hull(const Vec2* points, int count) {
-  std::vector<Vec2> pts(points, points + count);
+// Convex hull, counterclockwise, near points welded, into out; pts and h are working memory.
+void Hull(const Vec2* points, int count, std::vector<Vec2>& pts, std::vector<Vec2>& h,
+          std::vector<Vec2>& out) {
+  pts.assign(points, points + count);
   std::sort(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  std::vector<Vec2> h(pts.size() * 2);
+  h.assign(pts.size() * 2, Vec2(0.f));
   size_t k = 0;
   for (size_t i = 0; i < pts.size(); ++i) {
     while (k >= 2 && Cross(h[k - 1] - h[k - 2], pts[i] - h[k - 2]) <= 0) --k;
@@ -35,11 +37,10 @@ std::vector<Vec2> Hull(const Vec2* points, int count) {
     h[k++] = pts[i];
   }
   h.resize(k > 1 ? k - 1 : k);
-  std::vector<Vec2> out;
+  out.clear();
   for (Vec2 p : h)
     if (out.empty() || glm::distance(out.back(), p) > kWeld) out.push_back(p);
   while (out.size() > 1 && glm::distance(out.back(), out.front()) <= kWeld) out.pop_back();
-  return out;
 }
 
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
@@ -50,14 +51,15 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 bool ShapeList::AddConvex(const Vec2* points, int count) {
   if (count < 3) return false;
-  std::vector<Vec2> h = Hull(points, count);
+  std::vector<Vec2>& h = scratch[2];
+  Hull(points, count, scratch[0], scratch[1], h);
   if (h.size() < 3 || h.size() > static_cast<size_t>(b2_maxPolygonVertices) || SignedArea(h) < kMinArea)
     return false;
   b2Vec2 v[b2_maxPolygonVertices];
   for (size_t i = 0; i < h.size(); ++i) v[i] = ToB2(h[i]);
-  auto poly = std::make_unique<b2PolygonShape>();
-  poly->Set(v, static_cast<int32>(h.size()));
-  items.push_back({std::move(poly)});
+  b2PolygonShape poly;
+  poly.Set(v, static_cast<int32>(h.size()));
+  items.push_back({poly});
   return true;
 }
 
@@ -122,18 +124,18 @@ bool ShapeList::AddOutline(const std::vector<Vec2>& input) {
 
 bool ShapeList::AddCircle(Vec2 center, float radius) {
   if (!(radius > 1e-4f) || !std::isfinite(center.x) || !std::isfinite(center.y)) return false;
-  auto circle = std::make_unique<b2CircleShape>();
-  circle->m_p = ToB2(center);
-  circle->m_radius = radius;
-  items.push_back({std::move(circle)});
+  b2CircleShape circle;
+  circle.m_p = ToB2(center);
+  circle.m_radius = radius;
+  items.push_back({circle});
   return true;
 }
 
 bool ShapeList::AddEdge(Vec2 a, Vec2 b) {
   if (!(glm::distance(a, b) > kWeld)) return false;
-  auto edge = std::make_unique<b2EdgeShape>();
-  edge->SetTwoSided(ToB2(a), ToB2(b));
-  items.push_back({std::move(edge)});
+  b2EdgeShape edge;
+  edge.SetTwoSided(ToB2(a), ToB2(b));
+  items.push_back({edge});
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -23,13 +24,18 @@ inline b2BodyType ToB2(BodyType t) {
   return b2_staticBody;
 }
 
+// Shapes held by value, so a list reused for every rebuild allocates nothing once warm.
 struct ShapeItem {
-  std::unique_ptr<b2Shape> shape;
-  b2Shape::Type type() const { return shape->GetType(); }
+  std::variant<b2PolygonShape, b2CircleShape, b2EdgeShape> value;
+  const b2Shape& shape() const {
+    return std::visit([](const auto& s) -> const b2Shape& { return s; }, value);
+  }
+  b2Shape::Type type() const { return shape().GetType(); }
 };
 
 struct ShapeList {
   std::vector<ShapeItem> items;
+  std::vector<Vec2> scratch[3];  // working memory of the hull
   // Each returns false (adding nothing) for degenerate input.
   bool AddConvex(const Vec2* points, int count);
   // Any simple outline: convex ones with up to 8 points stay whole, others become triangles.

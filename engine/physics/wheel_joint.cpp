@@ -15,7 +15,7 @@ b2WheelJoint* Wheel(b2Joint* j) {
 }  // namespace
 
 WheelJoint::~WheelJoint() {
-  if (world_) world_->RemoveJoint(*this);
+  if (link_.world) link_.world->RemoveJoint(*this);
 }
 
 void WheelJoint::OnEnable() {
@@ -23,13 +23,13 @@ void WheelJoint::OnEnable() {
 }
 
 void WheelJoint::OnDisable() {
-  if (world_) world_->RemoveJoint(*this);
+  if (link_.world) link_.world->RemoveJoint(*this);
 }
 
 void WheelJoint::Rebuild() {
-  if (!world_) return;
-  world_->DestroyJoint(*this);
-  world_->MarkDirty();
+  if (!link_.world) return;
+  link_.world->DestroyJoint(*this);
+  link_.world->MarkDirty();
 }
 
 void WheelJoint::SetConnectedBody(Body* body) {
@@ -65,8 +65,8 @@ void WheelJoint::SetEnableCollision(bool on) {
 }
 
 void WheelJoint::ApplyMotor() {
-  if (!joint_) return;
-  b2WheelJoint* w = Wheel(joint_);
+  if (!link_.joint) return;
+  b2WheelJoint* w = Wheel(link_.joint);
   w->EnableMotor(useMotor_);
   w->SetMotorSpeed(motor_.motorSpeed * kDeg2Rad);
   w->SetMaxMotorTorque(motor_.maxMotorTorque);
@@ -77,15 +77,15 @@ void WheelJoint::ApplyMotor() {
 }
 
 void WheelJoint::ApplySuspension() {
-  if (!joint_) return;
-  b2WheelJoint* w = Wheel(joint_);
+  if (!link_.joint) return;
+  b2WheelJoint* w = Wheel(link_.joint);
   float stiffness = 0, damping = 0;
   if (frequency_ > 0.f)
     b2LinearStiffness(stiffness, damping, frequency_, dampingRatio_, w->GetBodyA(), w->GetBodyB());
   w->SetStiffness(stiffness);
   w->SetDamping(damping);
-  massA_ = w->GetBodyA()->GetMass();
-  massB_ = w->GetBodyB()->GetMass();
+  link_.massA = w->GetBodyA()->GetMass();
+  link_.massB = w->GetBodyB()->GetMass();
 }
 
 void WheelJoint::SetUseMotor(bool on) {
@@ -120,11 +120,11 @@ void WheelJoint::SetSuspensionDampingRatio(float ratio) {
 }
 
 float WheelJoint::jointSpeed() const {
-  return joint_ ? Wheel(joint_)->GetJointAngularSpeed() * kRad2Deg : 0.f;
+  return link_.joint ? Wheel(link_.joint)->GetJointAngularSpeed() * kRad2Deg : 0.f;
 }
 
 float WheelJoint::jointTranslation() const {
-  return joint_ ? Wheel(joint_)->GetJointTranslation() : 0.f;
+  return link_.joint ? Wheel(link_.joint)->GetJointTranslation() : 0.f;
 }
 
 }  // namespace eng

@@ -53,16 +53,21 @@ class WheelJoint : public Component {
   // Live readings; 0 while the joint does not exist.
   float jointSpeed() const;        // degrees per second
   float jointTranslation() const;  // metres along the axis
-  bool IsConnected() const { return joint_ != nullptr; }
+  bool IsConnected() const { return link_.joint != nullptr; }
 
   void OnEnable() override;
   void OnDisable() override;
 
+  // The physics world's bookkeeping for this joint, and what it asks of it.
+  physics_detail::JointLink& link() { return link_; }
+  // Retunes the spring for the masses of the bodies it joins.
+  void ApplySuspension();
+  // The connected anchor worked out while auto-configured.
+  void SetAutoConnectedAnchor(Vec2 anchor) { connectedAnchor_ = anchor; }
+
  private:
-  friend class PhysicsWorld;
   void Rebuild();
   void ApplyMotor();
-  void ApplySuspension();
 
   Ref<Body> connected_;
   Vec2 anchor_{0.f};
@@ -74,10 +79,7 @@ class WheelJoint : public Component {
   JointMotor motor_;
   float frequency_ = 2;
   float dampingRatio_ = 0.7f;
-
-  PhysicsWorld* world_ = nullptr;
-  b2Joint* joint_ = nullptr;
-  float massA_ = -1, massB_ = -1;  // masses the suspension was tuned for
+  physics_detail::JointLink link_;
 };
 
 }  // namespace eng

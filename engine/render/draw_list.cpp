@@ -10,27 +10,45 @@ IntRect IntRect::Intersect(const IntRect& o) const {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+void DrawList::Reset(int width, int height) {
+  width_ = width;
+  height_ = height;
+  for (size_t i = 0; i < used_; ++i) batches_[i].texture.reset();  // let unused textures go
+  used_ = 0;
+}
+
+DrawBatch& DrawList::Append() {
+  if (used_ == batches_.size()) batches_.emplace_back();
+  DrawBatch& b = batches_[used_++];
+  b.kind = DrawBatch::Kind::Triangles;
+  b.clip = {};
+  b.clearColor = {};
+  b.texture.reset();
+  b.material = MaterialKind::Default;
+  b.vertices.clear();
+  b.indices.clear();
+  return b;
+}
+
 void DrawList::Clear(const IntRect& rect, const Color& color) {
-  DrawBatch b;
+  DrawBatch& b = Append();
   b.kind = DrawBatch::Kind::Clear;
   b.clip = rect;
   b.clearColor = color;
-  batches_.push_back(std::move(b));
 }
 
 DrawBatch& DrawList::Batch(const TexturePtr& texture, MaterialKind material, const IntRect& clip) {
-  if (!batches_.empty()) {
-    DrawBatch& last = batches_.back();
+  if (used_ > 0) {
+    DrawBatch& last = batches_[used_ - 1];
     if (last.kind == DrawBatch::Kind::Triangles && last.texture == texture && last.material == material &&
         last.clip == clip)
       return last;
   }
-  DrawBatch b;
+  DrawBatch& b = Append();
   b.texture = texture;
   b.material = material;
   b.clip = clip;
-  batches_.push_back(std::move(b));
-  return batches_.back();
+  return b;
 }
 
 void DrawList::AddQuad(const TexturePtr& texture, MaterialKind material, const IntRect& clip,
@@ -43,7 +61,7 @@ void DrawList::AddQuad(const TexturePtr& texture, MaterialKind material, const I
 
 size_t DrawList::triangleCount() const {
   size_t n = 0;
-  for (const auto& b : batches_) n += b.indices.size() / 3;
+  for (const auto& b : batches()) n += b.indices.size() / 3;
   return n;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One frame as a list of clears and textured, coloured triangles; both back ends draw it.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -34,11 +35,15 @@ struct DrawBatch {
   std::vector<uint32_t> indices;
 };
 
+// Kept from frame to frame: Reset empties it but keeps every batch's buffers, so a steady frame
+// appends into memory it already has.
 class DrawList {
  public:
   DrawList(int width, int height) : width_(width), height_(height) {}
   int width() const { return width_; }
   int height() const { return height_; }
+  // Starts a new frame of the given size.
+  void Reset(int width, int height);
 
   void Clear(const IntRect& rect, const Color& color);
   // The batch to append triangles to: the last one when it draws the same way.
@@ -47,12 +52,14 @@ class DrawList {
   void AddQuad(const TexturePtr& texture, MaterialKind material, const IntRect& clip,
                const DrawVertex (&v)[4]);
 
-  const std::vector<DrawBatch>& batches() const { return batches_; }
+  std::span<const DrawBatch> batches() const { return {batches_.data(), used_}; }
   size_t triangleCount() const;
 
  private:
+  DrawBatch& Append();
   int width_, height_;
-  std::vector<DrawBatch> batches_;
+  std::vector<DrawBatch> batches_;  // the first used_ are this frame's, the rest spare
+  size_t used_ = 0;
 };
 
 }  // namespace eng

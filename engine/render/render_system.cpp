@@ -7,7 +7,6 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/ui_system.h"
 
 namespace eng {
 
@@ -87,28 +86,31 @@ void RenderSystem::OnRender() {
 
 void RenderSystem::RenderNow() {
   if (!target_) return;
-  auto list = std::make_unique<DrawList>(target_->width(), target_->height());
-  Build(*list);
-  target_->Draw(*list);
-  lastTriangles_ = list->triangleCount();
-  lastList_ = std::move(list);
+  // One list for the program's life: its buffers keep their capacity from frame to frame.
+  if (!list_)
+    list_ = std::make_unique<DrawList>(target_->width(), target_->height());
+  else
+    list_->Reset(target_->width(), target_->height());
+  Build(*list_);
+  target_->Draw(*list_);
+  lastTriangles_ = list_->triangleCount();
 }
 
 void RenderSystem::Build(DrawList& list) {
   list.Clear({0, 0, list.width(), list.height()}, Color::Black());
   const IntRect scr = screenRect();
 
-  std::vector<Camera*> cams;
+  std::vector<Camera*>& cams = cams_;
+  cams.clear();
   for (Camera* c : cameras_)
     if (c->IsActiveAndEnabled()) cams.push_back(c);
-  std::stable_sort(cams.begin(), cams.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  // Registration order breaks ties (a stable sort would take a scratch buffer every frame).
+  std::sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+    if (a->depth() != b->depth()) return a->depth() < b->depth();
+    return a->seq() < b->seq();
+  });
 
-  struct Item {
-    Renderer* r;
-    float z;
-  };
-  std::vector<Item> items;
+  std::vector<DrawItem>& items = items_;
   for (Camera* cam : cams) {
     Rect pr = cam->pixelRect();
     int x0 = RoundToInt(pr.x), x1 = RoundToInt(pr.x + pr.width);
@@ -133,28 +135,28 @@ void RenderSystem::Build(DrawList& list) {
       if (layer < 0 || layer > 31 || !(cam->cullingMask() & (1u << layer))) continue;
       items.push_back({r, r->transform().position().z});
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
       if (a.r->sortingLayer() != b.r->sortingLayer()) return a.r->sortingLayer() < b.r->sortingLayer();
       if (a.r->sortingOrder() != b.r->sortingOrder()) return a.r->sortingOrder() < b.r->sortingOrder();
       if (a.z != b.z) return a.z > b.z;  // farther from the camera first
       return a.r->drawSeq() < b.r->drawSeq();
     });
     DrawContext ctx{list, view, vp};
-    for (const Item& it : items) it.r->Draw(ctx);
+    for (const DrawItem& it : items) it.r->Draw(ctx);
   }
 
-  if (auto* ui = runtime_.FindService<ui::UISystem>()) ui->Draw(list, scr);
+  if (auto* overlay = runtime_.FindServiceWith<ScreenOverlay>()) overlay->Draw(list, scr);
 }
 
 bool RenderSystem::Screenshot(const std::filesystem::path& path) {
-  if (!target_ || !lastList_) {
+  if (!target_ || !list_) {
     Log::Error(
         "Screenshot needs a rendered frame; none was drawn (headless runs need the software renderer)");
     return false;
   }
   if (auto* sw = softwareTarget()) return sw->SavePng(path);
-  SoftwareTarget copy(lastList_->width(), lastList_->height());
-  copy.Draw(*lastList_);
+  SoftwareTarget copy(list_->width(), list_->height());
+  copy.Draw(*list_);
   return copy.SavePng(path);
 }
 

@@ -16,6 +16,15 @@ namespace eng {
 
 class Renderer;
 class Camera;
+class DrawList;
+
+// Drawn over every camera's picture (the UI). A module above this one implements it on its
+// service; the render system finds it among the runtime's services.
+class ScreenOverlay {
+ public:
+  virtual ~ScreenOverlay() = default;
+  virtual void Draw(DrawList& list, const IntRect& screenRect) = 0;
+};
 
 class RenderSystem : public Service {
  public:
@@ -64,10 +73,16 @@ class RenderSystem : public Service {
   SpritePtr LoadSprite(std::string_view path);
 
  private:
+  struct DrawItem {
+    Renderer* r;
+    float z;
+  };
   void Build(DrawList& list);
   Runtime& runtime_;
   std::unique_ptr<RenderTarget> target_;
-  std::unique_ptr<DrawList> lastList_;
+  std::unique_ptr<DrawList> list_;  // the last frame drawn; reused for the next
+  std::vector<Camera*> cams_;       // scratch of Build, kept for its capacity
+  std::vector<DrawItem> items_;     // likewise
   float letterbox_ = 0.f;
   int screenW_ = 1280, screenH_ = 720;
   std::vector<Renderer*> renderers_;

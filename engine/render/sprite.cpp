@@ -212,4 +212,8 @@ SpritePtr LoadSprite(std::string_view path) {
   return Runtime::Get().GetService<RenderSystem>().LoadSprite(path);
 }
 
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+  return eng::LoadSprite(path);
+}
+
 }  // namespace eng

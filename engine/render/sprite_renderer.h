@@ -11,7 +11,7 @@ namespace eng {
 // Animators write its sprite frames and colour through AnimTarget.
 class SpriteRenderer : public Renderer, public AnimTarget {
  public:
-  void SetSpriteFrame(std::string path) override { SetSprite(std::string_view(path)); }
+  void SetSpriteFrame(std::string_view path) override { SetSprite(path); }
   void SetAnimColor(Color c) override { SetColor(c); }
   const SpritePtr& sprite() const { return sprite_; }
   void SetSprite(SpritePtr s) { sprite_ = std::move(s); }

@@ -1,5 +1,7 @@
 #include "engine/render/trail_renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 
@@ -17,7 +19,9 @@ void TrailRenderer::OnEnable() {
 }
 
 void TrailRenderer::Age(double now) {
-  while (!points_.empty() && now - points_.front().born > time_) points_.pop_front();
+  auto keep =
+      std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.born <= time_; });
+  points_.erase(points_.begin(), keep);
 }
 
 void TrailRenderer::LateUpdate() {
@@ -32,7 +36,8 @@ void TrailRenderer::LateUpdate() {
 void TrailRenderer::Draw(DrawContext& ctx) {
   double now = Runtime::Get().clock().timeExact();
   Age(now);
-  std::vector<Point> pts(points_.begin(), points_.end());
+  std::vector<Point>& pts = drawn_;
+  pts.assign(points_.begin(), points_.end());
   if (emitting_) {
     Vec3 head = transform().position();
     if (pts.empty() || glm::distance(Vec2(pts.back().pos), Vec2(head)) > 1e-5f) pts.push_back({head, now});

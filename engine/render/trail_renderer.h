@@ -1,6 +1,6 @@
 #pragma once
 // A fading ribbon behind a moving object. Points age in scaled game time; Clear drops them all.
-#include <deque>
+#include <vector>
 
 #include "engine/render/renderer.h"
 
@@ -47,7 +47,9 @@ class TrailRenderer : public Renderer {
   Color endColor_{1, 1, 1, 0};
   float minVertexDistance_ = 0.05f;
   bool emitting_ = true;
-  std::deque<Point> points_;
+  // Oldest first. A vector, not a deque: a deque moving along allocates a block every few points.
+  std::vector<Point> points_;
+  std::vector<Point> drawn_;  // scratch of Draw, kept for its capacity
 };
 
 }  // namespace eng

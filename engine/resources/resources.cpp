@@ -3,11 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/anim/animator_controller.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/render/sprite.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -64,16 +61,4 @@ Template Resources::LoadTemplate(std::string_view path) {
   return t;
 }
 
-}  // namespace eng
-
-namespace eng {
-AudioClip Resources::LoadClip(std::string_view path) {
-  return AudioClip::Load(path);
-}
-std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
-  return eng::LoadSprite(path);
-}
-std::shared_ptr<const AnimatorController> Resources::LoadController(std::string_view path) {
-  return AnimatorController::Load(path);
-}
 }  // namespace eng

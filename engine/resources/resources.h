@@ -15,6 +15,8 @@ class AudioClip;
 class AnimatorController;
 class Sprite;
 
+// The typed loaders (clips, sprites, controllers) are defined beside their types, in the
+// modules above this one, so this folder depends on none of them.
 class Resources {
  public:
   // The file for a resource path, trying the extensions in order; nullopt (and one warning)

@@ -13,7 +13,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic, public AnimTarget {
  public:
-  void SetSpriteFrame(std::string path) override { SetSprite(LoadSprite(path)); }
+  void SetSpriteFrame(std::string_view path) override { SetSprite(LoadSprite(path)); }
   void SetAnimColor(Color c) override { SetColor(c); }
   const SpritePtr& sprite() const { return sprite_; }
   void SetSprite(SpritePtr s) {

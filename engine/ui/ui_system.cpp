@@ -19,6 +19,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
   float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
+Graphic* LiveGraphic(Component& c) {
+  return c.IsDestroyPending() ? nullptr : dynamic_cast<Graphic*>(&c);
+}
 bool Inside(const Rect& r, Vec2 p) {
   return p.x >= r.x && p.y >= r.y && p.x <= r.xMax() && p.y <= r.yMax();
 }
@@ -41,16 +44,19 @@ void UISystem::Layout() {
   auto& rs = runtime_.GetService<RenderSystem>();
   float sw = static_cast<float>(rs.screenWidth()), sh = static_cast<float>(rs.screenHeight());
   items_.clear();
-  std::vector<Canvas*> roots;
+  roots_.clear();
   for (Canvas* c : canvases_) {
     if (!c->IsActiveAndEnabled()) continue;
     Object* p = c->object().parent();
     if (p && p->GetInParents<Canvas>()) continue;  // nested canvases lay out with their parent
-    roots.push_back(c);
+    roots_.push_back(c);
   }
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-  for (Canvas* c : roots) {
+  // Registration order breaks ties; a stable sort would want a scratch buffer every frame.
+  std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    return a->seq() < b->seq();
+  });
+  for (Canvas* c : roots_) {
     c->Fit(sw, sh);
     Walk(c->object(), true, {}, Rect(0, 0, sw, sh));
   }
@@ -61,8 +67,11 @@ void UISystem::Walk(Object& o, bool isRoot, const Rect& parentRect, Rect clip) {
   RectTransform* rt = o.Get<RectTransform>();
   if (!rt && o.Get<Graphic>()) rt = &RectOf(o);
   if (rt && !isRoot) rt->Layout(parentRect);
+  // By index, not by copy: this runs for every node every frame and must not allocate.
+  const auto& comps = o.components();
   if (rt && rt->ConsumeSizeChanged())
-    for (Graphic* g : o.GetAll<Graphic>()) g->OnRectTransformDimensionsChange();
+    for (size_t i = 0; i < comps.size(); ++i)
+      if (auto* g = LiveGraphic(*comps[i])) g->OnRectTransformDimensionsChange();
   if (rt)
     if (auto* mask = o.Get<RectMask2D>(); mask && mask->IsEnabled()) {
       Vec3 c[4];
@@ -71,11 +80,11 @@ void UISystem::Walk(Object& o, bool isRoot, const Rect& parentRect, Rect clip) {
       for (const Vec3& v : c) mn = glm::min(mn, Vec2(v)), mx = glm::max(mx, Vec2(v));
       clip = Intersect(clip, Rect(mn.x, mn.y, mx.x - mn.x, mx.y - mn.y));
     }
-  for (Graphic* g : o.GetAll<Graphic>())
-    if (g->IsEnabled()) items_.push_back({g, clip});
+  for (size_t i = 0; i < comps.size(); ++i)
+    if (auto* g = LiveGraphic(*comps[i]); g && g->IsEnabled()) items_.push_back({g, clip});
   Rect mine = rt ? rt->rect() : Rect();
-  std::vector<Object*> kids = o.children();
-  for (Object* k : kids) Walk(*k, false, mine, clip);
+  const auto& kids = o.children();
+  for (size_t i = 0; i < kids.size(); ++i) Walk(*kids[i], false, mine, clip);
 }
 
 void UISystem::Draw(DrawList& list, const IntRect& scr) {

@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/pointer.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/pointer_handler.h"
 
@@ -17,7 +18,7 @@ namespace eng::ui {
 class Canvas;
 class Graphic;
 
-class UISystem : public Service {
+class UISystem : public Service, public ScreenOverlay {
  public:
   explicit UISystem(Runtime& runtime) : runtime_(runtime) {}
   int ServiceOrder() const override { return 100; }  // after the input service that feeds it
@@ -54,7 +55,7 @@ class UISystem : public Service {
 
   // Places canvases and rectangles for the current screen; done before events and drawing.
   void Layout();
-  void Draw(DrawList& list, const IntRect& screenRect);
+  void Draw(DrawList& list, const IntRect& screenRect) override;
 
   void Add(Canvas* c);
   void Remove(Canvas* c);
@@ -80,6 +81,7 @@ class UISystem : public Service {
 
   Runtime& runtime_;
   std::vector<Canvas*> canvases_;
+  std::vector<Canvas*> roots_;  // kept between frames for its capacity
   uint64_t nextSeq_ = 1;
   std::vector<Item> items_;
   std::vector<PointerEvent> pending_;

@@ -1,6 +1,7 @@
 #include "shell/input/input_templates.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/ui/button.h"

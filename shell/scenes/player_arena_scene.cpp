@@ -18,7 +18,6 @@
 #include "shell/input/input_templates.h"
 #include "shell/stage/camera_controller.h"
 #include "shell/stage/game_timer.h"
-#include "shell/stage/level_manager.h"
 #include "shell/stage/time_scale.h"
 
 namespace {
@@ -237,9 +236,9 @@ void PlayerArenaScene::Build() {
     if (eng::Template t = eng::Resources::LoadTemplate(path)) eng::Instantiate(t);
   if (eng::Template t = eng::Resources::LoadTemplate(kInputManagerTemplate))
     eng::Instantiate(t.WithParams({{"touchControls", false}}));
+  // No stage director: the arena is not a stage, and a director would build the saved stage's map.
   eng::CreateObject("TimeScale")->Add<TimeScale>();
   eng::CreateObject("GameTimer")->Add<GameTimer>()->timing = true;
-  eng::CreateObject("LevelManager")->Add<LevelManager>();
   BuildCamera();
   BuildArena();
 

@@ -19,6 +19,7 @@
 #include "shell/stage/stage_props.h"
 #include "shell/stage/stage_triggers.h"
 #include "shell/stage/the_world_color_s.h"
+#include "shell/stage/tt_cutscene.h"
 
 using eng::Object;
 using eng::Vec2;
@@ -126,7 +127,7 @@ void BuildCheckPoint(Object& root, const json& p) {
 // params: size, boss (an object's name), cutscene (default true)
 void BuildTTCutscene(Object& root, const json& p) {
   root.SetName("TTCutscene");
-  Vec2 size = V2(p, "size", {2.f, 6.f});
+  Vec2 size = V2(p, "size", {1.f, 10.f});
   Area(root, size);
   Marker(root, size, eng::Color(1.f, 0.5f, 0.2f, 0.15f));
   auto* t = root.Add<TTCutscene>();
@@ -385,7 +386,7 @@ struct Placeable {
 
 constexpr Placeable kPlaceables[] = {
     {"Props/CheckPoint", BuildCheckPoint},
-    {"Props/TTCutscene", BuildTTCutscene},
+    {TTCutscene::kTemplatePath, BuildTTCutscene},
     {"Props/Gate", BuildGate},
     {"Props/GoAhead", BuildGoAhead},
     {"Props/BossIntroArtistic", BuildBossIntroArtistic},

@@ -8,7 +8,6 @@
 #include "shell/audio/sound_manager.h"
 #include "shell/data/temp_data.h"
 #include "shell/stage/game_timer.h"
-#include "shell/stage/the_world_color_s.h"
 
 namespace {
 eng::Vec2 Pos2(const eng::Component& c) {
@@ -48,34 +47,6 @@ void CheckPoint::OnTriggerEnter(eng::Collider& other) {
   if (GameTimer* t = GameTimer::Instance()) t->CheckPoint();
   if (eng::Animator* a = anim.get()) a->SetTrigger("on");
   TempData::CheckPoint(checkPointID, Pos2(*this));
-}
-
-// ---- boss-intro cutscene ----
-
-void TTCutscene::OnStart() {
-  if (!boss)
-    if (AI* b = FoundByName<AI>(bossName)) boss = b;
-}
-
-void TTCutscene::SetBoss(AI* b) {
-  boss = b;
-}
-
-void TTCutscene::OnTriggerEnter(eng::Collider& other) {
-  eng::Object* p = alreadyTriggered ? nullptr : PlayerObjectOf(other);
-  if (!p) return;
-  alreadyTriggered = true;
-  if (!Cutscene) {
-    if (AI* b = boss.get()) b->BossIntroRebirth();
-    return;
-  }
-  if (AI* b = boss.get()) b->BossIntro();
-  if (PlayerControl* pc = p->Get<PlayerControl>()) pc->Cutscene();
-  if (eng::Animator* a = object().Get<eng::Animator>()) a->Play("Intro");
-}
-
-void TTCutscene::SetColor(float f) {
-  if (TheWorldColorS* tw = TheWorldColorS::Instance()) tw->SetColor(f);
 }
 
 // ---- go-ahead arrow ----

@@ -1,7 +1,6 @@
 #pragma once
-// Trigger areas placed in maps that act once when the character walks in: checkpoints, boss-intro
-// cutscenes, arena gates with their go-ahead arrow, a scripted six-shot intro, one-way passages and
-// effects handed to the character.
+// Trigger areas placed in maps that act once when the character walks in: checkpoints, arena gates with their
+// go-ahead arrow, a scripted six-shot intro, one-way passages and effects handed to the character.
 #include <array>
 #include <string>
 #include <vector>
@@ -27,20 +26,6 @@ class CheckPoint : public eng::Component {
   bool alreadyTriggered = false;
 
   void OnTriggerEnter(eng::Collider& other) override;
-};
-
-class TTCutscene : public eng::Component {
- public:
-  eng::Ref<AI> boss;
-  bool Cutscene = true;
-  bool alreadyTriggered = false;
-  std::string bossName;  // a map names its boss; found when the trigger starts
-
-  void OnCreate() override { BindMethod("SetColor", &TTCutscene::SetColor); }
-  void OnStart() override;
-  void OnTriggerEnter(eng::Collider& other) override;
-  void SetBoss(AI* b);
-  void SetColor(float f);
 };
 
 class GoAhead : public eng::Component {

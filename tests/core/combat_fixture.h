@@ -58,7 +58,8 @@ class Combat : public ::testing::Test {
     RegisterCoreContent();
     eng::Log::SetQuiet(true);
     namespace fs = std::filesystem;
-    fs::path root = TempDir("assets");
+    assetsDir = TempDir("assets");
+    const fs::path& root = assetsDir.path();
     for (const char* d : {"Audio", "Data", "Sprites"})
       if (fs::exists(fs::path(SB_ASSETS_DIR) / d))
         fs::create_directory_symlink(fs::path(SB_ASSETS_DIR) / d, root / d);
@@ -69,10 +70,14 @@ class Combat : public ::testing::Test {
     eng::RuntimeConfig cfg;
     cfg.frameTime = 1.f / 50.f;  // one physics step per frame
     cfg.assetsRoot = root;
-    cfg.prefsPath = TempDir("prefs") / "prefs.json";
+    prefsDir = TempDir("prefs");
+    cfg.prefsPath = prefsDir / "prefs.json";
     rt = std::make_unique<eng::Runtime>(cfg);
   }
   void TearDown() override { rt.reset(); }
+
+  // Before rt: the runtime goes first.
+  TempFolder assetsDir, prefsDir;
 
   // Floating numbers, sound and the common effects, as a stage has them.
   void MakeManagers() {

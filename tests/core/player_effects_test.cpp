@@ -92,3 +92,23 @@ TEST_F(PlayerEffects, SkillLockIsRefusedByDebuffImmunity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerEffects, TheUltimateUnderTheLockIsRefusedAndTheRingShakesWithItsSound) {
+  auto* lock = attacker->Add<WhitesnakeExecutor>();
+  lock->whitesnakeBuff = eng::Templates::Find("Effects/WhitesnakeRing");
+  player->playerMP->CurrentMP = player->playerMP->MaximumMP;
+  lock->AddBuff(player);
+  Frames(1);
+  const int mp = player->playerMP->CurrentMP;
+  const int sounds = se->playingOneShots();
+  Press(eng::KeyCode::I);
+  Frames(2);
+  Release(eng::KeyCode::I);
+  EXPECT_EQ(player->playerMP->CurrentMP, mp) << "the ultimate was refused";
+  EXPECT_EQ(eng::FindFirst<WhitesnakeBuff>()->anim->CurrentStateName(), "Shake");
+  EXPECT_GT(se->playingOneShots(), sounds);
+}
+
+}  // namespace

@@ -53,6 +53,9 @@ struct HitCase {
   std::vector<std::string> wantLog;
   int wantSounds;  // hit sound plus shield sounds
 };
+void PrintTo(const HitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HitRoad : public test::Combat, public ::testing::WithParamInterface<HitCase> {};
 
@@ -256,6 +259,22 @@ TEST_F(UnitLife, RegenerationTicksAtOnceThenEverySecond) {
   EXPECT_EQ(u->_hpRegen, 0);
 }
 
+TEST_F(UnitLife, RegenerationStartsAgainAfterReactivation) {
+  auto* u = MakeFighter<Dummy>("Dummy", {0, 0});
+  u->UpdateHP(-80);
+  u->AddHpRegen(5);
+  EXPECT_EQ(u->CurrentHP, 25);
+  // Pooled and summoned fighters come back this way; deactivation stopped the loop.
+  u->object().SetActive(false);
+  u->object().SetActive(true);
+  EXPECT_FALSE(u->_regenCoroutine.IsRunning());
+  u->AddHpRegen(5);
+  EXPECT_EQ(u->CurrentHP, 35);
+  rt->StepSeconds(1.02f);
+  EXPECT_EQ(u->CurrentHP, 45);
+  EXPECT_TRUE(u->_regenCoroutine.IsRunning());
+}
+
 TEST_F(UnitLife, HealthFractionsWithoutMaximumAreZero) {
   auto* u = MakeFighter<Dummy>("Dummy", {0, 0});
   auto* bar = eng::CreateObject("Bar")->Add<UISlider>();
@@ -415,6 +434,9 @@ struct RoundCase {
   float percent;
   int wantHeal;
 };
+void PrintTo(const RoundCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HalfToEven : public test::Combat, public ::testing::WithParamInterface<RoundCase> {};
 

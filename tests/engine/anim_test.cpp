@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ class Receiver : public eng::Component, public eng::AnimTarget {
   }
   void Step(int i) { g_calls.push_back(tag_ + "Step" + std::to_string(i)); }
   void Hit(int i) { g_calls.push_back(tag_ + "Hit" + std::to_string(i)); }
-  void SetSpriteFrame(std::string path) override { frames.push_back(std::move(path)); }
+  void SetSpriteFrame(std::string_view path) override { frames.emplace_back(path); }
   void SetAnimColor(eng::Color) override {}
   std::vector<std::string> frames;
 
@@ -293,7 +294,7 @@ TEST_F(Anim, BadOrMissingControllersAreLoggedAndLeaveAnInertAnimator) {
             "transitions": [{"from": "A", "to": "Nowhere", "exitTime": 1},
                             {"from": "Any", "to": "A", "conditions": [{"trigger": "Undeclared"}]}]})";
   eng::RuntimeConfig cfg;
-  cfg.assetsRoot = root;
+  cfg.assetsRoot = root.path();
   rt.reset();
   rt = std::make_unique<eng::Runtime>(cfg);
   eng::LogCapture log;

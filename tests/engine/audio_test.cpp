@@ -73,7 +73,7 @@ TEST_F(AudioTest, OggIsPreferredAndMeasuredFromItsHeaders) {
 
   rt.reset();
   eng::RuntimeConfig cfg;
-  cfg.assetsRoot = root;
+  cfg.assetsRoot = root.path();
   rt = std::make_unique<eng::Runtime>(cfg);
   AudioClip clip = AudioClip::Load("Bgm/戦闘 開始");
   ASSERT_TRUE(clip);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/headless.h"
@@ -207,6 +208,50 @@ TEST_F(Core, MirroredParentFlipsChildren) {
   EXPECT_EQ(child->transform().localEulerAngles(), eng::Vec3(0, 180, 30));
 }
 
+// The product of the local matrices from the object up, as the world matrix is defined.
+glm::mat4 ChainMatrix(const eng::Object& o) {
+  glm::mat4 m = o.transform().localMatrix();
+  for (const eng::Object* p = o.parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
+  return m;
+}
+
+TEST_F(Core, CachedWorldMatricesFollowEveryChangeUpTheChain) {
+  eng::Object* a = eng::CreateObject("a");
+  eng::Object* b = eng::CreateObject("b");
+  eng::Object* c = eng::CreateObject("c");
+  eng::Object* d = eng::CreateObject("d");
+  b->SetParent(a, false);
+  c->SetParent(b, false);
+  c->transform().SetLocalPosition(eng::Vec3(1, 2, 0));
+  d->transform().SetLocalPosition(eng::Vec3(-4, 0, 0));
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"grandparent moves", [&] { a->transform().SetLocalPosition(eng::Vec3(3, 0, 0)); }},
+      {"parent turns", [&] { b->transform().SetLocalEulerAngles(eng::Vec3(0, 0, 33)); }},
+      {"parent mirrors", [&] { b->transform().SetLocalEulerAngles(eng::Vec3(0, 180, 10)); }},
+      {"grandparent scales", [&] { a->transform().SetLocalScale(eng::Vec3(2, 0.5f, 1)); }},
+      {"parent placed in world", [&] { b->transform().SetPosition(eng::Vec3(7, 7, 0)); }},
+      {"moved under another", [&] { c->SetParent(d, false); }},
+      {"new parent moves", [&] { d->transform().SetLocalEulerAngles(eng::Vec3(0, 0, 90)); }},
+      {"back under b keeping its pose", [&] { c->SetParent(b, true); }},
+      {"itself", [&] { c->transform().SetLocalScale(eng::Vec3(3, 3, 1)); }},
+  };
+  for (const auto& [what, change] : changes) {
+    c->transform().position();  // fills the cache before the change
+    change();
+    EXPECT_EQ(c->transform().worldMatrix(), ChainMatrix(*c)) << what;
+    EXPECT_EQ(b->transform().worldMatrix(), ChainMatrix(*b)) << what;
+  }
+  // A child moved under a parent already marked for destruction survives as a root.
+  eng::Object* dying = eng::CreateObject("dying");
+  dying->transform().SetLocalPosition(eng::Vec3(100, 0, 0));
+  eng::Destroy(dying);
+  c->SetParent(dying, false);
+  c->transform().position();
+  rt->StepFrames(1);
+  EXPECT_EQ(c->parent(), nullptr);
+  EXPECT_EQ(c->transform().worldMatrix(), c->transform().localMatrix());
+}
+
 TEST_F(Core, InactiveParentHidesChildrenFromFinds) {
   eng::Object* parent = eng::CreateObject("parent");
   eng::Object* child = eng::CreateObject("child");
@@ -215,6 +260,46 @@ TEST_F(Core, InactiveParentHidesChildrenFromFinds) {
   EXPECT_TRUE(child->IsActiveSelf());
   EXPECT_FALSE(child->IsActiveInScene());
   EXPECT_EQ(parent->FindChild("child"), child);
+}
+
+// Overrides that call their base, as kits built on a shared fighter do.
+class CallsBase : public eng::Component {
+ public:
+  void Update() override {
+    eng::Component::Update();
+    ++updates;
+  }
+  void LateUpdate() override {
+    eng::Component::LateUpdate();
+    ++lateUpdates;
+  }
+  void FixedUpdate() override {
+    eng::Component::FixedUpdate();
+    ++fixedUpdates;
+  }
+  int updates = 0, lateUpdates = 0, fixedUpdates = 0;
+};
+class CallsBaseAgain : public CallsBase {
+ public:
+  void Update() override {
+    CallsBase::Update();
+    ++ownUpdates;
+  }
+  int ownUpdates = 0;
+};
+
+TEST_F(Core, OverridesThatCallTheirBaseKeepUpdating) {
+  eng::Object* o = eng::CreateObject("o");
+  auto* a = o->Add<CallsBase>();
+  auto* b = o->Add<CallsBaseAgain>();
+  rt->StepFrames(10);
+  EXPECT_EQ(a->updates, 10);
+  EXPECT_EQ(a->lateUpdates, 10);
+  EXPECT_GE(a->fixedUpdates, 8);
+  EXPECT_EQ(b->updates, 10);
+  EXPECT_EQ(b->ownUpdates, 10);
+  EXPECT_EQ(b->lateUpdates, 10);
+  EXPECT_EQ(b->fixedUpdates, a->fixedUpdates);
 }
 
 TEST_F(Core, AsyncLoadWaitsForActivation) {

@@ -95,6 +95,50 @@ INSTANTIATE_TEST_SUITE_P(Bodies, TriggerPairs,
                                            PairCase{"DynamicStatic", BodyType::Dynamic, BodyType::Static}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A fighter's own hit area over its own hurt box: one hierarchy never reports itself.
+struct OwnCase {
+  const char* name;
+  bool childTrigger;             // the trigger on a child object instead of the same one
+  std::optional<BodyType> body;  // on the root
+  bool bodyOnChild;              // a body of its own on the child: a body between them
+  bool reports;
+};
+void PrintTo(const OwnCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OwnColliders : public PhysicsTest, public ::testing::WithParamInterface<OwnCase> {};
+
+TEST_P(OwnColliders, ReportEachOtherOnlyWithABodyBetweenThem) {
+  const OwnCase& p = GetParam();
+  eng::Object* root = Box("Root", {0, 0}, p.body, Vec2(2.f));
+  eng::Object* holder = root;
+  if (p.childTrigger) {
+    holder = eng::CreateObject("Hit");
+    holder->SetParent(root, false);
+    holder->transform().SetLocalPosition(Vec2(0.5f, 0.f));
+    if (p.bodyOnChild) holder->Add<eng::Body>(BodyType::Kinematic);
+    holder->Add<Recorder>();
+  }
+  holder->Add<eng::BoxCollider>(Vec2(1.f))->SetTrigger(true);
+  eng::Object* stranger = Box("Stranger", {0.5f, 0}, std::nullopt, Vec2(1.f));
+  Step(3);
+  bool rootSawItself = false;
+  for (const std::string& e : Rec(root).log) rootSawItself |= e == "enter:Root" || e == "enter:Hit";
+  EXPECT_EQ(rootSawItself, p.reports);
+  // A collider of another hierarchy still reports.
+  EXPECT_FALSE(Rec(stranger).log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hierarchies, OwnColliders,
+                         ::testing::Values(OwnCase{"SameObjectNoBody", false, std::nullopt, false, false},
+                                           OwnCase{"ChildNoBody", true, std::nullopt, false, false},
+                                           OwnCase{"SameObjectOneBody", false, BodyType::Kinematic, false,
+                                                   false},
+                                           OwnCase{"ChildOfABody", true, BodyType::Kinematic, false, false},
+                                           OwnCase{"ChildWithItsOwnBody", true, std::nullopt, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct EndCase {
   const char* name;
   std::function<void(eng::Object*)> end;

@@ -14,8 +14,10 @@ class PrefsFile : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Log::SetQuiet(true);
-    path = test::TempDir("store") / "prefs.json";
+    dir = test::TempDir("store");
+    path = dir / "prefs.json";
   }
+  test::TempFolder dir;
   fs::path path;
 };
 

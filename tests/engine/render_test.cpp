@@ -49,7 +49,8 @@ TEST_F(RenderTest, HeadlessDrawsNothingUntilAskedForTheSoftwareRenderer) {
   MakeCamera();
   rt->StepFrames(1);
   EXPECT_FALSE(rs().renderingEnabled());
-  EXPECT_FALSE(eng::Render::Screenshot(test::TempDir("shot") / "none.png"));
+  test::TempFolder dir = test::TempDir("shot");
+  EXPECT_FALSE(eng::Render::Screenshot(dir / "none.png"));
 }
 
 TEST_F(RenderTest, MaterialsTreatTheTexelBeforeTheColour) {
@@ -172,7 +173,8 @@ TEST_F(RenderTest, ScreenshotWritesAPng) {
   rs().UseSoftwareRenderer(32, 32);
   MakeCamera();
   rt->StepFrames(1);
-  auto path = test::TempDir("shot") / "frame.png";
+  test::TempFolder dir = test::TempDir("shot");
+  auto path = dir / "frame.png";
   ASSERT_TRUE(eng::Render::Screenshot(path));
   EXPECT_GT(std::filesystem::file_size(path), 50u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <coroutine>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,45 @@ TEST_F(Routines, StopByHandleAndStopAll) {
   r->StopAllRoutines();
   rt->StepFrames(2);
   EXPECT_EQ(r->log.size(), 4u);
+}
+
+// Only the scheduler's waits and routines can be awaited.
+template <class T>
+concept Awaitable = requires(eng::Routine::promise_type& p, T t) {
+  p.await_transform(std::move(t));
+};
+static_assert(Awaitable<eng::Wait> && Awaitable<eng::WaitRealtime> && Awaitable<eng::NextFrame> &&
+              Awaitable<eng::NextFixedStep> && Awaitable<eng::WaitUntil> && Awaitable<eng::Routine>);
+static_assert(!Awaitable<int> && !Awaitable<float> && !Awaitable<std::suspend_always>);
+
+TEST_F(Routines, HandleSaysWhetherItsRoutineStillRuns) {
+  Runner* r = Make();
+  Runner* other = Make();
+  EXPECT_FALSE(eng::RoutineHandle{}.IsRunning());
+  auto forever = r->StartRoutine(r->Forever());
+  auto half = r->StartRoutine(r->WaitHalf());
+  auto kept = other->StartRoutine(other->Forever());
+  EXPECT_TRUE(forever.IsRunning());
+  EXPECT_TRUE(half.IsRunning());
+  rt->StepFrames(6);
+  EXPECT_FALSE(half.IsRunning());  // finished
+  EXPECT_TRUE(forever.IsRunning());
+  r->StopRoutine(forever);
+  EXPECT_FALSE(forever.IsRunning());
+  auto again = r->StartRoutine(r->Forever());
+  r->object().SetActive(false);  // deactivation stops it for good
+  r->object().SetActive(true);
+  EXPECT_FALSE(again.IsRunning());
+  EXPECT_TRUE(kept.IsRunning());  // another component's routines are left alone
+  size_t ticks = other->log.size();
+  rt->StepFrames(1);
+  EXPECT_EQ(other->log.size(), ticks + 1);
+  rt.reset();
+  EXPECT_FALSE(kept.IsRunning());  // its runtime is gone
+  Start(0.1f);
+  Runner* fresh = Make();
+  fresh->StartRoutine(fresh->Forever());
+  EXPECT_FALSE(kept.IsRunning());  // ids are not reused by a new runtime
 }
 
 TEST_F(Routines, SuccessorChainDoesNotGrowTheStack) {

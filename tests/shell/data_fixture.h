@@ -21,7 +21,8 @@ class DataFixture : public Headless {
     rt.reset();
     eng::RuntimeConfig cfg;
     cfg.assetsRoot = root;
-    cfg.prefsPath = TempDir("prefs") / "prefs.json";
+    prefsDir = TempDir("prefs");
+    cfg.prefsPath = prefsDir / "prefs.json";
     rt = std::make_unique<eng::Runtime>(cfg);
   }
   static void WriteFile(const std::filesystem::path& file, const std::string& text) {

@@ -90,12 +90,12 @@ TEST_F(DataTables, ShippedTablesParseAndHoldEveryRowTheGameReads) {
 }
 
 TEST_F(DataTables, RowsMissingFieldsReadZerosAndLoadsHappenOnce) {
-  fs::path root = test::TempDir("assets");
+  test::TempFolder root = test::TempDir("assets");
   WriteFile(root / "Data/AllStageInfo.json",
             R"({"stageInfos": [{"Name": "A", "Map": "M", "TimerType": 1, "Extra": 9}, {}]})");
   WriteFile(root / "Data/AllCharSlot.json", R"({"charSlots": [{"ID": 4}]})");
   WriteFile(root / "Data/AllBossesStats.json", R"({"enemiesStats": [{"Name": "B", "SpawnV2": {"x": 3}}]})");
-  UseAssets(root);
+  UseAssets(root.path());
   ReadAllText& t = Tables();
 
   const AllStageInfo& a = t.AllStageInfo();
@@ -132,9 +132,9 @@ TEST_F(DataTables, BrokenTableLogsOnceAndIsEmpty) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::path root = test::TempDir(std::string("broken") + std::to_string(&c - cases));
+    test::TempFolder root = test::TempDir(std::string("broken") + std::to_string(&c - cases));
     if (c.text) WriteFile(root / "Data/AllCharStats.json", c.text);
-    UseAssets(root);
+    UseAssets(root.path());
     eng::LogCapture cap;
     ReadAllText& t = Tables();
     EXPECT_TRUE(t.AllCharStats().charStats.empty());
@@ -144,9 +144,9 @@ TEST_F(DataTables, BrokenTableLogsOnceAndIsEmpty) {
 }
 
 TEST_F(DataTables, AuthoringWriterOutputLoadsBack) {
-  fs::path root = test::TempDir("authoring");
+  test::TempFolder root = test::TempDir("authoring");
   AllVehicleData cars(2, {VehicleData("A", 1.5f, 900, 0.5f, 300), VehicleData("B", 2.f, 1200, 1.f, 800)});
-  CreateText::dataPath = root;
+  CreateText::dataPath = root.path();
   CreateText::LocalDataCreateText(cars, "/Resources/Data/AllVehicleData.json");
   CreateText::dataPath.clear();
   UseAssets(root / "Resources");

@@ -25,7 +25,8 @@ class Rebind : public test::FrontEnd {
   void TearDown() override {
     rt.reset();
     eng::RuntimeConfig cfg;
-    cfg.prefsPath = test::TempDir("prefs") / "prefs.json";
+    prefsDir = test::TempDir("prefs");
+    cfg.prefsPath = prefsDir / "prefs.json";
     rt = std::make_unique<eng::Runtime>(cfg);
     InputSettings::LoadBindings();  // later tests start from the defaults
     FrontEnd::TearDown();

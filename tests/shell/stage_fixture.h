@@ -51,7 +51,8 @@ class StageFixture : public ::testing::Test {
     namespace fs = std::filesystem;
     rt.reset();
     eng::Log::SetQuiet(true);
-    root = TempDir("assets");
+    rootDir = TempDir("assets");
+    root = rootDir.path();
     const fs::path real(SB_ASSETS_DIR);
     for (const auto& e : fs::directory_iterator(real))
       if (e.path().filename() != "Data") fs::create_directory_symlink(e.path(), root / e.path().filename());
@@ -63,7 +64,8 @@ class StageFixture : public ::testing::Test {
     eng::RuntimeConfig cfg;
     cfg.frameTime = frameTime;
     cfg.assetsRoot = root;
-    prefsFile = TempDir("prefs") / "prefs.json";
+    prefsDir = TempDir("prefs");
+    prefsFile = prefsDir / "prefs.json";
     cfg.prefsPath = prefsFile;
     rt = std::make_unique<eng::Runtime>(cfg);
   }
@@ -89,6 +91,7 @@ class StageFixture : public ::testing::Test {
     return c && c->controlPanelRect && c->controlPanelRect->anchoredPosition().y == 0.f;
   }
 
+  TempFolder rootDir, prefsDir;  // before rt: the runtime goes first
   std::unique_ptr<eng::Runtime> rt;
   std::filesystem::path root;
   std::filesystem::path prefsFile;

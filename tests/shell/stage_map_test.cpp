@@ -16,7 +16,8 @@ class StageMap : public test::DataFixture {
  protected:
   // A fresh runtime over an assets root whose maps folder holds what a test writes.
   void UseMaps() {
-    root = test::TempDir("maps");
+    mapsDir = test::TempDir("maps");
+    root = mapsDir.path();
     std::filesystem::create_directory_symlink(std::filesystem::path(SB_ASSETS_DIR) / "Animators",
                                               root / "Animators");
     UseAssets(root);
@@ -28,6 +29,7 @@ class StageMap : public test::DataFixture {
     for (eng::Object* c : map.children()) n += c->name() == name;
     return n;
   }
+  test::TempFolder mapsDir;
   std::filesystem::path root;
 };
 

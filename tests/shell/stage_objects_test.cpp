@@ -22,6 +22,7 @@
 #include "shell/stage/stage_triggers.h"
 #include "shell/stage/the_world_color_s.h"
 #include "shell/stage/time_scale.h"
+#include "shell/stage/tt_cutscene.h"
 #include "tests/shell/stage_fixture.h"
 
 namespace {

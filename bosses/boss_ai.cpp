@@ -1,0 +1,99 @@
+#include "bosses/boss_ai.h"
+
+#include "shell/audio/sound_manager.h"
+#include "shell/hud/slider_boss.h"
+#include "shell/stage/dialogue_box.h"
+#include "shell/stage/level_manager.h"
+
+void BossAI::OnEnable() {
+  AI::OnEnable();
+  if (!joined_) {
+    // A boss already beaten stays down.
+    loseToken_ = LevelManager::onLose.Join(this, [this] {
+      if (IsAlive()) Victory();
+    });
+    joined_ = true;
+  }
+}
+
+void BossAI::OnDisable() {
+  if (joined_) {
+    LevelManager::onLose.Leave(loseToken_);
+    joined_ = false;
+  }
+  AI::OnDisable();
+}
+
+void BossAI::SetUpBossBar(int bossNameId) {
+  if (SliderBoss* sb = SliderBoss::Instance()) _hpSlider = sb->GetHpSliderSetName(bossNameId);
+}
+
+int BossAI::Dmg(float factor) const {
+  const float product = static_cast<float>(thirdArcAtk) * factor;
+  return eng::RoundToInt(product);
+}
+
+const eng::AudioClip* BossAI::At(const std::vector<eng::AudioClip>& clips, int index) {
+  if (index < 0 || index >= static_cast<int>(clips.size())) return nullptr;
+  return &clips[static_cast<size_t>(index)];
+}
+
+void BossAI::PlayBossSE(int index) {
+  const eng::AudioClip* c = At(bossSE, index);
+  if (c)
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlayBossSE(*c);
+}
+
+void BossAI::PlayBossAction(int index) {
+  const eng::AudioClip* c = At(bossAction, index);
+  if (c)
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlayBossSE(*c);
+}
+
+void BossAI::PlayActionSE(int index) {
+  const eng::AudioClip* c = At(bossAction, index);
+  if (c)
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlaySE(*c, Position2D());
+}
+
+void BossAI::StartLine(int lineId) {
+  if (DialogueBox* box = DialogueBox::Instance()) box->StartDialogue(lineId);
+}
+
+void BossAI::RaiseVictory() {
+  if (!LevelManager::onVictory.Empty()) LevelManager::onVictory.Raise();
+}
+
+void BossAI::StrikeVictoryPose(int seIndex, int lineId, bool facePlayer) {
+  PlayBossSE(seIndex);
+  if (lineId >= 0) StartLine(lineId);
+  currentAction = Action::none;
+  if (facePlayer) LookAtTarget(AlertTarget.get());
+  PlayVictory();
+  eng::Vec2 p = Position2D();
+  SetPosition2D({p.x, initPosition.y});
+}
+
+void BossAI::OraOraReaction() {
+  if (charState == CharState::oraora) PlayDamageRandom();
+}
+
+bool BossAI::NextPhase(int from, float percent) {
+  if (currentState != from || !HpLessThan(percent)) return false;
+  currentState = from + 1;
+  return true;
+}
+
+BossDrift::BossDrift() {
+  BindMethod("DriftOn", &BossDrift::DriftOn);
+  BindMethod("DriftOff", &BossDrift::DriftOff);
+}
+
+void BossDrift::Update() {
+  if (!on) return;
+  eng::Vec3 p = transform().position();
+  const Unit* u = object().Get<Unit>();
+  const float dir = u && !u->isFacingRight ? -1.f : 1.f;
+  p.x = eng::Clamp(p.x + dir * speed * eng::Time::deltaTime(), minX, maxX);
+  transform().SetPosition(p);
+}

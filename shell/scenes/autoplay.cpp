@@ -1,0 +1,154 @@
+#include "shell/scenes/autoplay.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "core/ai.h"
+#include "core/unit.h"
+#include "engine/anim/animator.h"
+#include "engine/core/state_hash.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "shell/data/temp_data.h"
+#include "shell/scenes/level_scene.h"
+#include "shell/stage/game_timer.h"
+#include "shell/stage/level_manager.h"
+
+namespace {
+
+// Notes which stage-end event came first, as the stage director does.
+class AutoplayWatch : public eng::Component {
+ public:
+  std::string outcome;
+  void OnEnable() override {
+    victory_ = LevelManager::onVictory.Join(this, [this] { Note("victory"); });
+    victory5_ = LevelManager::onVictorySec5.Join(this, [this] { Note("victory"); });
+    lose_ = LevelManager::onLose.Join(this, [this] { Note("defeat"); });
+  }
+  void OnDisable() override {
+    LevelManager::onVictory.Leave(victory_);
+    LevelManager::onVictorySec5.Leave(victory5_);
+    LevelManager::onLose.Leave(lose_);
+  }
+
+ private:
+  void Note(const char* what) {
+    if (outcome.empty()) outcome = what;
+  }
+  eng::Event<>::Token victory_ = 0, victory5_ = 0, lose_ = 0;
+};
+
+void AddUnit(eng::StateHash& h, const Unit& u) {
+  h.Add(u.object().name());
+  h.Add(u.Position2D());
+  if (const eng::Body* b = u.object().Get<eng::Body>()) h.Add(b->velocity());
+  h.Add(u.CurrentHP).Add(u.MaximumHP).Add(u.isFacingRight);
+  if (const eng::Animator* a = u.animator.get()) h.Add(a->CurrentStateName()).Add(a->NormalizedTime());
+  if (const AI* ai = dynamic_cast<const AI*>(&u))
+    h.Add(static_cast<int>(ai->currentAction))
+        .Add(ai->actionStep)
+        .Add(ai->actionSelect)
+        .Add(ai->currentState);
+}
+
+uint64_t FrameHash() {
+  eng::StateHash h;
+  h.Add(eng::Time::frameCount()).Add(eng::Time::time());
+  for (Unit* u : eng::FindAll<Unit>()) AddUnit(h, *u);
+  for (eng::Object* b : eng::FindAllWithTag("Bullet")) {
+    eng::Vec3 p = b->transform().position();
+    h.Add(b->name()).Add(eng::Vec2(p.x, p.y));
+  }
+  if (const GameTimer* t = GameTimer::Instance()) h.Add(t->clearTime).Add(t->timing);
+  return h.value();
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(uint32_t seed)
+    : hopEvery_(90 + static_cast<int>(seed % 7u) * 15), beat_(static_cast<int>(seed % 3u)), held_(512, 0) {}
+
+void AutoplayBot::Step(int frame) {
+  eng::Object* player = eng::FindWithTag("Player");
+  Unit* self = player ? player->Get<Unit>() : nullptr;
+  if (!self || !self->IsAlive()) {
+    ReleaseAll();
+    return;
+  }
+  const eng::Vec2 me = self->Position2D();
+  const AI* foe = Nearest(me);
+  const float dx = foe ? foe->Position2D().x - me.x : 1.f;  // nobody yet: walk on
+  const bool close = foe && !foe->sleep && std::fabs(dx) < 2.2f;
+  // Walk up; once close, a tap turns the character round when the foe stands behind.
+  const bool turn = close && ((dx > 0.f) != self->isFacingRight);
+  Set(eng::KeyCode::D, (!close || turn) && dx > 0.f);
+  Set(eng::KeyCode::A, (!close || turn) && dx < 0.f);
+  Set(eng::KeyCode::J, close && (frame + beat_) % 6 < 3);
+  Set(eng::KeyCode::K, foe && !foe->sleep && frame % hopEvery_ < 3);
+  Set(eng::KeyCode::I, close && frame % 50 < 2);  // the mana skill whenever the bar allows
+}
+
+void AutoplayBot::ReleaseAll() {
+  for (eng::KeyCode k : {eng::KeyCode::A, eng::KeyCode::D, eng::KeyCode::J, eng::KeyCode::K, eng::KeyCode::I})
+    Set(k, false);
+}
+
+const AI* AutoplayBot::Nearest(eng::Vec2 me) {
+  const AI* best = nullptr;
+  float bestD = 0.f;
+  for (eng::Object* o : eng::FindAllWithTag("AI")) {
+    const AI* ai = o->Get<AI>();
+    if (!ai || !ai->IsAlive()) continue;
+    const float d = std::fabs(ai->Position2D().x - me.x);
+    if (!best || d < bestD) best = ai, bestD = d;
+  }
+  return best;
+}
+
+void AutoplayBot::Set(eng::KeyCode k, bool down) {
+  const size_t i = static_cast<size_t>(k);
+  if (i >= held_.size() || down == (held_[i] != 0)) return;
+  held_[i] = down ? 1 : 0;
+  if (down)
+    eng::Input::Press(k);
+  else
+    eng::Input::Release(k);
+}
+
+AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options) {
+  eng::Random::Seed(options.seed);
+  TempData::InitLevel(0, options.stage);
+  TempData::SetCharacterID(0);
+  runtime.LoadSceneNow(LevelScene::kName);
+  auto* watch = eng::CreateObject("AutoplayWatch")->Add<AutoplayWatch>();
+  eng::Ref<AutoplayWatch> watchRef(watch);
+
+  AutoplayBot bot(options.seed);
+  eng::StateHash run;
+  AutoplayResult r;
+  int endFrame = -1;
+  const int kAfterEnd = 50;  // a second after the stage ends, to see it settle
+  for (int f = 0; f < options.frames; ++f) {
+    bot.Step(f);
+    runtime.StepFrames(1);
+    run.Add(FrameHash());
+    r.frames = f + 1;
+    AutoplayWatch* w = watchRef.get();
+    if (endFrame < 0 && w && !w->outcome.empty()) endFrame = f;
+    if (endFrame >= 0 && f - endFrame >= kAfterEnd) break;
+  }
+  bot.ReleaseAll();
+  if (AutoplayWatch* w = watchRef.get(); w && !w->outcome.empty()) r.outcome = w->outcome;
+  if (const GameTimer* t = GameTimer::Instance()) r.clearTime = t->clearTime;
+  r.hash = run.value();
+  return r;
+}
+
+std::string FormatAutoplay(const AutoplayOptions& o, const AutoplayResult& r) {
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(r.hash));
+  return "autoplay stage=" + std::to_string(o.stage) + " seed=" + std::to_string(o.seed) +
+         " outcome=" + r.outcome + " frames=" + std::to_string(r.frames) +
+         " clear=" + eng::FormatFloat(r.clearTime) + " hash=" + hash;
+}

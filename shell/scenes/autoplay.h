@@ -1,0 +1,50 @@
+#pragma once
+// An unattended run of one stage: the "Level" scene loaded as a new play, a scripted bot pressing
+// the bound keys, and a fingerprint of the game state folded in after every frame. The same build
+// and seed give the same line, always.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/input/key_code.h"
+
+class AI;
+
+struct AutoplayOptions {
+  int stage = 0;
+  uint32_t seed = 1;
+  int frames = 9000;  // upper bound; the run stops a second after the stage ends
+};
+
+struct AutoplayResult {
+  std::string outcome = "timeout";  // "victory", "defeat" or "timeout"
+  int frames = 0;
+  float clearTime = 0.f;
+  uint64_t hash = 0;
+};
+
+// The scripted player: walks to the nearest living enemy and swings at it, hops now and then and
+// casts the mana skill when close; it only presses the default keys of the actions. The seed sets
+// its rhythm.
+class AutoplayBot {
+ public:
+  explicit AutoplayBot(uint32_t seed);
+  void Step(int frame);
+  void ReleaseAll();
+
+ private:
+  static const AI* Nearest(eng::Vec2 me);
+  void Set(eng::KeyCode k, bool down);
+  int hopEvery_;
+  int beat_;
+  std::vector<char> held_;
+};
+
+// Frame length of an autoplay runtime: one physics step per frame.
+inline constexpr float kAutoplayFrameTime = 1.f / 50.f;
+
+// Runs on a headless runtime made with kAutoplayFrameTime.
+AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options);
+// "autoplay stage=0 seed=1 outcome=victory frames=... clear=... hash=0123456789abcdef"
+std::string FormatAutoplay(const AutoplayOptions& options, const AutoplayResult& result);

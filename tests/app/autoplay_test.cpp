@@ -1,0 +1,40 @@
+// Unattended stage runs: the same seed gives the same state hash, and the bot's keys reach the
+// character through the input layer.
+#include "shell/scenes/autoplay.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/support/headless.h"
+
+namespace test {
+namespace {
+
+AutoplayResult PlayUnattended(const AutoplayOptions& o) {
+  eng::Log::SetQuiet(true);
+  eng::RuntimeConfig cfg;
+  cfg.frameTime = kAutoplayFrameTime;
+  TempFolder prefs = TempDir("prefs");  // kept until the run is over
+  cfg.prefsPath = prefs / "prefs.json";
+  auto rt = std::make_unique<eng::Runtime>(cfg);
+  return RunAutoplay(*rt, o);
+}
+
+TEST(Autoplay, TwoRunsOfTheFirstStageWithOneSeedGiveOneHash) {
+  AutoplayOptions o;
+  o.stage = 0;
+  o.seed = 1;
+  AutoplayResult a = PlayUnattended(o);
+  AutoplayResult b = PlayUnattended(o);
+  EXPECT_EQ(a.hash, b.hash);
+  EXPECT_EQ(a.frames, b.frames);
+  EXPECT_EQ(a.outcome, b.outcome);
+  EXPECT_FLOAT_EQ(a.clearTime, b.clearTime);
+  EXPECT_NE(a.outcome, "timeout");  // the bot reached the boss and the fight ended
+  EXPECT_GT(a.clearTime, 0.f);
+  EXPECT_NE(FormatAutoplay(o, a).find(" hash="), std::string::npos);
+}
+
+}  // namespace
+}  // namespace test

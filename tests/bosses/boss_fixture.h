@@ -1,0 +1,74 @@
+#pragma once
+// The first story stage on the game's own content, played through the "Level" scene at one
+// physics step per frame, with the player walked into the boss's cutscene trigger when asked.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "bosses/story/ai_avdol.h"
+#include "characters/player_control.h"
+#include "engine/anim/animator.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "shell/data/options_sl.h"
+#include "shell/data/temp_data.h"
+#include "shell/scenes/level_scene.h"
+#include "shell/stage/level_manager.h"
+#include "shell/stage/tt_cutscene.h"
+#include "tests/support/headless.h"
+
+namespace test {
+
+class BossStage : public ::testing::Test {
+ protected:
+  static constexpr int kAvdolStage = 0;
+
+  void SetUp() override {
+    eng::Log::SetQuiet(true);
+    eng::RuntimeConfig cfg;
+    cfg.frameTime = 1.f / 50.f;
+    prefsDir = TempDir("prefs");
+    cfg.prefsPath = prefsDir / "prefs.json";
+    rt = std::make_unique<eng::Runtime>(cfg);
+    eng::Random::Seed(7);
+  }
+  void TearDown() override {
+    eng::Input::ReleaseAll();
+    rt.reset();
+  }
+
+  void Play(int enemyDifficulty = 0, int characterID = 0) {
+    OptionsSL::SaveOptionsEnemyDiff(enemyDifficulty);
+    TempData::InitLevel(0, kAvdolStage);
+    TempData::SetCharacterID(characterID);
+    rt->LoadSceneNow(LevelScene::kName);
+    rt->StepSeconds(1.5f);  // the character comes a second in
+  }
+
+  static AIAvdol* Boss() { return eng::FindFirst<AIAvdol>(); }
+  static PlayerControl* Player() { return eng::FindFirst<PlayerControl>(); }
+  static std::string State(Unit* u) {
+    eng::Animator* a = u ? u->animator.get() : nullptr;
+    return a ? a->CurrentStateName() : std::string("<none>");
+  }
+
+  // Walks right until the trigger fires, then lets the 3 s intro run out.
+  void WakeBoss() {
+    ASSERT_NE(Player(), nullptr);
+    Player()->MaximumHP = Player()->CurrentHP = 1000000;  // the test watches the boss, not the duel
+    eng::Input::Press(eng::KeyCode::D);
+    TTCutscene* trigger = eng::FindFirst<TTCutscene>();
+    ASSERT_NE(trigger, nullptr);
+    for (int i = 0; i < 400 && !trigger->alreadyTriggered; ++i) rt->StepFrames(1);
+    ASSERT_TRUE(trigger->alreadyTriggered);
+    eng::Input::Release(eng::KeyCode::D);
+    EXPECT_TRUE(Boss()->sleep);  // the intro runs for 3 s
+    rt->StepSeconds(3.1f);
+  }
+
+  TempFolder prefsDir;  // before rt: the runtime goes first
+  std::unique_ptr<eng::Runtime> rt;
+};
+
+}  // namespace test
