@@ -92,9 +92,9 @@ eng::BoxCollider* Solid(Object& o, Vec2 size) {
   return o.Add<eng::BoxCollider>(size);
 }
 
-// A faint marker so that trigger areas show in the arena.
-void Marker(Object& o, Vec2 size, eng::Color c) {
-  Sprite(o, "Sprites/Props/TriggerMark", size, 0)->SetColor(c);
+// A faint marker, asked for by "show": true, so that an invisible trigger area shows in a test arena.
+void Marker(Object& o, const json& p, Vec2 size, eng::Color c) {
+  if (Flag(p, "show", false)) Sprite(o, "Sprites/Props/TriggerMark", size, 0)->SetColor(c);
 }
 
 SimpleObjectPooler* Pool(Object& root, const std::string& name, const std::string& path) {
@@ -124,12 +124,12 @@ void BuildCheckPoint(Object& root, const json& p) {
   }
 }
 
-// params: size, boss (an object's name), cutscene (default true)
+// params: size, boss (an object's name), cutscene (default true), show
 void BuildTTCutscene(Object& root, const json& p) {
   root.SetName("TTCutscene");
   Vec2 size = V2(p, "size", {1.f, 10.f});
   Area(root, size);
-  Marker(root, size, eng::Color(1.f, 0.5f, 0.2f, 0.15f));
+  Marker(root, p, size, eng::Color(1.f, 0.5f, 0.2f, 0.15f));
   auto* t = root.Add<TTCutscene>();
   t->bossName = Str(p, "boss");
   t->Cutscene = Flag(p, "cutscene", true);
@@ -162,12 +162,12 @@ void BuildGoAhead(Object& root, const json& p) {
   g->anim = root.Add<eng::Animator>("Props/GoAhead");
 }
 
-// params: size, bullets (six projectile template paths, or one for all)
+// params: size, bullets (six projectile template paths, or one for all), show
 void BuildBossIntroArtistic(Object& root, const json& p) {
   root.SetName("BossIntroArtistic");
   Vec2 size = V2(p, "size", {2.f, 6.f});
   Area(root, size);
-  Marker(root, size, eng::Color(1.f, 0.2f, 0.6f, 0.15f));
+  Marker(root, p, size, eng::Color(1.f, 0.2f, 0.6f, 0.15f));
   auto* b = root.Add<BossIntroArtistic>();
   auto list = p.find("bullets");
   for (size_t i = 0; i < b->bulletVelocities.size(); ++i) {
