@@ -132,6 +132,26 @@ EFFECTS = [
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
     dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),
     dict(name="Demo/Floor", kind="strip", n=1, size=(480, 16), p=dict(w=480, h=16)),
+    # Level objects, drawn at 16 px a unit of the sizes their templates set.
+    dict(name="Props/CheckPointOff", kind="picture", n=1, size=(16, 24), p=dict(w=16, h=24, stars=1, color="808890")),
+    dict(name="Props/CheckPointOn", kind="picture", n=1, size=(16, 24), p=dict(w=16, h=24, stars=1, color="60c0f0")),
+    dict(name="Props/Gate", kind="bar", n=1, size=(16, 64), p=dict(color="6a5a4a", w=16, h=64, shine=1)),
+    dict(name="Props/GoAhead", kind="picture", n=1, size=(24, 12), p=dict(w=24, h=12, stars=1, color="f0c040")),
+    dict(name="Props/Platform", kind="bar", n=1, size=(48, 8), p=dict(color="8a7060", w=48, h=8, shine=1)),
+    dict(name="Props/OneWay", kind="bar", n=1, size=(64, 8), p=dict(color="c0a070", w=64, h=8, shine=1)),
+    dict(name="Props/Pop", kind="orb", n=1, size=(16, 16), p=dict(color="d04040")),
+    dict(name="Props/Pickup", kind="orb", n=1, size=(16, 16), p=dict(color="f0d040")),
+    dict(name="Props/Item", kind="orb", n=1, size=(16, 16), p=dict(color="60e080")),
+    dict(name="Props/Buff", kind="ring", n=1, size=(32, 32), p=dict()),
+    dict(name="Props/Spring", kind="bar", n=1, size=(24, 8), p=dict(color="e05040", w=24, h=6, shine=1)),
+    dict(name="Props/SpringUp", kind="bar", n=1, size=(24, 8), p=dict(color="f08060", w=24, h=8, shine=1)),
+    dict(name="Props/Pit", kind="bar", n=1, size=(64, 16), p=dict(color="202028", w=64, h=16)),
+    dict(name="Props/Foreground", kind="bar", n=1, size=(64, 64), p=dict(color="2a4a30", w=64, h=64, shine=1)),
+    dict(name="Props/Vehicle", kind="picture", n=1, size=(24, 16), p=dict(w=24, h=16, stars=1, color="c060f0")),
+    dict(name="Props/TriggerMark", kind="bar", n=1, size=(16, 16), p=dict(color="ffffff", w=16, h=16)),
+] + [
+    dict(name="Props/Confetti_%d" % i, kind="star", n=1, size=(16, 16), p=dict(color=c))
+    for i, c in enumerate(("f05060", "60c0f0", "f0e060", "70e080"))
 ] + [
     dict(name="Effects/BleedingStack_%d" % i, kind="stack", n=1, size=(10, 12), p=dict(pips=i))
     for i in range(1, 5)

@@ -1,7 +1,6 @@
 #pragma once
-// The stage's limited pit rescues: how many are left, which look they have, and the rescue
-// vehicle that rides along with the player while it is carried back. The banner and the sounds
-// of a rescue come with the stage-props work.
+// The stage's limited pit rescues: how many are left, which look they have, the banner and sound
+// of each, and the rescue vehicle that rides along with the player while it is carried back.
 #include <vector>
 
 #include "core/singleton.h"
@@ -19,9 +18,15 @@ class AbysmManager : public Singleton<AbysmManager> {
   std::vector<eng::AudioClip> dieSE;
   eng::Ref<PlayerControl> playerControl;
 
+  static constexpr float kCountDelay = 0.8f;
+
   void OnStart() override;
   int GetAbysmType() const { return type; }
   int GetAbysmTimes() const { return times; }
   void IggyStart(PlayerControl* pc);
   void IggyEnd();
+
+ private:
+  void PlayDieSE(int index);
+  eng::Routine ShowCountLater(int count);
 };

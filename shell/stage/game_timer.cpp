@@ -5,6 +5,7 @@
 
 #include "shell/data/stage_result_sl.h"
 #include "shell/data/temp_data.h"
+#include "shell/stage/confetti.h"
 #include "shell/stage/countdown_ui.h"
 #include "shell/stage/level_manager.h"
 
@@ -23,6 +24,7 @@ void GameTimer::Update() {
     // Once only, even with no director listening to stop the clock.
     ended_ = true;
     timing = false;
+    ConfettiManager::onVictory.Raise();
     if (!LevelManager::onVictory.Empty()) LevelManager::onVictory.Raise();
     return;
   }

@@ -17,6 +17,7 @@
 //   "respawnPoints": [[x, y], ...],                        children "RespawnPoint0", "RespawnPoint1"...
 //   "objects":   [{"template": "Props/...", "pos": [x, y], "rotZ": 0, "params": {...}}]
 // }
+// The level objects a map may place, with their parameters, are listed in level_objects.cpp.
 // Every section is optional. A missing or broken file, or a bad entry, is logged with the map's path;
 // what cannot be read is left out, so a bad file gives an empty arena.
 #include <string>

@@ -1,11 +1,10 @@
 #include "shell/stage/tt_cutscene.h"
 
-#include <nlohmann/json.hpp>
-
 #include "characters/player_control.h"
 #include "core/ai.h"
 #include "engine/anim/animator.h"
-#include "engine/physics/physics.h"
+#include "shell/stage/stage_triggers.h"
+#include "shell/stage/the_world_color_s.h"
 
 void TTCutscene::OnStart() {
   if (boss || bossName.empty()) return;
@@ -13,8 +12,13 @@ void TTCutscene::OnStart() {
   if (!boss) eng::Log::Warning("TTCutscene: no boss named '" + bossName + "'", &object());
 }
 
+void TTCutscene::SetBoss(AI* b) {
+  boss = b;
+}
+
 void TTCutscene::OnTriggerEnter(eng::Collider& c) {
-  if (alreadyTriggered || !c.object().CompareTag("Player")) return;
+  eng::Object* p = alreadyTriggered ? nullptr : PlayerObjectOf(c);
+  if (!p) return;
   alreadyTriggered = true;
   AI* b = boss.get();
   if (!Cutscene) {
@@ -22,23 +26,11 @@ void TTCutscene::OnTriggerEnter(eng::Collider& c) {
     return;
   }
   if (b) b->BossIntro();
-  if (auto* pc = c.object().Get<PlayerControl>()) pc->Cutscene();
+  if (auto* pc = p->Get<PlayerControl>()) pc->Cutscene();
   if (eng::Animator* a = object().Get<eng::Animator>()) a->Play("Intro");
 }
 
-void TTCutscene::RegisterTemplate() {
-  eng::Templates::Register(kTemplatePath, [](eng::Object& root, const nlohmann::json& params) {
-    root.SetName("TTCutscene");
-    eng::Vec2 size{1.f, 10.f};
-    if (auto s = params.find("size"); s != params.end() && s->is_array() && s->size() == 2)
-      size = {(*s)[0].get<float>(), (*s)[1].get<float>()};
-    root.Add<eng::BoxCollider>(size)->SetTrigger(true);
-    auto* t = root.Add<TTCutscene>();
-    t->bossName = params.value("boss", std::string());
-    t->Cutscene = params.value("cutscene", true);
-  });
+void TTCutscene::SetColor(float f) {
+  // A stage without the scenery manager keeps its look.
+  if (eng::FindFirst<TheWorldColorS>()) TheWorldColorS::Instance()->SetColor(f);
 }
-
-namespace {
-const bool kRegistered = (TTCutscene::RegisterTemplate(), true);
-}  // namespace
