@@ -1,6 +1,7 @@
 // Spirit Brawl: starts the game in a window, or headless for a number of frames.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,16 +10,23 @@
 #include "app/demo_scene.h"
 #include "engine/backend/game_window.h"
 #include "engine/core/engine.h"
+#include "engine/core/state_hash.h"
 #include "engine/render/render_system.h"
+#include "shell/data/temp_data.h"
 #include "shell/scenes/combat_demo_scene.h"
+#include "shell/scenes/effects_demo_scene.h"
 #include "shell/scenes/options_scene.h"
+#include "shell/scenes/player_arena_scene.h"
+#include "shell/scenes/title_scene.h"
 
 namespace {
 struct Options {
   bool headless = false;
   int frames = -1;  // -1: until quit
   std::string screenshot;
-  std::string scene;  // empty: the demo scene
+  std::string scene;    // empty: the title
+  int hashFrames = -1;  // >= 0: print the state hash of a scripted bout after that many frames
+  int stage = -1;       // >= 0: play this stage id (with --scene Level)
 };
 
 Options Parse(int argc, char** argv) {
@@ -32,13 +40,23 @@ Options Parse(int argc, char** argv) {
       o.screenshot = argv[++i];
     } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
       o.scene = argv[++i];
+    } else if (std::strcmp(argv[i], "--hash-frames") == 0 && i + 1 < argc) {
+      o.hashFrames = std::max(0, std::atoi(argv[++i]));
+      o.headless = true;
+    } else if (std::strcmp(argv[i], "--stage") == 0 && i + 1 < argc) {
+      o.stage = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--help") == 0) {
       std::printf(
           "usage: spirit-brawl [--headless] [--frames N] [--screenshot PATH] [--scene NAME]\n"
+          "       spirit-brawl --hash-frames N\n"
           "  --headless         run without a window (600 frames unless --frames says otherwise)\n"
           "  --frames N         stop after N frames\n"
           "  --screenshot PATH  save the last frame as a PNG\n"
-          "  --scene NAME       start in a registered scene (\"Options\") instead of the demo\n");
+          "  --scene NAME       start in a registered scene (\"EngineDemo\", \"Options\") instead of the "
+          "title\n"
+          "  --hash-frames N    run the combat demo bout headless for N frames and print a hash of\n"
+          "                     its state over every frame (equal on every machine)\n"
+          "  --stage N          with --scene Level: play stage N as a new play\n");
       std::exit(0);
     }
   }
@@ -75,6 +93,23 @@ int RunHeadless(eng::Runtime& runtime, const Options& opt) {
   return 0;
 }
 
+// Folds the bout's state after every frame into one hash, so a difference that later evens out
+// (a round restarting) still shows.
+int RunHash(eng::Runtime& runtime, int frames) {
+  eng::StateHash run;
+  for (int f = 0; f < frames; ++f) {
+    runtime.StepFrames(1);
+    const CombatDemoDirector* director = eng::FindFirst<CombatDemoDirector>();
+    if (!director) {
+      std::fprintf(stderr, "spirit-brawl: --hash-frames needs the %s scene\n", CombatDemoScene::kName);
+      return 1;
+    }
+    run.Add(director->StateHash());
+  }
+  std::printf("%016llx\n", static_cast<unsigned long long>(run.value()));
+  return 0;
+}
+
 int RunWindowed(eng::Runtime& runtime, const Options& opt) {
   eng::GameWindow window(runtime);
   std::string error;
@@ -92,16 +127,22 @@ int main(int argc, char** argv) {
   Options opt = Parse(argc, argv);
   eng::RuntimeConfig cfg;
   cfg.headless = opt.headless;
-  cfg.prefsPath = PrefsFile();
+  // A hash run must not depend on this machine's saved settings.
+  if (opt.hashFrames < 0) cfg.prefsPath = PrefsFile();
   eng::Runtime runtime(cfg);
   RegisterDemoScene();
   OptionsScene::Register();
   CombatDemoScene::Register();
-  std::string first = opt.scene.empty() ? std::string(kDemoScene) : opt.scene;
+  PlayerArenaScene::Register();
+  std::string first = !opt.scene.empty()    ? opt.scene
+                      : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
+                                            : std::string(TitleScene::kName);
   if (!eng::Scenes::Has(first)) {
     std::fprintf(stderr, "spirit-brawl: no scene named '%s'\n", first.c_str());
     return 2;
   }
+  if (opt.stage >= 0) TempData::InitLevel(0, opt.stage);  // what a mode screen records
   runtime.LoadSceneNow(first);
+  if (opt.hashFrames >= 0) return RunHash(runtime, opt.hashFrames);
   return opt.headless ? RunHeadless(runtime, opt) : RunWindowed(runtime, opt);
 }

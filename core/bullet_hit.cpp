@@ -9,5 +9,21 @@ eng::Vec2 BulletHit::Position2D() const {
 
 void BulletHit::Explosion() {
   if (CommonEffectGunner* g = CommonEffectGunner::Instance()) g->Death(Position2D());
-  object().SetActive(false);
+  End();
+}
+
+void BulletHitDeath2::Explosion() {
+  if (CommonEffectGunner* g = CommonEffectGunner::Instance()) g->Death2(Position2D());
+  End();
+}
+
+void BulletHitIceBroken::Explosion() {
+  if (CommonEffectGunner* g = CommonEffectGunner::Instance()) g->IceBroken(Position2D());
+  End();
+}
+
+void BulletHitEffect::Explosion() {
+  if (CommonEffectGunner* g = CommonEffectGunner::Instance())
+    g->SpawnCustomEffect(hitEffect, Position2D(), audioClip);
+  End();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/artistic_gunner.h"
+#include "core/combat_content.h"
 #include "core/common_effect_gunner.h"
 #include "core/gunner_velocity.h"
 #include "core/state_behaviours.h"
@@ -107,4 +108,5 @@ void RegisterCoreContent() {
   done = true;
   RegisterCoreStateBehaviours();
   RegisterTemplates();
+  RegisterCombatContent();
 }

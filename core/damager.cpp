@@ -115,6 +115,7 @@ eng::Routine DamagerListAutoClear::Forget(eng::Ref<eng::Object> obj) {
 
 void DamagerListAutoClear::InitTrap() {
   clearCD = 2.f;
+  wfs = eng::Wait{clearCD};  // a trap waits 2 s whichever start hook runs first
   damage = eng::RoundToInt(OptionsSL::GetEnemyMult() * 15.f);
 }
 

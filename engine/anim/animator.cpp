@@ -235,6 +235,12 @@ StateInfo Animator::CurrentStateInfo(int layer) const {
   return Info(static_cast<size_t>(layer));
 }
 
+bool Animator::HasPendingPlay() const {
+  for (const LayerRt& L : layers_)
+    if (L.pendingPlay >= 0) return true;
+  return false;
+}
+
 // ---- the step ----
 
 bool Animator::Valid(uint64_t gen) const {
@@ -245,8 +251,10 @@ void Animator::Step(float dt) {
   if (!ctl_ || layers_.empty()) return;
   stepping_ = true;
   const uint64_t gen = gen_;
-  for (size_t l = 0; l < layers_.size(); ++l)
+  for (size_t l = 0; l < layers_.size(); ++l) {
+    if (dt <= 0.f && layers_[l].pendingPlay < 0) continue;  // frozen: only a Play moves it
     if (!StepLayer(l, dt, gen)) break;
+  }
   stepping_ = false;
   if (hasPendingController_) {
     hasPendingController_ = false;

@@ -52,6 +52,8 @@ class Animator : public Component {
   // (a behaviour or an event) it takes effect in the next step.
   void Play(std::string_view state, int layer = -1, float normalizedTime = 0.f);
   bool HasState(std::string_view state, int layer = -1) const;
+  // A Play waiting for the next step.
+  bool HasPendingPlay() const;
 
   // 0 freezes everything (no transitions, events, behaviours); 1 is normal.
   void SetSpeed(float speed) { speed_ = speed < 0.f ? 0.f : speed; }

@@ -38,7 +38,8 @@ void AnimatorSystem::OnAnimate() {
     Animator* a = animators_[i];
     if (!a || !a->IsActiveAndEnabled()) continue;
     float dt = (a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled) * a->speed();
-    if (dt > 0.f) a->Step(dt);
+    // A frozen animator still takes a Play: it shows the asked state at the asked time (scrubbing).
+    if (dt > 0.f || a->HasPendingPlay()) a->Step(dt);
   }
   stepping_ = false;
   if (holes_) {

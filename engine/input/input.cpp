@@ -241,7 +241,8 @@ void InputSystem::ComputeAxes() {
   auto key = [this](KeyCode k) { return direct_[Index(k)] ? 1.f : 0.f; };
   float h = key(KeyCode::RightArrow) - key(KeyCode::LeftArrow);
   float v = key(KeyCode::UpArrow) - key(KeyCode::DownArrow);
-  for (const auto& [id, pad] : pads_) {
+  for (const auto& entry : pads_) {
+    const auto& pad = entry.second;  // a named reference: clang 14 cannot capture a binding
     auto b = [&pad](int i) { return pad.buttons[static_cast<size_t>(i)] ? 1.f : 0.f; };
     h += Clamp(b(kDpadRight) - b(kDpadLeft) + Sign(pad.leftX, Input::kStickDeadZone), -1.f, 1.f);
     v += Clamp(b(kDpadUp) - b(kDpadDown) + Sign(pad.leftY, Input::kStickDeadZone), -1.f, 1.f);

@@ -1010,22 +1010,21 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint3
   std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
     return a.distance < b.distance || (a.distance == b.distance && a.collider->order() < b.collider->order());
   });
-  // One hit per collider, its nearest.
-  std::vector<RaycastHit> unique;
-  unique.reserve(out.size());
-  for (const RaycastHit& h : out)
-    if (std::none_of(unique.begin(), unique.end(),
-                     [&](const RaycastHit& u) { return u.collider == h.collider; }))
-      unique.push_back(h);
-  for (RaycastHit& h : unique)
+  // One hit per collider, its nearest; compacted in place so a cast allocates nothing once warm.
+  size_t kept = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const auto end = out.begin() + static_cast<std::ptrdiff_t>(kept);
+    if (std::none_of(out.begin(), end, [&](const RaycastHit& u) { return u.collider == out[i].collider; }))
+      out[kept++] = out[i];
+  }
+  out.resize(kept);
+  for (RaycastHit& h : out)
     h.fraction = std::isfinite(distance) && distance > 0.f ? h.distance / distance : 0.f;
-  out.swap(unique);
 }
 
 RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask) {
-  std::vector<RaycastHit> hits;
-  RaycastAll(origin, direction, distance, mask, hits);
-  return hits.empty() ? RaycastHit{} : hits.front();
+  RaycastAll(origin, direction, distance, mask, rayScratch_);
+  return rayScratch_.empty() ? RaycastHit{} : rayScratch_.front();
 }
 
 }  // namespace eng

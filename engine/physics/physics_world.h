@@ -148,6 +148,7 @@ class PhysicsWorld : public Service {
   std::vector<Event> queue_;
   bool delivering_ = false;
   std::vector<Collider*> scratch_;
+  std::vector<RaycastHit> rayScratch_;  // single casts reuse it
   std::vector<Body*> nested_;
 };
 

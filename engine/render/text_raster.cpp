@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/line_break.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -270,12 +271,6 @@ uint32_t NextCodePoint(std::string_view s, size_t& i, std::string& bytes) {
   return cp;
 }
 
-// Scripts written without spaces: a line may break between any two of their characters.
-bool IsCjk(uint32_t cp) {
-  if (cp >= 0xFF61 && cp <= 0xFF9F) return false;  // half-width katakana behave like letters
-  return (cp >= 0x2E80 && cp <= 0xFFEF) || cp >= 0x20000;
-}
-
 struct Glyph {
   uint32_t cp;
   int run;
@@ -334,20 +329,21 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
       }
       Glyph g{cp, r, Fonts().Advance(f, cp, bytes), bytes};
       Line& line = lines.back();
-      if (wrapPx > 0.f && !line.glyphs.empty() && line.width + g.adv > wrapPx) {
+      // Closing punctuation hangs past the edge rather than starting the next line.
+      if (wrapPx > 0.f && !line.glyphs.empty() && line.width + g.adv > wrapPx && !IsClosingPunctuation(cp)) {
         if (cp == ' ') {
           lines.emplace_back();
           continue;
         }
-        // Break after the last space or before the last CJK character of the line.
+        // The last place where the line may break: before cut (cut == size: before this glyph).
         size_t cut = 0;
-        for (size_t k = line.glyphs.size(); k-- > 1;) {
-          if (line.glyphs[k - 1].cp == ' ' || IsCjk(line.glyphs[k].cp) || IsCjk(line.glyphs[k - 1].cp)) {
+        for (size_t k = line.glyphs.size(); k >= 1; --k) {
+          uint32_t after = k == line.glyphs.size() ? cp : line.glyphs[k].cp;
+          if (LineBreakAllowed(line.glyphs[k - 1].cp, after)) {
             cut = k;
             break;
           }
         }
-        if (IsCjk(cp)) cut = line.glyphs.size();
         Line next;
         if (cut > 0 && cut < line.glyphs.size()) {
           next.glyphs.assign(line.glyphs.begin() + static_cast<long>(cut), line.glyphs.end());

@@ -1,7 +1,10 @@
 #include "shell/hud/char_skill_cell.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shell/menus/char_skill_ui.h"
+#include "shell/menus/menu_common.h"
 
 namespace {
 void SetText(const eng::Ref<eng::ui::Text>& t, std::string s) {
@@ -32,4 +35,55 @@ void CharSkillCell::UpdateContent(int _iconID, std::string _name, std::string _d
     return;
   }
   if (eng::ui::Image* i = imageCtrl.get()) i->SetSprite(imageCtrlSprite[static_cast<size_t>(_ctrl)]);
+}
+
+namespace {
+void Show(const eng::Ref<eng::Object>& o, bool on) {
+  if (eng::Object* p = o.get()) p->SetActive(on);
+}
+}  // namespace
+
+void CharSkillCell::TypeName() {
+  Show(goName, true);
+  Show(goDes, false);
+  Show(btnSlot, SkillUIslotID != 0);
+}
+
+void CharSkillCell::TypeDes() {
+  Show(goName, false);
+  Show(btnSlot, false);
+  Show(goDes, true);
+}
+
+void CharSkillCell::SlotOn(int slotID) {
+  SkillUIslotID = slotID;
+  Show(btnSlot, true);
+}
+
+void CharSkillCell::SlotOff() {
+  SkillUIslotID = 0;
+  Show(btnSlot, false);
+}
+
+void CharSkillCell::BtnSlot() {
+  menu::Sound(2);
+  CharSkillReplaceUI::onUiSwitch.Raise(0, SkillUIslotID);
+}
+
+void CharSkillCell::OnButtonClicked() {
+  if (CharSkillUI* ui = CharSkillUI::Instance()) ui->BtnSkillInfo();
+}
+
+void CharSkillCell::InitCard(int index) {
+  if (eng::ui::Button* b = card.get()) b->onClick.Join(this, [this, index] { BtnCardSelect(index); });
+}
+
+void CharSkillCell::BtnCardSelect(int index) {
+  menu::Sound(2);
+  if (CharSkillReplaceUI* r = CharSkillReplaceUI::Instance()) r->BtnReplace(index);
+  if (CharSkillUI* ui = CharSkillUI::Instance()) ui->RefreshSkill();
+}
+
+void CharSkillCell::SetSelect(bool on) {
+  Show(select, on);
 }

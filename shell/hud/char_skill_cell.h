@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 
 namespace eng::ui {
+class Button;
 class Image;
 class Text;
 }  // namespace eng::ui
@@ -25,7 +26,26 @@ class CharSkillCell : public eng::Component {
   eng::Ref<eng::ui::Image> imageCtrl;
   std::vector<eng::SpritePtr> imageCtrlSprite;  // by control kind
 
+  // The skill selection screen's parts: name and description views, the slot button and the
+  // card's own button with its selected look. Absent ones are skipped.
+  eng::Ref<eng::Object> goName;
+  eng::Ref<eng::Object> goDes;
+  eng::Ref<eng::Object> btnSlot;
+  int SkillUIslotID = 0;  // 0: not a slot
+  eng::Ref<eng::ui::Button> card;
+  eng::Ref<eng::Object> select;
+
   // -1 for cooldown, mana or ctrl hides that part.
   void UpdateContent(int _iconID, std::string _name, std::string _description, int _cooldown, int _mana,
                      int _ctrl);
+
+  void TypeName();
+  void TypeDes();
+  void SlotOn(int slotID);
+  void SlotOff();
+  void BtnSlot();
+  void OnButtonClicked();
+  void InitCard(int index);
+  void BtnCardSelect(int index);
+  void SetSelect(bool on);
 };

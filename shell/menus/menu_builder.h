@@ -21,6 +21,7 @@ class MenuBuilder {
   static constexpr eng::Color kLight{0.85f, 0.87f, 0.92f, 1.f};
   static constexpr eng::Color kAccent{0.98f, 0.75f, 0.22f, 1.f};
   static constexpr eng::Color kShade{0.f, 0.f, 0.f, 0.6f};
+  static constexpr eng::Color kOpaque{0.12f, 0.14f, 0.20f, 1.f};  // windows over other pages
 
   // A camera tagged "MainCamera" that clears the screen behind the menus.
   static eng::Object* Camera(eng::Color background = {0.10f, 0.12f, 0.18f, 1.f});

@@ -9,6 +9,7 @@
 #include "shell/menus/menu_animator.h"
 #include "shell/menus/menu_builder.h"
 #include "shell/menus/rebind_ui.h"
+#include "shell/scenes/front_end.h"
 
 namespace ui = eng::ui;
 using eng::Vec2;
@@ -271,7 +272,9 @@ OptionsUI* OptionsUI::CreateScreen(eng::Object& canvas) {
   o->diffPopup = shade->object().Add<ui::Button>();
   o->diffPopup->SetColors(
       {eng::Color::White(), eng::Color::White(), eng::Color::White(), eng::Color::White()});
-  ui::Image* window = MenuBuilder::Panel("Window", &shade->object(), {0, 0}, {1240, 620});
+  // Opaque: the page behind must not show through the choices.
+  ui::Image* window =
+      MenuBuilder::Panel("Window", &shade->object(), {0, 0}, {1240, 620}, MenuBuilder::kOpaque);
   window->object().Add<ui::EventTrigger>();
   o->popupTitle = MenuBuilder::Label("Title", &window->object(), "", {0, 240}, {800, 90}, 52.f);
   for (int i = 0; i < 3; ++i) {
@@ -287,7 +290,10 @@ OptionsUI* OptionsUI::CreateScreen(eng::Object& canvas) {
     }
     o->popupButtons[static_cast<size_t>(i)] = b;
   }
+  front_end::Scope(shade->object(), o, [o] { o->ClosePopup(); })->firstSelected = o->popupButtons[0].get();
   shade->object().SetActive(false);
+  // Escape on the page is Done, as on every other screen's back button.
+  front_end::Scope(*page, o, [o] { o->BtnDone(); })->firstSelected = done;
 
   // The control page slides in from the right on "g1" and back out on "g0".
   eng::Object* control = RebindUI::CreatePage(canvas);

@@ -1,6 +1,7 @@
 #pragma once
 // Rebinds input actions on the control page: a click on an item's button waits for the next key
 // that went down (mouse buttons excluded) or the next axis pushed past half way, and stores it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class RebindManager : public eng::Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void StartRebind(InputSettings::InputAction action);
@@ -37,4 +39,5 @@ class RebindManager : public eng::Component {
   InputSettings::InputAction _currentRebindAction = InputSettings::InputAction::Left;
   std::vector<std::string> _axesToListen;
   eng::Event<>::Token rebindToken_ = 0;
+  uint64_t startFrame_ = 0;
 };

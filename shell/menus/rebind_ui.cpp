@@ -9,6 +9,7 @@
 #include "shell/menus/menu_animator.h"
 #include "shell/menus/menu_builder.h"
 #include "shell/menus/rebind_manager.h"
+#include "shell/scenes/front_end.h"
 
 namespace ui = eng::ui;
 using eng::Vec2;
@@ -74,6 +75,14 @@ void RebindUI::BtnToG0() {
 void RebindUI::ShowPanel(bool touch) {
   if (eng::Object* o = ControlAndroid.get()) o->SetActive(touch);
   if (eng::Object* o = ControlPC.get()) o->SetActive(!touch);
+  // The open panel's tab is lit.
+  for (int i = 0; i < 2; ++i)
+    if (ui::Image* tab = tabs[static_cast<size_t>(i)].get()) {
+      const bool active = (i == 1) == touch;
+      tab->SetColor(active ? MenuBuilder::kAccent : MenuBuilder::kButton);
+      if (ui::Text* t = MenuBuilder::CaptionOf(tab->object()))
+        t->SetColor(active ? eng::Color{0.1f, 0.1f, 0.1f, 1.f} : eng::Color::White());
+    }
 }
 
 eng::Object* RebindUI::CreatePage(eng::Object& canvas) {
@@ -84,6 +93,8 @@ eng::Object* RebindUI::CreatePage(eng::Object& canvas) {
 
   ui::Button* tabPC = MenuBuilder::Button("TabPC", page, "键盘/手柄", {-200, 340}, {320, 90});
   ui::Button* tabTouch = MenuBuilder::Button("TabTouch", page, "触屏", {200, 340}, {320, 90});
+  r->tabs = {dynamic_cast<ui::Image*>(tabPC->targetGraphic()),
+             dynamic_cast<ui::Image*>(tabTouch->targetGraphic())};
   tabPC->onClick.Join(r, [r] {
     SelectSound();
     r->ShowPanel(false);
@@ -120,7 +131,8 @@ eng::Object* RebindUI::CreatePage(eng::Object& canvas) {
       MenuBuilder::Panel("Preview", &touch->object(), {0, 140}, {1600, 340}, {0.16f, 0.19f, 0.26f, 1.f});
   preview->SetRaycastTarget(false);
   // As on the stage: 0 left and 2 attack are the outer pair (slider 0), 1 right and 3 jump the inner pair.
-  const std::pair<float, const char*> buttons[] = {{-680, "←"}, {-480, "→"}, {680, "攻"}, {480, "跳"}};
+  // Spaced so that no slider setting makes a pair overlap: each button moves at most 4 x 30 units.
+  const std::pair<float, const char*> buttons[] = {{-720, "←"}, {-400, "→"}, {720, "攻"}, {400, "跳"}};
   for (size_t i = 0; i < 4; ++i) {
     ui::Image* b = MenuBuilder::Panel("PreviewBtn" + std::to_string(i), &preview->object(),
                                       {buttons[i].first, -40}, {150, 150}, {0.85f, 0.87f, 0.92f, 0.5f});
@@ -142,5 +154,6 @@ eng::Object* RebindUI::CreatePage(eng::Object& canvas) {
 
   ui::Button* back = MenuBuilder::Button("BtnToG0", page, "返回", {0, -450});
   back->onClick.Join(r, [r] { r->BtnToG0(); });
+  front_end::Scope(*page, r, [r] { r->BtnToG0(); })->firstSelected = back;
   return page;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/engine.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 
@@ -23,6 +24,7 @@ class RebindUI : public eng::Component {
   eng::Vec2 controlBtn1V2{0, 0};
   eng::Vec2 controlBtn3V2{0, 0};
   bool on = false;
+  std::array<eng::Ref<eng::ui::Image>, 2> tabs{};  // keyboard, touch: the open one is lit
 
   void OnStart() override;
   void ControlBtnSlider(int i);

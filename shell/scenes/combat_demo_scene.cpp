@@ -10,6 +10,7 @@
 #include "core/damager.h"
 #include "core/unit.h"
 #include "engine/anim/animator.h"
+#include "engine/core/state_hash.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -533,6 +534,32 @@ void CombatDemoDirector::Restart() {
   }
   if (auto* s = dynamic_cast<DemoSlime*>(enemy.get())) s->ResetForNextRound(enemyStart);
   ShowRound();
+}
+
+uint64_t CombatDemoDirector::StateHash() const {
+  eng::StateHash h;
+  h.Add(eng::Time::frameCount()).Add(eng::Time::time());
+  h.Add(round_).Add(roundOver_).Add(IsInvoking("Restart"));
+  for (Unit* u : {hero.get(), enemy.get()}) {
+    h.Add(u != nullptr);
+    if (!u) continue;
+    h.Add(u->object().IsActiveInScene()).Add(u->transform().position()).Add(u->isFacingRight);
+    h.Add(u->CurrentHP).Add(u->MaximumHP).Add(u->isKnockbacking).Add(u->moveSpeed);
+    eng::Animator* a = u->animator.get();
+    h.Add(a != nullptr);
+    if (a) h.Add(a->CurrentStateName()).Add(a->NormalizedTime());
+  }
+  if (auto* hr = dynamic_cast<DemoHero*>(hero.get())) {
+    h.Add(hr->swings).Add(hr->hitbox && hr->hitbox->object().IsActiveSelf());
+    if (auto* pilot = hr->object().Get<DemoPilot>())
+      h.Add(pilot->nextAttack).Add(pilot->attackEvery).Add(pilot->manualUntil);
+  }
+  if (auto* s = dynamic_cast<DemoSlime*>(enemy.get())) {
+    h.Add(s->swings).Add(s->hitbox && s->hitbox->object().IsActiveSelf());
+    h.Add(s->nextAttack).Add(s->attackEvery).Add(static_cast<int>(s->currentAction)).Add(s->DecAction);
+    h.Add(s->jump_velocityH).Add(s->jump_velocityV);
+  }
+  return h.value();
 }
 
 void CombatDemoDirector::ShowRound() {

@@ -1,6 +1,8 @@
 #pragma once
 // The "CombatDemo" scene: a hero and a slime on one floor, with the HUD bars, floating numbers,
 // sounds and hit effects, fighting round after round so the combat core can be watched at work.
+#include <cstdint>
+
 #include "engine/core/engine.h"
 
 class Unit;
@@ -39,6 +41,10 @@ class CombatDemoDirector : public eng::Component {
   bool roundOver() const { return roundOver_; }
   // Puts both fighters back at their marks with full health.
   void Restart();
+  // Fingerprint of the bout as it stands: clock, round, and each fighter's position, health,
+  // reactions, animator state and timers, in a fixed order. Equal on every machine that runs the
+  // same frames.
+  uint64_t StateHash() const;
 
  private:
   void ShowRound();

@@ -4,14 +4,15 @@
 #include "shell/audio/sound_manager.h"
 #include "shell/menus/menu_builder.h"
 #include "shell/menus/options_ui.h"
+#include "shell/scenes/front_end.h"
 
 void OptionsScene::Build() {
-  // Opened on its own (a test, a tool), the screen still needs the sound hub the title scene makes.
-  if (!SoundManager::Instance())
-    if (eng::Template t = eng::Resources::LoadTemplate(SoundManager::kTemplatePath)) eng::Instantiate(t);
+  // Opened on its own (a test, a tool), the screen still needs the managers the title scene makes.
+  front_end::EnsureManagers();
   MenuBuilder::Camera();
   eng::Object* canvas = MenuBuilder::Canvas("OptionsCanvas");
   OptionsUI::CreateScreen(*canvas);
+  front_end::FocusLayer();
 }
 
 void OptionsScene::Register() {

@@ -8,6 +8,7 @@
 #include "core/ai.h"
 #include "core/common_effect_gunner.h"
 #include "core/unit.h"
+#include "engine/core/state_hash.h"
 #include "engine/input/input.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/text.h"
@@ -41,6 +42,21 @@ class CombatDemo : public test::Headless {
     for (FloatNumber* n : eng::FindAll<FloatNumber>())
       if (n->textMesh && !n->textMesh->text().empty()) return true;
     return false;
+  }
+  // Starts the bout afresh and folds its state hash over every frame; the left arrow is held
+  // from frame holdFrom for 30 frames when holdFrom >= 0.
+  uint64_t HashRun(int frames, int holdFrom = -1) {
+    Start(1.f / 60.f);
+    CombatDemoScene::Register();
+    rt->LoadSceneNow(CombatDemoScene::kName);
+    eng::StateHash run;
+    for (int f = 0; f < frames; ++f) {
+      if (f == holdFrom) eng::Input::Press(eng::KeyCode::LeftArrow);
+      if (f == holdFrom + 30) eng::Input::Release(eng::KeyCode::LeftArrow);
+      rt->StepFrames(1);
+      run.Add(eng::FindFirst<CombatDemoDirector>()->StateHash());
+    }
+    return run.value();
   }
   bool ResultShown() const {
     return director->resultText && director->resultText->object().IsActiveInScene();
@@ -126,6 +142,17 @@ TEST_F(CombatDemo, KeysTakeOverTheHero) {
   eng::Input::Tap(eng::KeyCode::J);
   rt->StepFrames(3);
   EXPECT_EQ(hero->animator->CurrentStateName(), "Attack");
+}
+
+// The hash the arm64 build is checked against: a fresh bout gives the same one every time, and
+// a fight that goes differently gives another.
+TEST_F(CombatDemo, StateHashRepeatsAndFollowsTheFight) {
+  const int frames = 20 * 60;  // more than one round
+  const uint64_t first = HashRun(frames);
+  EXPECT_GT(eng::FindFirst<CombatDemoDirector>()->round(), 1);
+  EXPECT_EQ(HashRun(frames), first);
+  EXPECT_NE(HashRun(frames, 100), first);
+  EXPECT_NE(HashRun(frames - 1), first);
 }
 
 }  // namespace

@@ -130,6 +130,19 @@ TEST_F(Anim, SpeedZeroFreezesTransitionsEventsAndBehavioursUntilSpeedOne) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"Exit:Idle", "Enter:Attack"}));
 }
 
+TEST_F(Anim, AFrozenAnimatorStillShowsAPlayedStateAtTheAskedTime) {
+  eng::Animator* a = Make();
+  rt->StepFrames(1);
+  a->SetSpeed(0.f);
+  a->Play("Attack", -1, 0.5f);
+  rt->StepFrames(1);
+  EXPECT_TRUE(a->IsInState("Attack"));
+  EXPECT_FLOAT_EQ(hitbox->transform().localPosition().x, 0.5f) << "scrubbed to half-way";
+  rt->StepSeconds(1.f);
+  EXPECT_FLOAT_EQ(a->NormalizedTime(), 0.5f) << "and stays there";
+  EXPECT_TRUE(a->IsInState("Attack"));
+}
+
 TEST_F(Anim, PlayOfTheCurrentStateExitsAndEntersOnceInTheNextStep) {
   eng::Animator* a = Make();
   rt->StepSeconds(0.3f);

@@ -12,6 +12,7 @@
 #include "shell/data/options_sl.h"
 #include "shell/input/input_settings.h"
 #include "shell/menus/menu_animator.h"
+#include "shell/menus/menu_builder.h"
 #include "shell/menus/rebind_manager.h"
 #include "shell/menus/rebind_ui.h"
 #include "shell/scenes/options_scene.h"
@@ -197,6 +198,41 @@ TEST_F(OptionsScreen, ControlPageMovesThePreviewRebindsAndSavesTheSliders) {
   EXPECT_EQ(OptionsSL::GetOptions("ControlSlider0"), 3);
   InputSettings::SetBinding(InputSettings::InputAction::Jump,
                             InputSettings::GetDefaultBinding(InputSettings::InputAction::Jump));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionsScreen, PopupIsOpaqueAndEscapeClosesItBeforeThePage) {
+  ClickOn(Page("BtnEnemyDiff"));
+  eng::Object* popup = Find("OptionsCanvas", "DiffPopup");
+  ASSERT_TRUE(popup->IsActiveSelf());
+  EXPECT_EQ(popup->FindChild("Window")->Get<eng::ui::Image>()->color().a, 1.f);
+  eng::Input::Tap(eng::KeyCode::Escape);
+  rt->StepFrames(3);
+  EXPECT_FALSE(popup->IsActiveSelf());
+  EXPECT_EQ(eng::ActiveSceneName(), OptionsScene::kName) << "only the popup closed";
+}
+
+TEST_F(OptionsScreen, ControlTabsShowTheOpenPanelAndThePreviewNeverOverlaps) {
+  ClickOn(Page("BtnToG1"));
+  rt->StepSeconds(0.4f);
+  auto* page = Find("OptionsCanvas", "ControlPage")->Get<RebindUI>();
+  EXPECT_EQ(page->tabs[1]->color(), MenuBuilder::kAccent) << "the touch panel opens first";
+  ClickOn(Find("ControlPage", "TabPC"));
+  EXPECT_EQ(page->tabs[0]->color(), MenuBuilder::kAccent);
+  EXPECT_EQ(page->tabs[1]->color(), MenuBuilder::kButton);
+
+  for (int v0 = 0; v0 <= 30; v0 += 3)
+    for (int v1 = 0; v1 <= 30; v1 += 3) {
+      page->controlSliders[0]->SetValue(static_cast<float>(v0));
+      page->controlSliders[1]->SetValue(static_cast<float>(v1));
+      auto x = [page](int i) { return page->controlBtn[static_cast<size_t>(i)]->anchoredPosition().x; };
+      const float width = page->controlBtn[0]->sizeDelta().x;
+      EXPECT_GE(x(1) - x(0), width) << v0 << " " << v1;
+      EXPECT_GE(x(2) - x(3), width) << v0 << " " << v1;
+    }
 }
 
 }  // namespace
