@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "shell/audio/sound_manager.h"
+#include "shell/data/achievement_manager.h"
+#include "shell/data/achievement_toast.h"
 #include "shell/data/read_all_text.h"
 #include "shell/input/input_templates.h"
 #include "shell/menus/character_panel.h"
@@ -26,6 +28,7 @@ void LevelScene::Build() {
   // the title scene makes.
   if (!SoundManager::Instance()) Place(SoundManager::kTemplatePath);
   if (!ReadAllText::Instance()) eng::CreateObject("ReadAllText")->Add<ReadAllText>();
+  if (!AchievementManager::Instance()) Place(AchievementToast::kManagerTemplatePath);
 
   eng::Object* cam = eng::CreateObject("Main Camera");
   cam->SetTag("MainCamera");

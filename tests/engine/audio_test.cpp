@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -15,8 +18,56 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr float kShort = 0.14f;  // "Audio/MM6ok"
 constexpr float kSong = 2.5f;    // "Bgm/lotta feroce"
 
+// A PCM WAV of silence, mono 16-bit, of exactly `samples` samples.
+std::string SilentWav(uint32_t samples, uint32_t rate = 22050) {
+  std::string w;
+  auto u32 = [&w](uint32_t v) {
+    for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  auto u16 = [&w](uint16_t v) {
+    w += static_cast<char>(v & 0xff);
+    w += static_cast<char>(v >> 8);
+  };
+  w += "RIFF";
+  u32(36 + samples * 2);
+  w += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  w += "data";
+  u32(samples * 2);
+  w += std::string(samples * 2, '\0');
+  return w;
+}
+
+// The engine's rules are tested on clips of known length, not on the game's generated music.
 class AudioTest : public test::Headless {
  protected:
+  void SetUp() override {
+    root_ = test::TempDir("audio_assets");
+    const std::pair<const char*, uint32_t> clips[] = {{"Audio/MM6ok", 3087},
+                                                      {"Bgm/lotta feroce", 55125},
+                                                      {"Bgm/荒野に吹く風", 77175},
+                                                      {"Bgm/1st/MM3boss", 61250}};
+    for (const auto& [path, samples] : clips) {
+      auto file = root_ / (std::string(path) + ".wav");
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream(file, std::ios::binary) << SilentWav(samples);
+    }
+    Headless::SetUp();
+    rt.reset();
+    eng::RuntimeConfig cfg;
+    cfg.frameTime = kFrame;
+    cfg.prefsPath = root_ / "prefs.json";
+    cfg.assetsRoot = root_.path();
+    rt = std::make_unique<eng::Runtime>(cfg);
+  }
+  void TearDown() override { Headless::TearDown(); }
+  test::TempFolder root_;
   AudioSource* NewSource(const char* clip, bool loop) {
     auto* s = eng::CreateObject("speaker")->Add<AudioSource>();
     s->SetClip(AudioClip::Load(clip));
@@ -199,6 +250,8 @@ TEST_F(AudioTest, MixerOutputKeepsTheSameRules) {
   rt.reset();
   eng::RuntimeConfig cfg;
   cfg.audio = eng::AudioMode::Device;
+  cfg.assetsRoot = root_.path();
+  cfg.prefsPath = root_ / "prefs.json";
   rt = std::make_unique<eng::Runtime>(cfg);
   auto& audio = rt->GetService<eng::AudioSystem>();
   if (!audio.usingDevice()) GTEST_SKIP() << "no audio device, not even SDL's dummy";

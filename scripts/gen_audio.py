@@ -1,0 +1,727 @@
+#!/usr/bin/env python3
+"""Generates the game's music, sound effects and voices as WAV files.
+
+Everything is synthesised from the tables below (chiptune voices: pulse, triangle and noise
+channels), so the same script always writes the same bytes. The files are too large to keep in
+the repository; `scripts/setup` runs this once per change of the script and the game finds them
+under assets/ like any other clip ("Bgm/xyz" is assets/Bgm/xyz.wav).
+
+Format: mono, 22050 Hz, 16-bit PCM. Music peaks near -6 dBFS, effects and voices near -1 dBFS,
+so music sits under the effects at equal volume settings.
+
+Usage: gen_audio.py [--out DIR] [--if-stale] [--only SUBSTRING] [--list]
+"""
+
+import argparse
+import hashlib
+import io
+import os
+import sys
+import wave
+
+import numpy as np
+
+RATE = 22050
+FRAME = 1.0 / 60.0
+
+# ----------------------------------------------------------------------------------------------
+# Music table
+# ----------------------------------------------------------------------------------------------
+# kind: "loop" (seamless, the whole clip loops), "intro" (exact length, leads into its loop),
+# "once" (a finished piece with an ending), "sting" (a short jingle).
+# mood picks the progression, rhythm, drums and instruments; root is a MIDI note; mode a scale.
+# For intros the tempo is derived so the switch lands on a bar line.
+
+MODES = {
+    "major": [0, 2, 4, 5, 7, 9, 11],
+    "minor": [0, 2, 3, 5, 7, 8, 10],
+    "dorian": [0, 2, 3, 5, 7, 9, 10],
+    "phrygian": [0, 1, 3, 5, 7, 8, 10],
+    "harmonic": [0, 2, 3, 5, 7, 8, 11],
+    "mixolydian": [0, 2, 4, 5, 7, 9, 10],
+}
+
+PROGRESSIONS = {
+    "calm": [[0, 5, 3, 4], [0, 3, 5, 4], [0, 4, 5, 3]],
+    "driving": [[0, 6, 5, 6], [0, 3, 4, 4], [0, 5, 3, 6]],
+    "tense": [[0, 0, 1, 0], [0, 5, 6, 4], [0, 1, 5, 4]],
+    "heroic": [[0, 4, 5, 3], [0, 3, 4, 0], [5, 3, 0, 4]],
+    "dark": [[0, 5, 1, 4], [0, 0, 5, 6], [0, 2, 1, 4]],
+}
+
+
+def M(path, kind, mood, root, mode, bpm, seconds, offset=0.0, seed=0):
+    return dict(path=path, kind=kind, mood=mood, root=root, mode=mode, bpm=bpm, seconds=seconds,
+                offset=offset, seed=seed)
+
+
+MUSIC = [
+    # Boss intros and their loops share key and tempo so the switch is musical.
+    M("Bgm/1st/MM3boss", "intro", "tense", 50, "harmonic", 0, 8.88, seed=1),
+    M("Bgm/1st/MM3bossLoop", "loop", "tense", 50, "harmonic", 0, 48, seed=1),
+    M("Bgm/1st/MM6knightman", "intro", "heroic", 45, "minor", 0, 6.06, seed=2),
+    M("Bgm/1st/MM6knightmanLoop", "loop", "heroic", 45, "minor", 0, 46, seed=2),
+    M("Bgm/1st/CarDuelStart", "intro", "driving", 52, "mixolydian", 0, 10.25, seed=3),
+    M("Bgm/1st/CarDuelLoop", "loop", "driving", 52, "mixolydian", 0, 44, seed=3),
+    M("Bgm/Roundabout", "once", "heroic", 52, "major", 126, 36, seed=4),
+    M("Bgm/1st/WesternWorldStage", "loop", "driving", 48, "dorian", 132, 48, seed=5),
+    # Tracks that start at an offset are long enough to play well past it.
+    M("Bgm/cavaliere", "loop", "heroic", 53, "major", 138, 40, offset=8.5, seed=6),
+    M("Bgm/lotta feroce", "loop", "driving", 47, "minor", 150, 72, offset=41, seed=7),
+    M("Bgm/荒野に吹く風", "loop", "calm", 50, "dorian", 104, 74, offset=43, seed=8),
+    M("Bgm/決意", "loop", "heroic", 55, "major", 128, 76, offset=44, seed=9),
+    M("Bgm/炎の呪術師", "loop", "dark", 46, "phrygian", 136, 76, offset=45, seed=10),
+    M("Bgm/急迫", "loop", "tense", 49, "harmonic", 156, 84, offset=52, seed=11),
+    M("Bgm/緊迫", "loop", "tense", 44, "minor", 144, 98, offset=68, seed=12),
+    M("Bgm/Second Bomb", "loop", "driving", 51, "minor", 160, 100, offset=69, seed=13),
+    M("Bgm/拮抗する戦い", "loop", "driving", 54, "dorian", 148, 44, offset=1, seed=14),
+    M("Bgm/決戦へ向かって撃て", "loop", "heroic", 49, "mixolydian", 152, 44, offset=2, seed=15),
+    M("Bgm/Awake", "loop", "dark", 45, "minor", 120, 44, seed=16),
+    M("Bgm/magnetica", "loop", "driving", 56, "minor", 140, 44, seed=17),
+    M("Bgm/その血の運命", "loop", "heroic", 48, "harmonic", 146, 48, seed=18),
+    M("Bgm/エレキなギタリスト", "loop", "driving", 52, "mixolydian", 158, 44, seed=19),
+    M("Bgm/エレキなギタリスト1", "loop", "driving", 57, "dorian", 162, 44, seed=20),
+    M("Bgm/戦闘開始", "loop", "driving", 50, "minor", 150, 44, seed=21),
+    M("Bgm/接戦", "loop", "tense", 53, "minor", 154, 44, seed=22),
+    M("Bgm/最終決戦", "loop", "dark", 43, "harmonic", 142, 52, seed=23),
+    M("Bgm/決戦の時", "loop", "heroic", 47, "minor", 136, 48, seed=24),
+    M("Bgm/覚醒する世界の闇", "loop", "dark", 41, "phrygian", 118, 52, seed=25),
+    M("Bgm/追い詰める", "loop", "tense", 55, "phrygian", 164, 44, seed=26),
+    M("Bgm/水の呼吸~手鬼", "loop", "calm", 51, "minor", 112, 48, seed=27),
+    # Screen music and the stage-end jingles.
+    M("Bgm/Placeholder/title", "loop", "calm", 55, "major", 96, 40, seed=28),
+    M("Bgm/Placeholder/menu", "loop", "calm", 53, "mixolydian", 100, 40, seed=29),
+    M("Bgm/Placeholder/victory", "sting", "heroic", 60, "major", 150, 2.8, seed=30),
+    M("Bgm/Placeholder/lose", "sting", "dark", 52, "minor", 80, 3.0, seed=31),
+]
+
+# ----------------------------------------------------------------------------------------------
+# Synthesis helpers
+# ----------------------------------------------------------------------------------------------
+
+
+def midi_hz(note):
+    return 440.0 * 2.0 ** ((note - 69) / 12.0)
+
+
+def phase_of(freq, n):
+    """Cumulative phase in cycles for a constant or per-sample frequency."""
+    f = np.broadcast_to(np.asarray(freq, dtype=np.float64), (n,))
+    return np.cumsum(f) / RATE
+
+
+def wave_of(kind, phase, duty=0.5):
+    p = phase % 1.0
+    if kind == "pulse":
+        return np.where(p < duty, 1.0, -1.0)
+    if kind == "tri":
+        return 4.0 * np.abs(p - 0.5) - 1.0
+    if kind == "saw":
+        return 2.0 * p - 1.0
+    return np.sin(2.0 * np.pi * p)
+
+
+def envelope(n, attack, decay, sustain, release):
+    """ADSR over n samples; release happens inside the note's length."""
+    a = max(1, int(attack * RATE))
+    d = max(1, int(decay * RATE))
+    r = max(1, int(release * RATE))
+    env = np.full(n, sustain, dtype=np.float64)
+    i = np.arange(n)
+    env = np.where(i < a, i / a, env)
+    in_decay = (i >= a) & (i < a + d)
+    env = np.where(in_decay, 1.0 - (1.0 - sustain) * (i - a) / d, env)
+    tail = n - r
+    if tail > 0:
+        env[tail:] *= np.linspace(1.0, 0.0, n - tail)
+    else:
+        env *= np.linspace(1.0, 0.0, n)
+    return env
+
+
+def chip_noise(rng, n, hold):
+    """Sample-and-hold noise, like a chip noise channel; hold in samples sets its colour."""
+    hold = max(1, int(hold))
+    vals = rng.uniform(-1.0, 1.0, n // hold + 2)
+    return np.repeat(vals, hold)[:n]
+
+
+def one_pole(x, alpha):
+    """Smooths x with a one-pole low-pass (alpha in (0, 1]; 1 is no filtering)."""
+    if alpha >= 1.0:
+        return x
+    # Exact recursion through an FFT-free trick: a short FIR approximation of the pole.
+    taps = int(min(64, max(2, 4.0 / alpha)))
+    k = alpha * (1.0 - alpha) ** np.arange(taps)
+    k /= k.sum()
+    return np.convolve(x, k)[: len(x)]
+
+
+class Canvas:
+    """A mono mix buffer; loops fold their tail onto the start so the seam is continuous."""
+
+    def __init__(self, n, circular):
+        self.n = n
+        self.circular = circular
+        self.buf = np.zeros(n + RATE * 4, dtype=np.float64)
+
+    def add(self, start, sig):
+        if start < 0:
+            sig = sig[-start:]
+            start = 0
+        end = min(start + len(sig), len(self.buf))
+        self.buf[start:end] += sig[: end - start]
+
+    def result(self):
+        out = self.buf[: self.n].copy()
+        if self.circular:
+            tail = self.buf[self.n :]
+            for i in range(0, len(tail), self.n):
+                part = tail[i : i + self.n]
+                out[: len(part)] += part
+        return out
+
+
+# ----------------------------------------------------------------------------------------------
+# Music
+# ----------------------------------------------------------------------------------------------
+
+# Rhythms of one bar on a 16th grid: (start, length) pairs.
+RHYTHMS = {
+    "calm": [[(0, 6), (6, 2), (8, 8)], [(0, 4), (4, 4), (8, 4), (12, 4)], [(0, 8), (8, 6), (14, 2)]],
+    "driving": [[(0, 3), (3, 3), (6, 2), (8, 4), (12, 4)], [(0, 2), (2, 2), (4, 4), (8, 2), (10, 2), (12, 4)],
+                [(0, 4), (6, 2), (8, 3), (11, 5)]],
+    "tense": [[(0, 2), (2, 2), (4, 2), (6, 2), (8, 8)], [(0, 3), (3, 3), (6, 10)], [(0, 1), (1, 1), (2, 6), (8, 8)]],
+    "heroic": [[(0, 6), (6, 2), (8, 4), (12, 4)], [(0, 3), (3, 1), (4, 4), (8, 8)], [(0, 4), (4, 2), (6, 2), (8, 8)]],
+    "dark": [[(0, 8), (8, 4), (12, 4)], [(0, 4), (4, 8), (12, 4)], [(0, 2), (2, 6), (8, 8)]],
+}
+
+DRUMS = {  # kick, snare, hat steps of one bar
+    "calm": ([0, 10], [], [0, 4, 8, 12]),
+    "driving": ([0, 6, 8, 10], [4, 12], [0, 2, 4, 6, 8, 10, 12, 14]),
+    "tense": ([0, 3, 8, 11], [4, 12], list(range(16))),
+    "heroic": ([0, 8, 10], [4, 12], [0, 2, 4, 6, 8, 10, 12, 14]),
+    "dark": ([0, 7, 8], [12], [2, 6, 10, 14]),
+}
+
+BASS_STYLE = {"calm": "half", "driving": "eighths", "tense": "pedal", "heroic": "octaves", "dark": "half"}
+LEAD_DUTY = {"calm": 0.5, "driving": 0.25, "tense": 0.125, "heroic": 0.25, "dark": 0.5}
+DEFAULT_BPM = {"calm": 100, "driving": 150, "tense": 150, "heroic": 136, "dark": 124}
+
+
+def scale_note(root, mode, degree):
+    steps = MODES[mode]
+    octave, idx = divmod(degree, 7)
+    return root + 12 * octave + steps[idx]
+
+
+def compose(track):
+    """Turns a table row into note events: (channel, start step, length steps, midi)."""
+    rng = np.random.default_rng(1000 + track["seed"])
+    mood, root, mode = track["mood"], track["root"], track["mode"]
+    progs = PROGRESSIONS[mood]
+    prog_a = progs[int(rng.integers(len(progs)))]
+    prog_b = progs[int(rng.integers(len(progs)))]
+    bars_per_chord = 2 if mood == "calm" else 1
+    rhythms = RHYTHMS[mood]
+
+    def motif(chord, variant):
+        r = rhythms[int(rng.integers(len(rhythms)))]
+        notes = []
+        deg = chord + int(rng.choice([0, 2, 4])) + 7
+        for j, (s, ln) in enumerate(r):
+            if s % 4 == 0:  # strong steps land on chord tones
+                deg = chord + 7 + int(rng.choice([0, 2, 4]))
+            else:
+                deg += int(rng.choice([-2, -1, 1, 2]))
+            deg = int(np.clip(deg + variant, 4, 15))
+            notes.append((s, ln, deg))
+        return notes
+
+    motifs = {}
+    return dict(prog_a=prog_a, prog_b=prog_b, bars_per_chord=bars_per_chord, motif=motif, motifs=motifs,
+                rng=rng, root=root, mode=mode, mood=mood)
+
+
+def render_music(track):
+    mood = track["mood"]
+    kind = track["kind"]
+    bpm = track["bpm"] or DEFAULT_BPM[mood]
+    seconds = track["seconds"]
+    if kind == "intro":
+        # A whole number of bars ends exactly at the switch time.
+        bars = max(2, int(round(seconds * DEFAULT_BPM[mood] / 240.0)))
+        bpm = 240.0 * bars / seconds
+        n = int(round(seconds * RATE))
+    else:
+        if kind == "loop" and track["path"].endswith("Loop"):
+            intro = next(t for t in MUSIC if t["kind"] == "intro" and t["seed"] == track["seed"])
+            ibars = max(2, int(round(intro["seconds"] * DEFAULT_BPM[mood] / 240.0)))
+            bpm = 240.0 * ibars / intro["seconds"]
+        bar_sec = 240.0 / bpm
+        bars = max(1, int(round(seconds / bar_sec)))
+        if kind == "loop":
+            bars = max(4, bars - bars % 4)
+        n = int(round(bars * bar_sec * RATE))
+    step = 60.0 / bpm / 4.0  # one 16th in seconds
+    canvas = Canvas(n, circular=(kind == "loop"))
+    plan = compose(track)
+    rng = plan["rng"]
+    root, mode = plan["root"], plan["mode"]
+    bpc = plan["bars_per_chord"]
+
+    def at(bar, s):
+        return int(round((bar * 16 + s) * step * RATE))
+
+    def length(steps):
+        return max(1, int(round(steps * step * RATE)))
+
+    def note(start, steps, midi, inst, vol):
+        ln = length(steps)
+        f = midi_hz(midi)
+        if inst == "lead":
+            t = np.arange(ln) / RATE
+            vib = 1.0 + 0.006 * np.sin(2 * np.pi * 5.5 * t) * np.clip(t * 3.0, 0.0, 1.0)
+            sig = wave_of("pulse", phase_of(f * vib, ln), LEAD_DUTY[mood])
+            env = envelope(ln, 0.005, 0.08, 0.7, min(0.06, ln / RATE * 0.3))
+        elif inst == "bass":
+            sig = wave_of("tri", phase_of(f, ln))
+            env = envelope(ln, 0.003, 0.05, 0.85, min(0.04, ln / RATE * 0.3))
+        elif inst == "arp":
+            sig = wave_of("pulse", phase_of(f, ln), 0.125)
+            env = envelope(ln, 0.002, 0.03, 0.4, min(0.02, ln / RATE * 0.4))
+        else:  # pad
+            sig = wave_of("pulse", phase_of(f, ln), 0.5) * 0.5 + wave_of("tri", phase_of(f * 1.003, ln)) * 0.5
+            env = envelope(ln, 0.12, 0.2, 0.6, min(0.3, ln / RATE * 0.4))
+        canvas.add(start, one_pole(sig * env, 0.55) * vol)
+
+    def drum(start, kind_, vol):
+        if kind_ == "kick":
+            ln = int(0.16 * RATE)
+            t = np.arange(ln) / RATE
+            f = 45.0 + 110.0 * np.exp(-t * 30.0)
+            sig = np.sin(2 * np.pi * np.cumsum(f) / RATE) * np.exp(-t * 16.0)
+        elif kind_ == "snare":
+            ln = int(0.14 * RATE)
+            t = np.arange(ln) / RATE
+            sig = chip_noise(rng, ln, 2) * np.exp(-t * 22.0) * 0.8
+            sig += np.sin(2 * np.pi * 190.0 * t) * np.exp(-t * 30.0) * 0.5
+        else:
+            ln = int(0.04 * RATE)
+            t = np.arange(ln) / RATE
+            sig = chip_noise(rng, ln, 1) * np.exp(-t * 90.0) * 0.45
+        canvas.add(start, sig * vol)
+
+    total_bars = max(1, int(round(n / RATE / (16 * step))))
+    if kind == "sting":
+        # A rising (major) or falling (minor) figure and a held chord.
+        seq = [0, 2, 4, 7] if mood == "heroic" else [4, 3, 1, 0]
+        for i, d in enumerate(seq):
+            note(at(0, i * 2), 2, scale_note(root + 12, mode, d), "lead", 0.5)
+            note(at(0, i * 2), 2, scale_note(root - 12, mode, d % 7), "bass", 0.5)
+        held = max(4, int((n / RATE) / step) - 10)
+        for d in (0, 2, 4):
+            note(at(0, 8), held, scale_note(root + 12, mode, d), "pad", 0.28)
+        note(at(0, 8), held, root - 12, "bass", 0.5)
+        drum(at(0, 8), "kick", 0.8)
+        drum(at(0, 8), "snare", 0.5)
+        return finish_music(canvas.result(), fade_end=0.35)
+
+    # Form: A A' B A over the length, the B section on the second progression and higher.
+    section_motifs = {}
+    kick, snare, hats = DRUMS[mood]
+    for bar in range(total_bars + (1 if kind == "loop" else 0)):
+        if kind == "loop" and bar >= total_bars:
+            break
+        section = (bar // 8) % 4
+        prog = plan["prog_b"] if section == 2 else plan["prog_a"]
+        chord = prog[(bar // bpc) % len(prog)]
+        lift = 2 if section == 2 else 0
+        key = (section if section != 3 else 0, bar % 8)
+        if key not in section_motifs:
+            section_motifs[key] = plan["motif"](chord, lift + (1 if section == 1 and bar % 2 else 0))
+        intro_build = kind == "intro"
+        # Lead: sparse in the first half of an intro, full afterwards.
+        if not (intro_build and bar < total_bars // 2):
+            for s, ln, deg in section_motifs[key]:
+                note(at(bar, s), ln, scale_note(root + 12, mode, deg), "lead", 0.34)
+        # Bass.
+        bnote = scale_note(root - 12, mode, chord % 7)
+        style = BASS_STYLE[mood]
+        if style == "half":
+            note(at(bar, 0), 8, bnote, "bass", 0.55)
+            note(at(bar, 8), 8, bnote + 7, "bass", 0.5)
+        elif style == "eighths":
+            for s in range(0, 16, 2):
+                note(at(bar, s), 2, bnote + (12 if s % 4 == 2 else 0), "bass", 0.5)
+        elif style == "octaves":
+            for s in range(0, 16, 4):
+                note(at(bar, s), 2, bnote, "bass", 0.55)
+                note(at(bar, s + 2), 2, bnote + 12, "bass", 0.45)
+        else:  # pedal
+            for s in range(0, 16):
+                note(at(bar, s), 1, scale_note(root - 12, mode, 0) + (1 if s in (7, 15) else 0), "bass", 0.42)
+        # Harmony: arpeggios for the busy moods, a pad for the slow ones.
+        tones = [scale_note(root, mode, chord + d) for d in (0, 2, 4)]
+        if mood in ("driving", "heroic", "tense"):
+            for s in range(16):
+                note(at(bar, s), 1, tones[s % 3] + 12, "arp", 0.14)
+        else:
+            for tn in tones:
+                note(at(bar, 0), 16, tn, "pad", 0.12)
+        # Drums; an intro starts with hats only and ends on a fill.
+        for s in hats:
+            drum(at(bar, s), "hat", 0.5)
+        if not (intro_build and bar < total_bars // 4):
+            for s in kick:
+                drum(at(bar, s), "kick", 0.9)
+            for s in snare:
+                drum(at(bar, s), "snare", 0.6)
+        if (intro_build and bar == total_bars - 1) or (not intro_build and bar % 8 == 7):
+            for s in (12, 13, 14, 15):
+                drum(at(bar, s), "snare", 0.45)
+
+    if kind == "once":
+        end = at(total_bars, 0)
+        for tn in (0, 2, 4):
+            note(min(end, n - 1), 16, scale_note(root + 12, mode, tn), "pad", 0.2)
+        return finish_music(canvas.result(), fade_end=2.0)
+    if kind == "intro":
+        return finish_music(canvas.result(), fade_end=0.01)
+    return finish_music(canvas.result(), fade_end=0.0)
+
+
+def finish_music(sig, fade_end):
+    sig = sig - np.mean(sig)
+    if fade_end > 0:
+        k = min(len(sig), int(fade_end * RATE))
+        sig[len(sig) - k :] *= np.linspace(1.0, 0.0, k)
+    return level(sig, rms_db=-21.0, peak=0.5)
+
+
+def level(sig, rms_db, peak):
+    """Evens loudness: a target RMS, then a soft limit so no peak passes `peak`."""
+    rms = float(np.sqrt(np.mean(sig * sig))) or 1.0
+    sig = sig * (10 ** (rms_db / 20.0) / rms)
+    return np.tanh(sig / peak) * peak * 0.98
+
+
+# ----------------------------------------------------------------------------------------------
+# Sound effects
+# ----------------------------------------------------------------------------------------------
+
+
+def sweep(f0, f1, dur, kind="pulse", duty=0.5, curve=1.0):
+    n = int(dur * RATE)
+    x = np.linspace(0.0, 1.0, n) ** curve
+    f = f0 * (f1 / f0) ** x
+    return wave_of(kind, phase_of(f, n), duty)
+
+
+def decay(n, rate):
+    return np.exp(-np.arange(n) / RATE * rate)
+
+
+def tones(seq, dur, kind="pulse", duty=0.25, gap=0.0):
+    """A little tune: midi notes, each `dur` long."""
+    parts = []
+    for m in seq:
+        n = int(dur * RATE)
+        s = wave_of(kind, phase_of(midi_hz(m), n), duty) * envelope(n, 0.002, 0.03, 0.7, dur * 0.3)
+        parts.append(s)
+        if gap:
+            parts.append(np.zeros(int(gap * RATE)))
+    return np.concatenate(parts)
+
+
+def sfx_hit(rng, weight):
+    dur = 0.12 + 0.12 * weight
+    n = int(dur * RATE)
+    thump = sweep(180 - 60 * weight, 50, dur, "sine") * decay(n, 22 - 8 * weight)
+    crack = chip_noise(rng, n, 1 + 2 * weight) * decay(n, 40 - 15 * weight)
+    return thump * (0.6 + 0.4 * weight) + crack * 0.7
+
+
+def sfx_slash(rng, heavy):
+    dur = 0.22 if heavy else 0.15
+    n = int(dur * RATE)
+    env = np.sin(np.linspace(0, np.pi, n)) ** 2
+    noise = rng.uniform(-1, 1, n)
+    noise = one_pole(noise, 0.9) - one_pole(noise, 0.08)  # band-passed hiss
+    ring = sweep(2400, 900, dur, "sine") * 0.2
+    return (noise * 1.4 + ring) * env
+
+
+def sfx_player_hurt(rng):
+    """A heavier hit with the chip's falling cry on top."""
+    hit = sfx_hit(rng, 0.7)
+    n = int(0.2 * RATE)
+    cry = sweep(500, 180, 0.2, "pulse", 0.5) * decay(n, 10) * 0.4
+    hit[: min(n, len(hit))] += cry[: min(n, len(hit))]
+    return hit
+
+
+def sfx_fire(rng, dur=0.5):
+    n = int(dur * RATE)
+    roar = one_pole(rng.uniform(-1, 1, n), 0.12) * 3.0
+    crackle = (rng.uniform(0, 1, n) > 0.996) * rng.uniform(-1, 1, n) * 1.5
+    env = envelope(n, 0.03, 0.1, 0.7, dur * 0.6)
+    return (roar + crackle) * env
+
+
+def sfx_ice(rng, shatter):
+    dur = 0.45 if shatter else 0.35
+    n = int(dur * RATE)
+    out = np.zeros(n)
+    for i, m in enumerate([88, 91, 95, 98]):
+        s = wave_of("sine", phase_of(midi_hz(m + rng.uniform(-0.3, 0.3)), n)) * decay(n, 8 + 3 * i)
+        out += s * 0.3
+    if shatter:
+        out += chip_noise(rng, n, 1) * decay(n, 18) * 0.8
+    return out
+
+
+def sfx_explosion(rng, dur=0.8):
+    n = int(dur * RATE)
+    boom = one_pole(chip_noise(rng, n, 6), 0.2) * 2.5 * decay(n, 4.5)
+    thump = sweep(90, 30, dur, "sine") * decay(n, 6)
+    return boom + thump
+
+
+SFX = {
+    # Menus: move, confirm, back.
+    "Audio/MM6select": lambda r: tones([84], 0.05, duty=0.25),
+    "Audio/MM6ok": lambda r: tones([79, 86], 0.07, duty=0.25),
+    "Audio/MM6menu": lambda r: tones([81, 74], 0.07, duty=0.5),
+    # Combat sounds the code loads by path.
+    "Audio/ground": lambda r: sweep(140, 45, 0.12, "sine") * decay(int(0.12 * RATE), 25)
+    + chip_noise(r, int(0.12 * RATE), 4) * decay(int(0.12 * RATE), 40) * 0.4,
+    "Audio/shield": lambda r: (sweep(900, 1400, 0.2, "tri") + sweep(1350, 2100, 0.2, "tri") * 0.6)
+    * decay(int(0.2 * RATE), 12),
+    "Audio/guard": lambda r: (wave_of("pulse", phase_of(midi_hz(93), int(0.18 * RATE)), 0.25)
+                              + chip_noise(r, int(0.18 * RATE), 1) * 0.5) * decay(int(0.18 * RATE), 20),
+    "Audio/guard1": lambda r: (wave_of("pulse", phase_of(midi_hz(96), int(0.18 * RATE)), 0.25)
+                               + chip_noise(r, int(0.18 * RATE), 1) * 0.5) * decay(int(0.18 * RATE), 20),
+    "Audio/damageEnemy": lambda r: sfx_hit(r, 0.4),
+    "Audio/damagePlayer": lambda r: sfx_player_hurt(r),
+    "Audio/iceBroken": lambda r: sfx_ice(r, True),
+    # The library templates pick from.
+    "Audio/Sfx/hitLight": lambda r: sfx_hit(r, 0.0),
+    "Audio/Sfx/hitMedium": lambda r: sfx_hit(r, 0.5),
+    "Audio/Sfx/hitHeavy": lambda r: sfx_hit(r, 1.0),
+    "Audio/Sfx/punchRush": lambda r: np.concatenate([sfx_hit(r, 0.2)[: int(0.07 * RATE)] for _ in range(8)]),
+    "Audio/Sfx/slash": lambda r: sfx_slash(r, False),
+    "Audio/Sfx/slashHeavy": lambda r: sfx_slash(r, True),
+    "Audio/Sfx/fire": lambda r: sfx_fire(r, 0.5),
+    "Audio/Sfx/fireball": lambda r: sfx_fire(r, 0.3) + sweep(300, 120, 0.3, "tri") * 0.4,
+    "Audio/Sfx/eruption": lambda r: sfx_fire(r, 0.9) + sfx_explosion(r, 0.9) * 0.6,
+    "Audio/Sfx/ice": lambda r: sfx_ice(r, False),
+    "Audio/Sfx/iceBreak": lambda r: sfx_ice(r, True),
+    "Audio/Sfx/explosion": lambda r: sfx_explosion(r),
+    "Audio/Sfx/shot": lambda r: sweep(1200, 300, 0.12, "pulse", 0.25) * decay(int(0.12 * RATE), 15),
+    "Audio/Sfx/laser": lambda r: sweep(2000, 500, 0.3, "pulse", 0.125) * decay(int(0.3 * RATE), 6),
+    "Audio/Sfx/thunder": lambda r: sfx_explosion(r, 1.0) + chip_noise(r, RATE, 1) * decay(RATE, 10) * 0.8,
+    "Audio/Sfx/poison": lambda r: sweep(300, 220, 0.4, "tri") * envelope(int(0.4 * RATE), 0.05, 0.1, 0.6, 0.2)
+    + one_pole(r.uniform(-1, 1, int(0.4 * RATE)), 0.1) * 0.8,
+    "Audio/Sfx/bubble": lambda r: np.concatenate([sweep(400 + 150 * i, 900 + 200 * i, 0.06, "sine")
+                                                   * decay(int(0.06 * RATE), 20) for i in range(3)]),
+    "Audio/Sfx/heal": lambda r: tones([72, 76, 79, 84], 0.06, "tri"),
+    "Audio/Sfx/jump": lambda r: sweep(220, 660, 0.12, "pulse", 0.5) * envelope(int(0.12 * RATE), 0.002, 0.05,
+                                                                               0.6, 0.04),
+    "Audio/Sfx/airJump": lambda r: sweep(330, 990, 0.1, "pulse", 0.25) * envelope(int(0.1 * RATE), 0.002, 0.04,
+                                                                                 0.6, 0.03),
+    "Audio/Sfx/land": lambda r: sweep(120, 40, 0.1, "sine") * decay(int(0.1 * RATE), 30)
+    + chip_noise(r, int(0.1 * RATE), 3) * decay(int(0.1 * RATE), 50) * 0.5,
+    "Audio/Sfx/dash": lambda r: (one_pole(r.uniform(-1, 1, int(0.25 * RATE)), 0.5)
+                                 * np.sin(np.linspace(0, np.pi, int(0.25 * RATE)))),
+    "Audio/Sfx/pickup": lambda r: tones([76, 81, 88], 0.05, duty=0.25),
+    "Audio/Sfx/coin": lambda r: np.concatenate([tones([83], 0.06), tones([88], 0.25)]),
+    "Audio/Sfx/spring": lambda r: sweep(150, 900, 0.25, "tri") * (1 + 0.5 * np.sin(
+        np.arange(int(0.25 * RATE)) / RATE * 2 * np.pi * 30)) * decay(int(0.25 * RATE), 5),
+    "Audio/Sfx/gate": lambda r: sweep(80, 60, 0.8, "pulse", 0.5) * envelope(int(0.8 * RATE), 0.05, 0.2, 0.6, 0.3)
+    * 0.5 + chip_noise(r, int(0.8 * RATE), 12) * 0.3,
+    "Audio/Sfx/checkpoint": lambda r: tones([72, 79, 84, 91], 0.08, duty=0.5),
+    "Audio/Sfx/timeStop": lambda r: sweep(1500, 60, 1.2, "saw", curve=0.5) * envelope(int(1.2 * RATE), 0.01, 0.2,
+                                                                                      0.7, 0.5),
+    "Audio/Sfx/timeResume": lambda r: sweep(60, 1500, 0.8, "saw", curve=2.0) * envelope(int(0.8 * RATE), 0.2,
+                                                                                        0.2, 0.7, 0.2),
+    "Audio/Sfx/confetti": lambda r: np.concatenate([tones([84, 88, 91, 96], 0.05, "tri"),
+                                                    chip_noise(r, int(0.3 * RATE), 1) * decay(int(0.3 * RATE), 9) * 0.5]),
+    # A pit rescue: each further rescue sounds one step more urgent.
+    "Audio/Sfx/rescue0": lambda r: tones([72, 79], 0.1, duty=0.5),
+    "Audio/Sfx/rescue1": lambda r: tones([74, 81], 0.1, duty=0.5),
+    "Audio/Sfx/rescue2": lambda r: tones([76, 83, 76], 0.08, duty=0.25),
+    "Audio/Sfx/rescue3": lambda r: tones([79, 86, 79, 86], 0.07, duty=0.125),
+    "Audio/Sfx/countdown": lambda r: tones([81], 0.12, duty=0.5),
+    "Audio/Sfx/countdownGo": lambda r: tones([93], 0.4, duty=0.5),
+    "Audio/Sfx/toast": lambda r: tones([84, 88, 91], 0.07, "tri"),
+    "Audio/Sfx/victory": lambda r: np.concatenate([tones([72, 76, 79], 0.1), tones([84], 0.6)]),
+    "Audio/Sfx/defeat": lambda r: np.concatenate([tones([67, 63, 60], 0.16, duty=0.5), tones([55], 0.7, duty=0.5)]),
+    # Stand-ins still named by screens and templates.
+    "Audio/Placeholder/hit": lambda r: sfx_hit(r, 0.5),
+    "Audio/Placeholder/shot": lambda r: sweep(1200, 300, 0.12, "pulse", 0.25) * decay(int(0.12 * RATE), 15),
+    "Audio/Placeholder/explosion": lambda r: sfx_explosion(r),
+    "Audio/Placeholder/pickup": lambda r: tones([76, 81, 88], 0.05, duty=0.25),
+    "Audio/Placeholder/blip": lambda r: tones([84], 0.05, duty=0.25),
+    "Audio/Placeholder/countdown": lambda r: tones([81], 0.12, duty=0.5),
+    "Audio/Placeholder/toast": lambda r: tones([84, 88, 91], 0.07, "tri"),
+}
+def finish_sfx(sig):
+    sig = np.asarray(sig, dtype=np.float64)
+    sig = sig - np.mean(sig)
+    k = min(len(sig), int(0.004 * RATE))  # no click at either end
+    sig[:k] *= np.linspace(0.0, 1.0, k)
+    sig[len(sig) - k :] *= np.linspace(1.0, 0.0, k)
+    return level(sig, rms_db=-13.0, peak=0.89)
+
+
+# ----------------------------------------------------------------------------------------------
+# Voices: short shouts from a pulse-driven voice through vowel formants
+# ----------------------------------------------------------------------------------------------
+
+VOWELS = {"a": (800, 1200, 2600), "o": (500, 850, 2500), "e": (450, 1900, 2600), "i": (300, 2250, 3000),
+          "u": (330, 800, 2400)}
+
+# Each shout: vowel, length, pitch contour (start, end as factors of the speaker's pitch), breath.
+SHOUTS = {
+    "attack": ("a", 0.22, (1.1, 0.85), 0.15),
+    "attack1": ("o", 0.26, (1.2, 0.9), 0.2),
+    "skill": ("e", 0.32, (1.0, 1.25), 0.1),
+    "skill1": ("a", 0.35, (0.95, 1.3), 0.1),
+    "ultimate": ("o", 0.7, (1.0, 1.45), 0.12),
+    "hurt": ("u", 0.25, (1.3, 0.8), 0.35),
+    "death": ("a", 0.8, (1.1, 0.55), 0.3),
+    "victory": ("e", 0.6, (1.0, 1.2), 0.05),
+    "intro": ("o", 0.6, (0.9, 1.1), 0.1),
+    "intro1": ("a", 0.55, (1.0, 0.9), 0.1),
+    "phase": ("a", 0.65, (0.9, 1.35), 0.15),
+    "spell": ("i", 0.5, (1.2, 1.0), 0.1),
+    "action": ("a", 0.24, (1.1, 0.9), 0.2),
+    "action1": ("o", 0.28, (1.0, 1.2), 0.2),
+}
+PLAYER_SHOUTS = ["attack", "attack1", "skill", "skill1", "ultimate", "hurt", "death", "victory"]
+BOSS_SHOUTS = ["intro", "intro1", "action", "action1", "phase", "spell", "death", "victory"]
+PLAYER_VOICES = 14  # character ids 0..13
+BOSS_VOICES = 44  # boss-bar name ids 0..43
+
+
+def voice(rng, f0, formant_shift, shout):
+    vowel, dur, (p0, p1), breath = SHOUTS[shout]
+    n = int(dur * RATE)
+    x = np.linspace(0.0, 1.0, n)
+    pitch = f0 * (p0 + (p1 - p0) * x) * (1.0 + 0.01 * np.sin(2 * np.pi * 6.0 * x * dur))
+    phase = np.cumsum(pitch) / RATE
+    f1, f2, f3 = (f * formant_shift for f in VOWELS[vowel])
+    out = np.zeros(n)
+    k = 1
+    while k * f0 * max(p0, p1) < 4000 and k < 60:
+        fk = k * pitch
+        amp = (np.exp(-((fk - f1) / 130.0) ** 2) + 0.6 * np.exp(-((fk - f2) / 160.0) ** 2)
+               + 0.25 * np.exp(-((fk - f3) / 200.0) ** 2) + 0.02)
+        out += amp * np.sin(2 * np.pi * k * phase) / np.sqrt(k)
+        k += 1
+    out += one_pole(rng.uniform(-1, 1, n), 0.3) * breath * 3.0
+    env = envelope(n, 0.015, 0.05, 0.8, dur * 0.45)
+    return out * env
+
+
+def voice_table():
+    table = {}
+    for c in range(PLAYER_VOICES):
+        rng = np.random.default_rng(5000 + c)
+        f0 = float(rng.uniform(115, 175) if c % 3 else rng.uniform(210, 270))  # every third speaker higher
+        shift = float(rng.uniform(0.92, 1.12) if c % 3 else rng.uniform(1.12, 1.25))
+        for s in PLAYER_SHOUTS:
+            table[f"Audio/Voice/Char{c:02d}/{s}"] = (f0, shift, s, 6000 + c)
+    for b in range(BOSS_VOICES):
+        rng = np.random.default_rng(7000 + b)
+        f0 = float(rng.uniform(70, 125))
+        shift = float(rng.uniform(0.8, 1.0))
+        for s in BOSS_SHOUTS:
+            table[f"Audio/Voice/Boss{b:02d}/{s}"] = (f0, shift, s, 8000 + b)
+    # Stand-ins named by the sound hub's tests and early templates.
+    table["Audio/Placeholder/voicePlayer"] = (150.0, 1.0, "attack", 9001)
+    table["Audio/Placeholder/voicePlayer1"] = (150.0, 1.0, "skill", 9002)
+    table["Audio/Placeholder/voiceBoss"] = (95.0, 0.9, "intro", 9003)
+    table["Audio/Placeholder/voiceBoss1"] = (95.0, 0.9, "phase", 9004)
+    return table
+
+
+# ----------------------------------------------------------------------------------------------
+# Output
+# ----------------------------------------------------------------------------------------------
+
+
+def wav_bytes(sig):
+    pcm = np.clip(np.round(sig * 32767.0), -32768, 32767).astype("<i2")
+    buf = io.BytesIO()
+    with wave.open(buf, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(pcm.tobytes())
+    return buf.getvalue()
+
+
+def seed_of(path):
+    return int.from_bytes(hashlib.sha256(path.encode("utf-8")).digest()[:4], "little")
+
+
+def all_clips():
+    """(path, maker) for every clip, in a fixed order."""
+    items = [(t["path"], (lambda t=t: render_music(t))) for t in MUSIC]
+    for path, fn in SFX.items():
+        items.append((path, (lambda p=path, fn=fn: finish_sfx(fn(np.random.default_rng(seed_of(p)))))))
+    for path, (f0, shift, shout, seed) in voice_table().items():
+        items.append((path, (lambda a=(f0, shift, shout, seed): finish_sfx(
+            voice(np.random.default_rng(a[3] * 100 + len(a[2])), a[0], a[1], a[2])))))
+    return items
+
+
+def write_atomic(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)
+
+
+def script_digest():
+    with open(os.path.abspath(__file__), "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser(description="Generates the game's music, effects and voices.")
+    ap.add_argument("--out", default=os.path.join(here, "..", "assets"), help="asset root to write into")
+    ap.add_argument("--if-stale", action="store_true", help="do nothing when this script wrote them last")
+    ap.add_argument("--only", default="", help="only clips whose path contains this text")
+    ap.add_argument("--list", action="store_true", help="print the clip paths and exit")
+    args = ap.parse_args()
+    out = os.path.abspath(args.out)
+    stamp = os.path.join(out, ".generated-audio")
+    clips = all_clips()
+    if args.list:
+        for p, _ in clips:
+            print(p)
+        return 0
+    if args.if_stale and not args.only and os.path.exists(stamp):
+        with open(stamp) as f:
+            if f.read().strip() == script_digest():
+                print("gen_audio: up to date")
+                return 0
+    count = 0
+    for path, make in clips:
+        if args.only and args.only not in path:
+            continue
+        write_atomic(os.path.join(out, path + ".wav"), wav_bytes(make()))
+        count += 1
+    if not args.only:
+        write_atomic(stamp, (script_digest() + "\n").encode())
+    print(f"gen_audio: wrote {count} clips under {out}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
