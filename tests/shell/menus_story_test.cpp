@@ -1,6 +1,8 @@
 // The story screen: which stages are open, the saved list position, and confirm.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "shell/data/stage_result_sl.h"
 #include "shell/data/temp_data.h"
 #include "shell/menus/vantor_ui.h"
@@ -20,6 +22,10 @@ struct UnlockCase {
   int stage;
   bool open;
 };
+// ctest shows the case by name rather than as raw bytes.
+void PrintTo(const UnlockCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class StoryUnlock : public Story, public ::testing::WithParamInterface<UnlockCase> {};
 
