@@ -76,7 +76,7 @@ MUSIC = [
     M("Bgm/Second Bomb", "loop", "driving", 51, "minor", 160, 100, offset=69, seed=13),
     M("Bgm/拮抗する戦い", "loop", "driving", 54, "dorian", 148, 44, offset=1, seed=14),
     M("Bgm/決戦へ向かって撃て", "loop", "heroic", 49, "mixolydian", 152, 44, offset=2, seed=15),
-    M("Bgm/Awake", "loop", "dark", 45, "minor", 120, 44, seed=16),
+    M("Bgm/Awake", "loop", "calm", 53, "major", 96, 44, seed=16),  # the title
     M("Bgm/magnetica", "loop", "driving", 56, "minor", 140, 44, seed=17),
     M("Bgm/その血の運命", "loop", "heroic", 48, "harmonic", 146, 48, seed=18),
     M("Bgm/エレキなギタリスト", "loop", "driving", 52, "mixolydian", 158, 44, seed=19),
