@@ -5,25 +5,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/alloc_counter.h"
 #include "core/object_pooler.h"
 #include "engine/core/engine.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 

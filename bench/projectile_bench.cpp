@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "bench/alloc_counter.h"
 #include "core/bleeding_effect.h"
 #include "core/bullet.h"
 #include "core/burning_effect.h"
@@ -23,23 +24,6 @@
 #include "engine/physics/physics.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/stage/time_scale.h"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
