@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/frame_probe.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -115,9 +116,15 @@ void Runtime::Frame(float realDt) {
     acc = 0;  // drop what we cannot catch up
 
   world_->RunUpdate();
-  scheduler_->RunInvokes();
-  scheduler_->RunRoutines();
-  EachService([](Service& s) { s.OnAnimate(); });
+  {
+    FrameProbe::Scope timing(FrameProbe::Stage::Timers);
+    scheduler_->RunInvokes();
+    scheduler_->RunRoutines();
+  }
+  {
+    FrameProbe::Scope timing(FrameProbe::Stage::Animate);
+    EachService([](Service& s) { s.OnAnimate(); });
+  }
   world_->RunLateUpdate();
 
   world_->RunTimedDestroys(clock_.timeExact());
@@ -127,6 +134,7 @@ void Runtime::Frame(float realDt) {
   EachService([](Service& s) { s.OnFrameEnd(); });
 
   prefs_->MaybeFlush(clock_.unscaledTimeExact());
+  FrameProbe::Scope timing(FrameProbe::Stage::Render);
   EachService([](Service& s) { s.OnRender(); });
 }
 

@@ -10,6 +10,7 @@
 namespace eng {
 
 class Scheduler;
+class FrameProbe;
 
 class World {
  public:
@@ -79,6 +80,7 @@ class World {
   void Teardown(std::vector<Object*>& dead);
   using List = std::vector<Component*>;
   void RunList(List& list, void (Component::*hook)());
+  void RunListTimed(List& list, void (Component::*hook)(), FrameProbe& probe);
   void Insert(List& list, Component& c);
 
   Scheduler& scheduler_;
