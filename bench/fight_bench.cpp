@@ -43,7 +43,7 @@ constexpr float kStandY = 4.f;  // the stage's floor top is at 3
 constexpr int kWarmFrames = 400;
 constexpr int kProbedFrames = 200;
 
-constexpr int kLots = 1 << 28;  // nobody falls during the run
+constexpr int kLots = 99999;  // nobody falls during the run (and the HUD text stays short)
 
 // Where a frame's time goes, by the component or engine stage that spends it.
 enum Part { kPhysics, kTriggers, kHitboxes, kAI, kAnimator, kHud, kPlayer, kTimers, kOther, kParts };
@@ -110,6 +110,8 @@ struct HeavyFight {
   std::unique_ptr<AutoplayBot> bot;
   std::vector<AI*> slimes;
   Stream straight, homing, wave, force;
+  Unit* player = nullptr;
+  Unit* boss = nullptr;
   int frame = 0;
   bool shooting;
 
@@ -159,14 +161,15 @@ struct HeavyFight {
   }
 
   void WakeBoss() {
-    Unit* player = eng::FindWithTag("Player")->Get<Unit>();
+    player = eng::FindWithTag("Player")->Get<Unit>();
     player->MaximumHP = player->CurrentHP = kLots;
     eng::Input::Press(eng::KeyCode::D);
     TTCutscene* trigger = eng::FindFirst<TTCutscene>();
     for (int i = 0; i < 400 && trigger && !trigger->alreadyTriggered; ++i) rt->StepFrames(1);
     eng::Input::Release(eng::KeyCode::D);
     rt->StepSeconds(3.1f);  // the intro
-    if (AIAvdol* boss = eng::FindFirst<AIAvdol>()) boss->MaximumHP = boss->CurrentHP = kLots;
+    boss = eng::FindFirst<AIAvdol>();
+    if (boss) boss->MaximumHP = boss->CurrentHP = kLots;
   }
 
   // 50 effects: a burn and a slow on every slime, a bleed on every other one; they last the run.
@@ -234,6 +237,8 @@ struct HeavyFight {
         s->Rebirth();
         s->MaximumHP = s->CurrentHP = kLots;
       }
+    for (Unit* u : {player, boss})
+      if (u) u->CurrentHP = kLots;
     bot->Step(frame++);
     rt->StepFrames(1);
   }

@@ -55,11 +55,12 @@ void AddUnit(eng::StateHash& h, const Unit& u) {
 uint64_t FrameHash() {
   eng::StateHash h;
   h.Add(eng::Time::frameCount()).Add(eng::Time::time());
-  for (Unit* u : eng::FindAll<Unit>()) AddUnit(h, *u);
-  for (eng::Object* b : eng::FindAllWithTag("Bullet")) {
-    eng::Vec3 p = b->transform().position();
-    h.Add(b->name()).Add(eng::Vec2(p.x, p.y));
-  }
+  const eng::World& world = eng::CurrentWorld();
+  world.ForEachFound<Unit>([&h](const Unit& u) { AddUnit(h, u); });
+  world.ForEachWithTag("Bullet", [&h](const eng::Object& b) {
+    eng::Vec3 p = b.transform().position();
+    h.Add(b.name()).Add(eng::Vec2(p.x, p.y));
+  });
   if (const GameTimer* t = GameTimer::Instance()) h.Add(t->clearTime).Add(t->timing);
   return h.value();
 }
@@ -97,12 +98,12 @@ void AutoplayBot::ReleaseAll() {
 const AI* AutoplayBot::Nearest(eng::Vec2 me) {
   const AI* best = nullptr;
   float bestD = 0.f;
-  for (eng::Object* o : eng::FindAllWithTag("AI")) {
-    const AI* ai = o->Get<AI>();
-    if (!ai || !ai->IsAlive()) continue;
+  eng::CurrentWorld().ForEachWithTag("AI", [&](const eng::Object& o) {
+    const AI* ai = o.Get<AI>();
+    if (!ai || !ai->IsAlive()) return;
     const float d = std::fabs(ai->Position2D().x - me.x);
     if (!best || d < bestD) best = ai, bestD = d;
-  }
+  });
   return best;
 }
 
