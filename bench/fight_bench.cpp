@@ -40,14 +40,14 @@ namespace {
 
 constexpr int kSlimes = 20;
 constexpr float kStandY = 4.f;  // the stage's floor top is at 3
-constexpr int kWarmFrames = 400;
+constexpr int kWarmFrames = 1500;
 constexpr int kProbedFrames = 200;
 
 constexpr int kLots = 99999;  // nobody falls during the run (and the HUD text stays short)
 
 // Where a frame's time goes, by the component or engine stage that spends it.
 enum Part { kPhysics, kTriggers, kHitboxes, kAI, kAnimator, kHud, kPlayer, kTimers, kOther, kParts };
-const char* const kPartNames[kParts] = {"physics", "triggers", "hitboxes", "ai",    "animator",
+const char* const kPartNames[kParts] = {"physics", "triggers", "hitboxes", "ai",   "animator",
                                         "hud",     "player",   "timers",   "other"};
 
 class PartProbe : public eng::FrameProbe {
@@ -123,7 +123,8 @@ struct HeavyFight {
 
   explicit HeavyFight(bool withProjectiles) : shooting(withProjectiles) {
     eng::Log::SetQuiet(true);
-    prefsDir = std::filesystem::temp_directory_path() / ("fight_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    prefsDir = std::filesystem::temp_directory_path() /
+               ("fight_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(prefsDir);
     eng::RuntimeConfig cfg;
     cfg.frameTime = kAutoplayFrameTime;  // one physics step per frame, as the autoplay runs
@@ -202,7 +203,8 @@ struct HeavyFight {
       const float x = target->Position2D().x;
       switch (kind) {
         case 0:  // along the stage at the slimes' height
-          o->transform().SetPosition(eng::Vec3(-3.f, kStandY - 0.5f + 0.25f * static_cast<float>(n % 5), 0.f));
+          o->transform().SetPosition(
+              eng::Vec3(-3.f, kStandY - 0.5f + 0.25f * static_cast<float>(n % 5), 0.f));
           o->SetActive(true);
           o->Get<BulletVelocity>()->SetVelocity(n % 7 - 3, true);
           break;
@@ -265,7 +267,9 @@ void RunFight(benchmark::State& state, bool withProjectiles) {
     allocs += g_allocs.load() - before;
   }
   std::sort(frames.begin(), frames.end());
-  const auto at = [&](double q) { return frames[static_cast<size_t>(q * static_cast<double>(frames.size() - 1))]; };
+  const auto at = [&](double q) {
+    return frames[static_cast<size_t>(q * static_cast<double>(frames.size() - 1))];
+  };
   state.counters["ms_median"] = at(0.5);
   state.counters["ms_p10"] = at(0.1);
   state.counters["ms_p90"] = at(0.9);
@@ -287,7 +291,8 @@ void RunFight(benchmark::State& state, bool withProjectiles) {
   double named = 0;
   for (int p = 0; p < kOther; ++p) named += probe.spent[p];
   probe.spent[kOther] += std::max(0.0, total - named - probe.spent[kOther]);
-  for (int p = 0; p < kParts; ++p) state.counters[std::string("share_") + kPartNames[p]] = probe.spent[p] / total;
+  for (int p = 0; p < kParts; ++p)
+    state.counters[std::string("share_") + kPartNames[p]] = probe.spent[p] / total;
 }
 
 void BM_HeavyFight(benchmark::State& state) {

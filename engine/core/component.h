@@ -141,12 +141,12 @@ class Component : public Trackable {
     hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
     using TriggerHook = void (Component::*)(Collider&);
     using ContactHook = void (Component::*)(const Contact&);
-    physicsHooks_ = static_cast<uint8_t>(
-        (std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ? 0 : kTriggerEnter) |
-        (std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ? 0 : kTriggerStay) |
-        (std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook> ? 0 : kTriggerExit) |
-        (std::is_same_v<decltype(&T::OnContactEnter), ContactHook> ? 0 : kContactEnter) |
-        (std::is_same_v<decltype(&T::OnContactExit), ContactHook> ? 0 : kContactExit));
+    physicsHooks_ =
+        static_cast<uint8_t>((std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ? 0 : kTriggerEnter) |
+                             (std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ? 0 : kTriggerStay) |
+                             (std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook> ? 0 : kTriggerExit) |
+                             (std::is_same_v<decltype(&T::OnContactEnter), ContactHook> ? 0 : kContactEnter) |
+                             (std::is_same_v<decltype(&T::OnContactExit), ContactHook> ? 0 : kContactExit));
   }
 
   Object* object_ = nullptr;

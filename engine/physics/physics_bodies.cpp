@@ -279,8 +279,8 @@ bool PhysicsWorld::SyncBody(Body& b) {
   // Anchors were baked with the old scale or mirror.
   bool retry = false;
   for (WheelJoint* j : joints_)
-    if (j->link().joint &&
-        (j->link().joint->GetBodyA() == b.link().host.body || j->link().joint->GetBodyB() == b.link().host.body)) {
+    if (j->link().joint && (j->link().joint->GetBodyA() == b.link().host.body ||
+                            j->link().joint->GetBodyB() == b.link().host.body)) {
       DestroyJoint(*j);
       retry = true;
     }

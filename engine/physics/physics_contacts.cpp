@@ -142,7 +142,8 @@ void PhysicsWorld::EndContact(b2Fixture* fa, b2Fixture* fb) {
 // ---- delivery ----
 
 void PhysicsWorld::Queue(EventKind kind, Collider& self, Collider& other, Vec2 point, Vec2 normal) {
-  if (!Hears(self, self.link().body, HookOf(static_cast<int>(kind)))) return;  // it would reach only empty hooks
+  if (!Hears(self, self.link().body, HookOf(static_cast<int>(kind))))
+    return;  // it would reach only empty hooks
   queue_.push_back(Event{kind, &self, &other, self.link().body, other.link().body, point, normal});
 }
 
