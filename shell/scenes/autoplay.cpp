@@ -52,7 +52,9 @@ void AddUnit(eng::StateHash& h, const Unit& u) {
         .Add(ai->currentState);
 }
 
-uint64_t FrameHash() {
+}  // namespace
+
+uint64_t AutoplayFrameHash() {
   eng::StateHash h;
   h.Add(eng::Time::frameCount()).Add(eng::Time::time());
   const eng::World& world = eng::CurrentWorld();
@@ -64,8 +66,6 @@ uint64_t FrameHash() {
   if (const GameTimer* t = GameTimer::Instance()) h.Add(t->clearTime).Add(t->timing);
   return h.value();
 }
-
-}  // namespace
 
 AutoplayBot::AutoplayBot(uint32_t seed)
     : hopEvery_(90 + static_cast<int>(seed % 7u) * 15), beat_(static_cast<int>(seed % 3u)), held_(512, 0) {}
@@ -133,7 +133,7 @@ AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options
   for (int f = 0; f < options.frames; ++f) {
     bot.Step(f);
     runtime.StepFrames(1);
-    run.Add(FrameHash());
+    run.Add(AutoplayFrameHash());
     r.frames = f + 1;
     AutoplayWatch* w = watchRef.get();
     if (endFrame < 0 && w && !w->outcome.empty()) endFrame = f;
