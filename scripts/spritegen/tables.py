@@ -206,25 +206,57 @@ ICONS += [dict(name="UI/PowerUps/Pip%d" % i, glyph="star", colour=c) for i, c in
 # The playable characters' looks, by character id: portraits (Avatar/<id>_0 calm, _1 fighting)
 # and icons (CharIcon/<id>) are drawn from these figures. Later kits take their palette from here.
 CHARACTER_LOOKS = [
-    dict(hair="202028", coat="283050", skin="f0c8a0", accent="e8c040", style="spiky"),
-    dict(hair="e8d070", coat="e8e0f0", skin="f4d0b0", accent="40c060", style="long"),
-    dict(hair="603020", coat="b03030", skin="e8b890", accent="f0a020", style="short"),
-    dict(hair="f0f0f0", coat="404858", skin="f0c8a0", accent="60a0f0", style="spiky"),
-    dict(hair="302018", coat="5a3a80", skin="d8a880", accent="c060f0", style="long"),
-    dict(hair="80a0e0", coat="2a6a8a", skin="f4d0b0", accent="80f0f0", style="short"),
-    dict(hair="c04040", coat="303030", skin="f0c8a0", accent="f04040", style="spiky"),
-    dict(hair="e0a040", coat="6a8a30", skin="e8b890", accent="f0e060", style="short"),
-    dict(hair="181818", coat="d0d0d0", skin="c89070", accent="3060c0", style="long"),
-    dict(hair="a06030", coat="8a5a30", skin="f0c8a0", accent="f0f0f0", style="short"),
-    dict(hair="60e080", coat="204a30", skin="f4d0b0", accent="a0ff60", style="spiky"),
-    dict(hair="f080b0", coat="f0d0e0", skin="f4d8c0", accent="f050a0", style="long"),
-    dict(hair="404040", coat="7a2a2a", skin="b07850", accent="e0c080", style="short"),
-    dict(hair="d0d8f0", coat="2a2a50", skin="f0c8a0", accent="a0a0ff", style="long"),
+    dict(hair="202028", coat="283050", skin="f0c8a0", accent="e8c040", style="spiky", eyes="fierce",
+         mouth="flat", gear="cap", collar="high", build=dict(coat_tail=9, weapon=None)),
+    dict(hair="e8d070", coat="e8e0f0", skin="f4d0b0", accent="40c060", style="long", eyes="wide",
+         mouth="smile", gear=None, collar="robe", build=dict(coat_tail=3, weapon="staff", bulk=0.9)),
+    dict(hair="603020", coat="b03030", skin="e8b890", accent="f0a020", style="ponytail", eyes="round",
+         mouth="grin", mark="freckles", gear="headband", collar="open", build=dict(coat_tail=2, weapon=None)),
+    dict(hair="f0f0f0", coat="404858", skin="f0c8a0", accent="60a0f0", style="swept", eyes="narrow",
+         mouth="flat", mark="scar", gear="earring", collar="high", build=dict(coat_tail=7, weapon="sword")),
+    dict(hair="302018", coat="5a3a80", skin="d8a880", accent="c060f0", style="curly", eyes="sleepy",
+         mouth="smile", gear="glasses", collar="scarf", build=dict(coat_tail=5, weapon="dagger")),
+    dict(hair="80a0e0", coat="2a6a8a", skin="f4d0b0", accent="80f0f0", style="bob", eyes="round",
+         mouth="open", gear="goggles", collar="high", build=dict(coat_tail=1, weapon=None, bulk=0.9)),
+    dict(hair="c04040", coat="303030", skin="f0c8a0", accent="f04040", style="mohawk", eyes="fierce",
+         mouth="grin", mark="paint", gear=None, collar="armour", build=dict(coat_tail=4, weapon="sword", bulk=1.2)),
+    dict(hair="e0a040", coat="6a8a30", skin="e8b890", accent="f0e060", style="short", eyes="wide",
+         mouth="open", mark="freckles", gear="headband", collar="scarf", build=dict(coat_tail=2, weapon="dagger")),
+    dict(hair="181818", coat="d0d0d0", skin="c89070", accent="3060c0", style="topknot", eyes="narrow",
+         mouth="frown", mark="moustache", gear=None, collar="robe", build=dict(coat_tail=9, weapon="sword")),
+    dict(hair="a06030", coat="8a5a30", skin="f0c8a0", accent="f0f0f0", style="bald", eyes="round",
+         mouth="smile", mark="beard", gear=None, collar="open", build=dict(coat_tail=3, weapon=None, bulk=1.3)),
+    dict(hair="60e080", coat="204a30", skin="f4d0b0", accent="a0ff60", style="spiky", eyes="wide",
+         mouth="grin", gear="horns", collar="armour", build=dict(coat_tail=5, weapon="staff")),
+    dict(hair="f080b0", coat="f0d0e0", skin="f4d8c0", accent="f050a0", style="long", eyes="sleepy",
+         mouth="smile", gear="crown", collar="scarf", build=dict(coat_tail=7, weapon=None, bulk=0.9)),
+    dict(hair="404040", coat="7a2a2a", skin="b07850", accent="e0c080", style="short", eyes="fierce",
+         mouth="frown", mark="stubble", gear="eyepatch", collar="high", build=dict(coat_tail=5, weapon="sword", bulk=1.15)),
+    dict(hair="d0d8f0", coat="2a2a50", skin="f0c8a0", accent="a0a0ff", style="bob", eyes="narrow",
+         mouth="flat", gear="mask", collar="high", build=dict(coat_tail=8, weapon="dagger")),
 ]
+# The figure's own hair kinds for each face hair style.
+FIGURE_HAIR = {"spiky": "spiky", "long": "long", "short": "short", "ponytail": "long", "bob": "short",
+               "mohawk": "spiky", "bald": "short", "swept": "short", "topknot": "short", "curly": "short"}
 AVATAR_BOX = (9, 3, 39, 41)  # the whole figure in a 48 x 48 frame, shaped like the screen's picture
 ICON_BOX = (15, 2, 33, 20)  # head and shoulders
 # Boss icons, one per stage of the stage table: a boss-sized head, coloured by stage.
 STAGE_TABLE = "Data/AllStageInfo"
+
+# ---- menus: nine-slice frames (border in pixels), the title and the main menu's pictures ----
+FRAMES = [
+    dict(name="UI/Frame/Window", kind="window", border=5, p=dict()),
+    dict(name="UI/Frame/WindowClear", kind="window", border=5, p=dict(a=200)),
+    dict(name="UI/Frame/Button", kind="button", border=4, p=dict()),
+    dict(name="UI/Bar/Back", kind="bar_back", border=2, p=dict()),
+    dict(name="UI/Bar/Frame", kind="bar_frame", border=2, p=dict()),
+    dict(name="UI/Bar/Fill", kind="bar_fill", border=0, p=dict()),
+    dict(name="UI/Frame/Check", kind="check", border=0, p=dict()),
+]
+TITLE_LOGO = dict(name="UI/Title/Logo", text="SPIRIT BRAWL", cell=3, top="fff4b0", bottom="e86a20",
+                  line="2a0c18", shadow="180828", halo="9a60ff")
+TITLE_SCENE = dict(name="UI/Title/Scene", w=320, h=180)
+MAIN_SCENE = dict(name="UI/Main/Scene", w=140, h=130)
 
 # Portraits and cards of fighters drawn above: source frame and the head-and-shoulders box.
 PORTRAITS = [
