@@ -102,9 +102,13 @@ UISlider* Bar(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size
     s->godsStrengthFill->object().SetActive(false);
   }
   Framed("Frame", o, "UI/Bar/Frame", px, false);
-  if (look.valueText) s->hpNum = Label("HpNum", o, size.y * 0.7f, eng::TextAnchor::MiddleCenter);
+  if (look.valueText) {
+    s->hpNum = Label("HpNum", o, size.y * 0.7f, eng::TextAnchor::MiddleCenter);
+    s->hpNum->SetPixelFont(true);
+  }
   if (look.sideText) {
     s->hpNum1 = Label("HpNum1", o, size.y * 0.7f, eng::TextAnchor::MiddleRight);
+    s->hpNum1->SetPixelFont(true);
     ui::RectOf(s->hpNum1->object()).SetOffsets({0, 0}, {-8, 0});
   }
   s->animator = AddAnimatorIfAny(*o, "UI/Bar");
@@ -219,6 +223,7 @@ void RegisterHudContent() {
     auto* n = root.Add<FloatNumber>();
     auto* tm = root.Add<eng::TextMesh>();
     tm->SetFontSize(0.6f);
+    tm->SetPixelFont(true);  // numbers in pixel lettering, like the art they float over
     tm->SetOutlineWidth(0.06f);
     tm->SetOutlineColor(Color::Black());
     tm->SetSortingOrder(100);

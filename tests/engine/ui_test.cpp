@@ -330,4 +330,26 @@ TEST_F(UiTest, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
   EXPECT_EQ(std::string() + colourAt(-4) + colourAt(-1) + colourAt(0) + colourAt(4), "rrgg");
 }
 
+// Pixel lettering is drawn on whole multiples of the font's 16 px grid with hard edges; the regular
+// font at the same size is smoothed (so the count below tells the two apart).
+TEST_F(UiTest, PixelFontTextHasHardEdgesOnItsGrid) {
+  if (!eng::PixelFontAvailable()) GTEST_SKIP() << "no pixel font installed";
+  auto partlyCovered = [](const eng::TextImage& img) {
+    int n = 0;
+    for (const Color32& c : img.texture->pixels32()) n += c.a > 0 && c.a < 255;
+    return n;
+  };
+  eng::TextStyle style;
+  style.fontSize = 20.f;  // 20 px asks for 16, the nearest whole grid
+  style.pixelFont = true;
+  eng::TextImage pixel = eng::RasterizeText("Hp 42", style, 1.f);
+  ASSERT_TRUE(pixel.texture);
+  EXPECT_EQ(partlyCovered(pixel), 0);
+  style.fontSize = 28.f;  // rounds up to two grids
+  EXPECT_GT(eng::RasterizeText("Hp 42", style, 1.f).size.y, 1.8f * pixel.size.y);
+  style.pixelFont = false;
+  style.fontSize = 20.f;
+  EXPECT_GT(partlyCovered(eng::RasterizeText("Hp 42", style, 1.f)), 0);
+}
+
 }  // namespace

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "engine/render/render_system.h"
-#include "shell/data/temp_data.h"
-#include "shell/scenes/level_scene.h"
+#include "shell/scenes/autoplay.h"
 #include "shell/scenes/title_scene.h"
 #include "tests/support/headless.h"
 
@@ -90,15 +89,16 @@ TEST_F(ScreenGolden, TitleMatchesTheCommittedPicture) {
                    {"the lettering's ink edge", 140, 62, Color32(42, 12, 24, 255)}});
 }
 
+// The scripted player walks up to the first boss and trades blows: sparks, numbers and bars show.
 TEST_F(ScreenGolden, FirstStageFightMatchesTheCommittedPicture) {
+  Start(kAutoplayFrameTime);
   rs().UseSoftwareRenderer(kWidth, kHeight);
-  TempData::InitLevel(0, 0);
-  TempData::SetCharacterID(0);
-  rt->LoadSceneNow(LevelScene::kName);
-  rt->StepFrames(240);
+  AutoplayOptions run;
+  run.frames = 620;  // a spark and damage numbers on screen
+  RunAutoplay(*rt, run);
   ExpectLooksLike("first_stage_fight.png",
                   {{"the health bar's ink edge", 10, 9, Color32(12, 10, 20, 255)},
-                   {"the full health bar's red fill", 12, 12, Color32(219, 41, 51, 255)}});
+                   {"the health bar's red fill", 12, 12, Color32(219, 41, 51, 255)}});
 }
 
 }  // namespace
