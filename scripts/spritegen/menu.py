@@ -214,3 +214,24 @@ def main_scene(p, figures):
     hr = _scale(hero, 2)
     img.alpha_composite(hr, (w // 2 - hr.width // 2 + 22, h - 26 - hr.height + 16))
     return img
+
+
+def no_boss(p):
+    """The versus screen's picture before a boss is chosen: a dark silhouette with a question mark."""
+    n = p.get("n", 64)
+    cv = Canvas(n, n)
+    bg, rim = rgb("1a2034"), rgb("56648a")
+    cv.rect(0, 0, n - 1, n - 1, shade(rim, 0.6))
+    cv.rect(2, 2, n - 3, n - 3, bg)
+    sil = rgb("2a3350")
+    cv.disc((n / 2, n * 0.58), n * 0.17, sil)
+    cv.poly([(n * 0.18, 2), (n * 0.82, 2), (n * 0.7, n * 0.36), (n * 0.3, n * 0.36)], sil)
+    mark = [".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."]
+    cell = 3
+    x0, y0 = n // 2 - 7, round(n * 0.58) + 10
+    for r, row in enumerate(mark):
+        for k, bit in enumerate(row):
+            if bit == "#":
+                cv.rect(x0 + k * cell, y0 - r * cell - cell + 1, x0 + k * cell + cell - 1, y0 - r * cell,
+                        rgb("e8b040"))
+    return cv.img
