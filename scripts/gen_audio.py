@@ -6,8 +6,9 @@ channels), so the same script always writes the same bytes. The files are too la
 the repository; `scripts/setup` runs this once per change of the script and the game finds them
 under assets/ like any other clip ("Bgm/xyz" is assets/Bgm/xyz.wav).
 
-Format: mono, 22050 Hz, 16-bit PCM. Music peaks near -6 dBFS, effects and voices near -1 dBFS,
-so music sits under the effects at equal volume settings.
+Format: mono, 22050 Hz, 16-bit PCM. Music peaks at -6 dBFS, its loudness set by the track's mood
+(a calm menu sits well under a fight); effects and voices peak near -1 dBFS, so music sits under
+the effects at equal volume settings.
 
 Usage: gen_audio.py [--out DIR] [--if-stale] [--only SUBSTRING] [--list]
 """
@@ -23,14 +24,18 @@ import numpy as np
 
 RATE = 22050
 FRAME = 1.0 / 60.0
+MUSIC_PEAK = 0.5  # -6 dBFS
 
 # ----------------------------------------------------------------------------------------------
 # Music table
 # ----------------------------------------------------------------------------------------------
 # kind: "loop" (seamless, the whole clip loops), "intro" (exact length, leads into its loop),
 # "once" (a finished piece with an ending), "sting" (a short jingle).
-# mood picks the progression, rhythm, drums and instruments; root is a MIDI note; mode a scale.
+# mood picks the arrangement and loudness (STYLES below); root is a MIDI note; mode a scale.
 # For intros the tempo is derived so the switch lands on a bar line.
+# Moods follow where the game plays a track: calm for the title and quiet screens, driving for
+# ordinary fights, heroic for rival duels and marches, tense for late and final fights, dark for
+# the sorcerers' stages and losing.
 
 MODES = {
     "major": [0, 2, 4, 5, 7, 9, 11],
@@ -68,7 +73,7 @@ MUSIC = [
     # Tracks that start at an offset are long enough to play well past it.
     M("Bgm/cavaliere", "loop", "heroic", 53, "major", 138, 40, offset=8.5, seed=6),
     M("Bgm/lotta feroce", "loop", "driving", 47, "minor", 150, 72, offset=41, seed=7),
-    M("Bgm/荒野に吹く風", "loop", "calm", 50, "dorian", 104, 74, offset=43, seed=8),
+    M("Bgm/荒野に吹く風", "loop", "heroic", 50, "dorian", 112, 74, offset=43, seed=8),
     M("Bgm/決意", "loop", "heroic", 55, "major", 128, 76, offset=44, seed=9),
     M("Bgm/炎の呪術師", "loop", "dark", 46, "phrygian", 136, 76, offset=45, seed=10),
     M("Bgm/急迫", "loop", "tense", 49, "harmonic", 156, 84, offset=52, seed=11),
@@ -78,13 +83,13 @@ MUSIC = [
     M("Bgm/決戦へ向かって撃て", "loop", "heroic", 49, "mixolydian", 152, 44, offset=2, seed=15),
     M("Bgm/Awake", "loop", "calm", 53, "major", 96, 44, seed=16),  # the title
     M("Bgm/magnetica", "loop", "driving", 56, "minor", 140, 44, seed=17),
-    M("Bgm/その血の運命", "loop", "heroic", 48, "harmonic", 146, 48, seed=18),
+    M("Bgm/その血の運命", "loop", "tense", 48, "harmonic", 146, 48, seed=18),  # the last story fight
     M("Bgm/エレキなギタリスト", "loop", "driving", 52, "mixolydian", 158, 44, seed=19),
     M("Bgm/エレキなギタリスト1", "loop", "driving", 57, "dorian", 162, 44, seed=20),
     M("Bgm/戦闘開始", "loop", "driving", 50, "minor", 150, 44, seed=21),
     M("Bgm/接戦", "loop", "tense", 53, "minor", 154, 44, seed=22),
-    M("Bgm/最終決戦", "loop", "dark", 43, "harmonic", 142, 52, seed=23),
-    M("Bgm/決戦の時", "loop", "heroic", 47, "minor", 136, 48, seed=24),
+    M("Bgm/最終決戦", "loop", "tense", 43, "harmonic", 142, 52, seed=23),  # the last duel
+    M("Bgm/決戦の時", "loop", "tense", 47, "minor", 136, 48, seed=24),
     M("Bgm/覚醒する世界の闇", "loop", "dark", 41, "phrygian", 118, 52, seed=25),
     M("Bgm/追い詰める", "loop", "tense", 55, "phrygian", 164, 44, seed=26),
     M("Bgm/水の呼吸~手鬼", "loop", "calm", 51, "minor", 112, 48, seed=27),
@@ -94,6 +99,33 @@ MUSIC = [
     M("Bgm/Placeholder/victory", "sting", "heroic", 60, "major", 150, 2.8, seed=30),
     M("Bgm/Placeholder/lose", "sting", "dark", 52, "minor", 80, 3.0, seed=31),
 ]
+
+# How each mood is played. A voice is (wave, duty, tone, volume): tone is the channel's low-pass
+# (1 is open, smaller is duller), which with the hats sets how bright a mood sounds; rms is the
+# finished loudness in dBFS, reached by saturating the mix up to the shared -6 dB peak.
+# Drum rows are 16th steps of one bar.
+STYLES = {
+    "calm": dict(bpm=100, rms=-21.0, bars_per_chord=2, lead=("pulse", 0.5, 0.35, 0.42),
+                 harmony="pad", harm=("pulse", 0.5, 0.20, 0.12), arp_octave=0, bass="half", bass_tone=0.45,
+                 kick=[0, 10], snare=[], hats=[0, 2, 4, 6, 8, 10, 12, 14], open_hats=[], hat_vol=0.5, snare_vol=0.0,
+                 fill=False),
+    "dark": dict(bpm=124, rms=-18.0, bars_per_chord=1, lead=("pulse", 0.5, 0.50, 0.36),
+                 harmony="pad", harm=("pulse", 0.5, 0.30, 0.13), arp_octave=0, bass="half", bass_tone=0.55,
+                 kick=[0, 7, 8], snare=[12], hats=[2, 6, 10, 14], open_hats=[], hat_vol=0.6, snare_vol=0.55,
+                 fill=True),
+    "heroic": dict(bpm=136, rms=-16.0, bars_per_chord=1, lead=("pulse", 0.25, 0.75, 0.34),
+                   harmony="arp", harm=("pulse", 0.125, 0.65, 0.12), arp_octave=12, bass="octaves",
+                   bass_tone=0.7, kick=[0, 8, 10], snare=[4, 12], hats=[0, 2, 4, 8, 10, 12],
+                   open_hats=[6, 14], hat_vol=0.85, snare_vol=0.65, fill=True),
+    "driving": dict(bpm=150, rms=-14.5, bars_per_chord=1, lead=("pulse", 0.25, 0.9, 0.34),
+                    harmony="arp", harm=("pulse", 0.125, 0.8, 0.13), arp_octave=12, bass="eighths",
+                    bass_tone=0.8, kick=[0, 6, 8, 10], snare=[4, 12], hats=list(range(0, 16)),
+                    open_hats=[2, 10], hat_vol=0.95, snare_vol=0.7, fill=True),
+    "tense": dict(bpm=150, rms=-15.5, bars_per_chord=1, lead=("pulse", 0.125, 1.0, 0.32),
+                  harmony="arp", harm=("pulse", 0.125, 1.0, 0.12), arp_octave=24, bass="pedal",
+                  bass_tone=0.9, kick=[0, 3, 8, 11], snare=[4, 12], hats=list(range(16)),
+                  open_hats=[6, 14], hat_vol=1.0, snare_vol=0.65, fill=True),
+}
 
 # ----------------------------------------------------------------------------------------------
 # Synthesis helpers
@@ -150,32 +182,44 @@ def one_pole(x, alpha):
     """Smooths x with a one-pole low-pass (alpha in (0, 1]; 1 is no filtering)."""
     if alpha >= 1.0:
         return x
-    # Exact recursion through an FFT-free trick: a short FIR approximation of the pole.
+    # A short FIR of the pole's impulse response: numpy has no recursive filter.
     taps = int(min(64, max(2, 4.0 / alpha)))
     k = alpha * (1.0 - alpha) ** np.arange(taps)
     k /= k.sum()
     return np.convolve(x, k)[: len(x)]
 
 
-class Canvas:
-    """A mono mix buffer; loops fold their tail onto the start so the seam is continuous."""
+def high_pass(x, alpha):
+    """What one_pole takes away: the part of x above its corner."""
+    return x - one_pole(x, alpha)
+
+
+class Mix:
+    """Mono mix buffers, one per channel so each is filtered once; loops fold their tail onto the
+    start so the seam is continuous."""
 
     def __init__(self, n, circular):
         self.n = n
         self.circular = circular
-        self.buf = np.zeros(n + RATE * 4, dtype=np.float64)
+        self.bufs = {}
 
-    def add(self, start, sig):
+    def add(self, channel, start, sig):
+        buf = self.bufs.get(channel)
+        if buf is None:
+            buf = self.bufs[channel] = np.zeros(self.n + RATE * 4, dtype=np.float64)
         if start < 0:
             sig = sig[-start:]
             start = 0
-        end = min(start + len(sig), len(self.buf))
-        self.buf[start:end] += sig[: end - start]
+        end = min(start + len(sig), len(buf))
+        buf[start:end] += sig[: end - start]
 
-    def result(self):
-        out = self.buf[: self.n].copy()
+    def result(self, tones):
+        full = np.zeros(self.n + RATE * 4, dtype=np.float64)
+        for channel in sorted(self.bufs):  # a fixed order: the same bytes every run
+            full += one_pole(self.bufs[channel], tones.get(channel, 1.0))
+        out = full[: self.n].copy()
         if self.circular:
-            tail = self.buf[self.n :]
+            tail = full[self.n :]
             for i in range(0, len(tail), self.n):
                 part = tail[i : i + self.n]
                 out[: len(part)] += part
@@ -196,18 +240,6 @@ RHYTHMS = {
     "dark": [[(0, 8), (8, 4), (12, 4)], [(0, 4), (4, 8), (12, 4)], [(0, 2), (2, 6), (8, 8)]],
 }
 
-DRUMS = {  # kick, snare, hat steps of one bar
-    "calm": ([0, 10], [], [0, 4, 8, 12]),
-    "driving": ([0, 6, 8, 10], [4, 12], [0, 2, 4, 6, 8, 10, 12, 14]),
-    "tense": ([0, 3, 8, 11], [4, 12], list(range(16))),
-    "heroic": ([0, 8, 10], [4, 12], [0, 2, 4, 6, 8, 10, 12, 14]),
-    "dark": ([0, 7, 8], [12], [2, 6, 10, 14]),
-}
-
-BASS_STYLE = {"calm": "half", "driving": "eighths", "tense": "pedal", "heroic": "octaves", "dark": "half"}
-LEAD_DUTY = {"calm": 0.5, "driving": 0.25, "tense": 0.125, "heroic": 0.25, "dark": 0.5}
-DEFAULT_BPM = {"calm": 100, "driving": 150, "tense": 150, "heroic": 136, "dark": 124}
-
 
 def scale_note(root, mode, degree):
     steps = MODES[mode]
@@ -216,20 +248,19 @@ def scale_note(root, mode, degree):
 
 
 def compose(track):
-    """Turns a table row into note events: (channel, start step, length steps, midi)."""
+    """Picks a track's progressions and returns a maker of one-bar lead motifs."""
     rng = np.random.default_rng(1000 + track["seed"])
-    mood, root, mode = track["mood"], track["root"], track["mode"]
+    mood = track["mood"]
     progs = PROGRESSIONS[mood]
     prog_a = progs[int(rng.integers(len(progs)))]
     prog_b = progs[int(rng.integers(len(progs)))]
-    bars_per_chord = 2 if mood == "calm" else 1
     rhythms = RHYTHMS[mood]
 
     def motif(chord, variant):
         r = rhythms[int(rng.integers(len(rhythms)))]
         notes = []
         deg = chord + int(rng.choice([0, 2, 4])) + 7
-        for j, (s, ln) in enumerate(r):
+        for s, ln in r:
             if s % 4 == 0:  # strong steps land on chord tones
                 deg = chord + 7 + int(rng.choice([0, 2, 4]))
             else:
@@ -238,37 +269,42 @@ def compose(track):
             notes.append((s, ln, deg))
         return notes
 
-    motifs = {}
-    return dict(prog_a=prog_a, prog_b=prog_b, bars_per_chord=bars_per_chord, motif=motif, motifs=motifs,
-                rng=rng, root=root, mode=mode, mood=mood)
+    return dict(prog_a=prog_a, prog_b=prog_b, motif=motif, rng=rng)
+
+
+DRUM_TAKES = 6
+
+
+def intro_bars(intro):
+    return max(2, int(round(intro["seconds"] * STYLES[intro["mood"]]["bpm"] / 240.0)))
 
 
 def render_music(track):
     mood = track["mood"]
+    style = STYLES[mood]
     kind = track["kind"]
-    bpm = track["bpm"] or DEFAULT_BPM[mood]
+    bpm = track["bpm"] or style["bpm"]
     seconds = track["seconds"]
     if kind == "intro":
         # A whole number of bars ends exactly at the switch time.
-        bars = max(2, int(round(seconds * DEFAULT_BPM[mood] / 240.0)))
+        bars = intro_bars(track)
         bpm = 240.0 * bars / seconds
         n = int(round(seconds * RATE))
     else:
         if kind == "loop" and track["path"].endswith("Loop"):
             intro = next(t for t in MUSIC if t["kind"] == "intro" and t["seed"] == track["seed"])
-            ibars = max(2, int(round(intro["seconds"] * DEFAULT_BPM[mood] / 240.0)))
-            bpm = 240.0 * ibars / intro["seconds"]
+            bpm = 240.0 * intro_bars(intro) / intro["seconds"]
         bar_sec = 240.0 / bpm
         bars = max(1, int(round(seconds / bar_sec)))
         if kind == "loop":
             bars = max(4, bars - bars % 4)
         n = int(round(bars * bar_sec * RATE))
     step = 60.0 / bpm / 4.0  # one 16th in seconds
-    canvas = Canvas(n, circular=(kind == "loop"))
+    mix = Mix(n, circular=(kind == "loop"))
     plan = compose(track)
     rng = plan["rng"]
-    root, mode = plan["root"], plan["mode"]
-    bpc = plan["bars_per_chord"]
+    root, mode = track["root"], track["mode"]
+    bpc = style["bars_per_chord"]
 
     def at(bar, s):
         return int(round((bar * 16 + s) * step * RATE))
@@ -276,41 +312,63 @@ def render_music(track):
     def length(steps):
         return max(1, int(round(steps * step * RATE)))
 
+    made = {}  # a track repeats its notes and drum hits: each is synthesised once
+
     def note(start, steps, midi, inst, vol):
         ln = length(steps)
+        channel = "harm" if inst in ("arp", "pad") else inst
+        key = (inst, midi, ln)
+        if key not in made:
+            made[key] = voiced(ln, midi, inst)
+        mix.add(channel, start, made[key] * vol)
+
+    def voiced(ln, midi, inst):
         f = midi_hz(midi)
         if inst == "lead":
+            wave, duty, _, _ = style["lead"]
             t = np.arange(ln) / RATE
             vib = 1.0 + 0.006 * np.sin(2 * np.pi * 5.5 * t) * np.clip(t * 3.0, 0.0, 1.0)
-            sig = wave_of("pulse", phase_of(f * vib, ln), LEAD_DUTY[mood])
+            sig = wave_of(wave, phase_of(f * vib, ln), duty)
             env = envelope(ln, 0.005, 0.08, 0.7, min(0.06, ln / RATE * 0.3))
         elif inst == "bass":
             sig = wave_of("tri", phase_of(f, ln))
             env = envelope(ln, 0.003, 0.05, 0.85, min(0.04, ln / RATE * 0.3))
         elif inst == "arp":
-            sig = wave_of("pulse", phase_of(f, ln), 0.125)
+            sig = wave_of("pulse", phase_of(f, ln), style["harm"][1])
             env = envelope(ln, 0.002, 0.03, 0.4, min(0.02, ln / RATE * 0.4))
         else:  # pad
             sig = wave_of("pulse", phase_of(f, ln), 0.5) * 0.5 + wave_of("tri", phase_of(f * 1.003, ln)) * 0.5
             env = envelope(ln, 0.12, 0.2, 0.6, min(0.3, ln / RATE * 0.4))
-        canvas.add(start, one_pole(sig * env, 0.55) * vol)
+        return sig * env
 
     def drum(start, kind_, vol):
+        # A few takes of each noisy drum, picked at random, so repeats don't sound stamped.
+        take = int(rng.integers(DRUM_TAKES))
+        key = (kind_, take)
+        if key not in made:
+            made[key] = drum_hit(kind_)
+        mix.add("drums", start, made[key] * vol)
+
+    def drum_hit(kind_):
         if kind_ == "kick":
             ln = int(0.16 * RATE)
             t = np.arange(ln) / RATE
             f = 45.0 + 110.0 * np.exp(-t * 30.0)
             sig = np.sin(2 * np.pi * np.cumsum(f) / RATE) * np.exp(-t * 16.0)
         elif kind_ == "snare":
-            ln = int(0.14 * RATE)
+            ln = int(0.16 * RATE)
             t = np.arange(ln) / RATE
-            sig = chip_noise(rng, ln, 2) * np.exp(-t * 22.0) * 0.8
+            sig = high_pass(chip_noise(rng, ln, 1), 0.7) * np.exp(-t * 20.0) * 0.9
             sig += np.sin(2 * np.pi * 190.0 * t) * np.exp(-t * 30.0) * 0.5
-        else:
-            ln = int(0.04 * RATE)
+        elif kind_ == "open":
+            ln = int(0.22 * RATE)
             t = np.arange(ln) / RATE
-            sig = chip_noise(rng, ln, 1) * np.exp(-t * 90.0) * 0.45
-        canvas.add(start, sig * vol)
+            sig = high_pass(chip_noise(rng, ln, 1), 0.45) * np.exp(-t * 14.0) * 0.6
+        else:  # closed hat: bright noise that only ticks
+            ln = int(0.06 * RATE)
+            t = np.arange(ln) / RATE
+            sig = high_pass(chip_noise(rng, ln, 1), 0.45) * np.exp(-t * 55.0)
+        return sig
 
     total_bars = max(1, int(round(n / RATE / (16 * step))))
     if kind == "sting":
@@ -325,14 +383,16 @@ def render_music(track):
         note(at(0, 8), held, root - 12, "bass", 0.5)
         drum(at(0, 8), "kick", 0.8)
         drum(at(0, 8), "snare", 0.5)
-        return finish_music(canvas.result(), fade_end=0.35)
+        drum(at(0, 8), "open", style["hat_vol"])
+        return finish_music(mix, style, fade_end=0.35)
 
     # Form: A A' B A over the length, the B section on the second progression and higher.
     section_motifs = {}
-    kick, snare, hats = DRUMS[mood]
-    for bar in range(total_bars + (1 if kind == "loop" else 0)):
-        if kind == "loop" and bar >= total_bars:
-            break
+    lead_vol = style["lead"][3]
+    harm_vol = style["harm"][3]
+    hat_vol = style["hat_vol"]
+    intro_build = kind == "intro"
+    for bar in range(total_bars):
         section = (bar // 8) % 4
         prog = plan["prog_b"] if section == 2 else plan["prog_a"]
         chord = prog[(bar // bpc) % len(prog)]
@@ -340,21 +400,20 @@ def render_music(track):
         key = (section if section != 3 else 0, bar % 8)
         if key not in section_motifs:
             section_motifs[key] = plan["motif"](chord, lift + (1 if section == 1 and bar % 2 else 0))
-        intro_build = kind == "intro"
         # Lead: sparse in the first half of an intro, full afterwards.
         if not (intro_build and bar < total_bars // 2):
             for s, ln, deg in section_motifs[key]:
-                note(at(bar, s), ln, scale_note(root + 12, mode, deg), "lead", 0.34)
+                note(at(bar, s), ln, scale_note(root + 12, mode, deg), "lead", lead_vol)
         # Bass.
         bnote = scale_note(root - 12, mode, chord % 7)
-        style = BASS_STYLE[mood]
-        if style == "half":
+        bass = style["bass"]
+        if bass == "half":
             note(at(bar, 0), 8, bnote, "bass", 0.55)
             note(at(bar, 8), 8, bnote + 7, "bass", 0.5)
-        elif style == "eighths":
+        elif bass == "eighths":
             for s in range(0, 16, 2):
                 note(at(bar, s), 2, bnote + (12 if s % 4 == 2 else 0), "bass", 0.5)
-        elif style == "octaves":
+        elif bass == "octaves":
             for s in range(0, 16, 4):
                 note(at(bar, s), 2, bnote, "bass", 0.55)
                 note(at(bar, s + 2), 2, bnote + 12, "bass", 0.45)
@@ -362,22 +421,24 @@ def render_music(track):
             for s in range(0, 16):
                 note(at(bar, s), 1, scale_note(root - 12, mode, 0) + (1 if s in (7, 15) else 0), "bass", 0.42)
         # Harmony: arpeggios for the busy moods, a pad for the slow ones.
-        tones = [scale_note(root, mode, chord + d) for d in (0, 2, 4)]
-        if mood in ("driving", "heroic", "tense"):
+        chord_tones = [scale_note(root, mode, chord + d) for d in (0, 2, 4)]
+        if style["harmony"] == "arp":
             for s in range(16):
-                note(at(bar, s), 1, tones[s % 3] + 12, "arp", 0.14)
+                note(at(bar, s), 1, chord_tones[s % 3] + style["arp_octave"], "arp", harm_vol)
         else:
-            for tn in tones:
-                note(at(bar, 0), 16, tn, "pad", 0.12)
-        # Drums; an intro starts with hats only and ends on a fill.
-        for s in hats:
-            drum(at(bar, s), "hat", 0.5)
+            for tn in chord_tones:
+                note(at(bar, 0), 16, tn, "pad", harm_vol)
+        # Drums; an intro starts with hats only and ends on a fill. Hats on the beat ring louder.
+        for s in style["hats"]:
+            drum(at(bar, s), "hat", hat_vol * (1.0 if s % 4 == 0 else 0.7))
+        for s in style["open_hats"]:
+            drum(at(bar, s), "open", hat_vol)
         if not (intro_build and bar < total_bars // 4):
-            for s in kick:
+            for s in style["kick"]:
                 drum(at(bar, s), "kick", 0.9)
-            for s in snare:
-                drum(at(bar, s), "snare", 0.6)
-        if (intro_build and bar == total_bars - 1) or (not intro_build and bar % 8 == 7):
+            for s in style["snare"]:
+                drum(at(bar, s), "snare", style["snare_vol"])
+        if style["fill"] and ((intro_build and bar == total_bars - 1) or (not intro_build and bar % 8 == 7)):
             for s in (12, 13, 14, 15):
                 drum(at(bar, s), "snare", 0.45)
 
@@ -385,18 +446,73 @@ def render_music(track):
         end = at(total_bars, 0)
         for tn in (0, 2, 4):
             note(min(end, n - 1), 16, scale_note(root + 12, mode, tn), "pad", 0.2)
-        return finish_music(canvas.result(), fade_end=2.0)
-    if kind == "intro":
-        return finish_music(canvas.result(), fade_end=0.01)
-    return finish_music(canvas.result(), fade_end=0.0)
+        return finish_music(mix, style, fade_end=2.0)
+    return finish_music(mix, style, fade_end=0.01 if kind == "intro" else 0.0, circular=kind == "loop")
 
 
-def finish_music(sig, fade_end):
+def finish_music(mix, style, fade_end, circular=False):
+    sig = mix.result({"lead": style["lead"][2], "harm": style["harm"][2], "bass": style["bass_tone"]})
     sig = sig - np.mean(sig)
     if fade_end > 0:
         k = min(len(sig), int(fade_end * RATE))
         sig[len(sig) - k :] *= np.linspace(1.0, 0.0, k)
-    return level(sig, rms_db=-21.0, peak=0.5)
+    return limit_to(sig, style["rms"], MUSIC_PEAK, circular)
+
+
+LIMIT_BLOCK = 256  # samples per step of the limiter's gain, about 12 ms
+LIMIT_DEPTH = 0.3  # the most it turns a peak down (about -10 dB)
+
+
+def limit_to(sig, rms_db, peak, circular):
+    """Makes the mix as loud as rms_db with its peak exactly on `peak`: busy moods come out dense
+    and loud, calm ones keep their dynamics. First the gain rides down on the loudest moments
+    (on short blocks, gliding between them, so it neither clicks nor distorts; for a loop it
+    wraps around so the seam stays continuous), at most by LIMIT_DEPTH; what is still missing
+    comes from a soft tanh curve, which rounds off the drum transients."""
+    n = len(sig)
+    x = sig / (float(np.max(np.abs(sig))) or 1.0)
+    blocks = -(-n // LIMIT_BLOCK)
+    padded = np.zeros(blocks * LIMIT_BLOCK)
+    padded[:n] = np.abs(x)
+    block_max = np.maximum(padded.reshape(blocks, LIMIT_BLOCK).max(axis=1), 1e-9)
+    centres = (np.arange(blocks) + 0.5) * LIMIT_BLOCK
+    centres[-1] = 0.5 * ((blocks - 1) * LIMIT_BLOCK + n)  # the last block may be short
+    probe_at = np.arange(0, n, 29)  # plenty of samples to measure the RMS on
+    target = 10 ** (rms_db / 20.0) / peak  # for a signal whose peak is 1
+
+    def gain(threshold, at):
+        g = np.minimum(1.0, threshold / block_max)
+        # A block's gain is also held by its neighbours, so the glide between block centres
+        # never lets a peak through.
+        near = np.minimum(g, np.minimum(np.roll(g, 1), np.roll(g, -1)))
+        if not circular and blocks > 1:
+            near[0] = min(g[0], g[1])
+            near[-1] = min(g[-1], g[-2])
+        return np.interp(at, centres, near, period=n if circular else None)
+
+    def rms(y):
+        return float(np.sqrt(np.mean(y * y)))
+
+    def bisect(loudness, lo, hi, rising):
+        """The parameter in [lo, hi] where loudness meets the target; loudness is monotonic."""
+        for _ in range(20):
+            mid = 0.5 * (lo + hi)
+            if (loudness(mid) < target) == rising:
+                lo = mid
+            else:
+                hi = mid
+        return hi if rising else lo
+
+    probe = x[probe_at]
+    threshold = 1.0
+    if rms(probe) < target:  # the RMS falls as the threshold rises
+        threshold = bisect(lambda t: rms(probe * gain(t, probe_at)) / t, LIMIT_DEPTH, 1.0, False)
+    y = x * (gain(threshold, np.arange(n)) / threshold)
+    probe = y[probe_at]
+    if rms(probe) < target:
+        drive = bisect(lambda d: rms(np.tanh(d * probe)) / np.tanh(d), 0.05, 12.0, True)
+        y = np.tanh(drive * y) / np.tanh(drive)
+    return y * (peak / (float(np.max(np.abs(y))) or 1.0))
 
 
 def level(sig, rms_db, peak):
