@@ -692,74 +692,177 @@ def finish_sfx(sig):
 
 
 # ----------------------------------------------------------------------------------------------
-# Voices: short shouts from a pulse-driven voice through vowel formants
+# Voices: short shouts from a harmonic voice through vowel formants
 # ----------------------------------------------------------------------------------------------
 
-VOWELS = {"a": (800, 1200, 2600), "o": (500, 850, 2500), "e": (450, 1900, 2600), "i": (300, 2250, 3000),
-          "u": (330, 800, 2400)}
+# Formants (F1, F2, F3 in Hz) of the vowels shouts are made of, for a grown man's vocal tract;
+# a speaker's `tract` scales them (a smaller speaker has higher formants).
+VOWELS = {"i": (280, 2250, 2950), "I": (400, 1950, 2550), "e": (520, 1850, 2500), "ae": (680, 1700, 2400),
+          "a": (760, 1150, 2450), "uh": (640, 1200, 2400), "o": (560, 860, 2400), "U": (450, 1050, 2250),
+          "u": (320, 850, 2250)}
 
-# Each shout: vowel, length, pitch contour (start, end as factors of the speaker's pitch), breath.
-SHOUTS = {
-    "attack": ("a", 0.22, (1.1, 0.85), 0.15),
-    "attack1": ("o", 0.26, (1.2, 0.9), 0.2),
-    "skill": ("e", 0.32, (1.0, 1.25), 0.1),
-    "skill1": ("a", 0.35, (0.95, 1.3), 0.1),
-    "ultimate": ("o", 0.7, (1.0, 1.45), 0.12),
-    "hurt": ("u", 0.25, (1.3, 0.8), 0.35),
-    "death": ("a", 0.8, (1.1, 0.55), 0.3),
-    "victory": ("e", 0.6, (1.0, 1.2), 0.05),
-    "intro": ("o", 0.6, (0.9, 1.1), 0.1),
-    "intro1": ("a", 0.55, (1.0, 0.9), 0.1),
-    "phase": ("a", 0.65, (0.9, 1.35), 0.15),
-    "spell": ("i", 0.5, (1.2, 1.0), 0.1),
-    "action": ("a", 0.24, (1.1, 0.9), 0.2),
-    "action1": ("o", 0.28, (1.0, 1.2), 0.2),
+# A shout is a few syllables: (seconds, pitch at its start, pitch at its end), pitch as a factor
+# of the speaker's own, plus how breathy it is.
+PLAYER_SHOUTS = {
+    "attack": ([(0.2, 1.2, 0.95)], 0.1),
+    "attack1": ([(0.09, 1.0, 1.1), (0.17, 1.3, 0.95)], 0.12),
+    "skill": ([(0.12, 0.9, 0.95), (0.22, 1.0, 1.2)], 0.08),
+    "skill1": ([(0.08, 1.1, 1.05), (0.08, 1.2, 1.2), (0.2, 1.35, 1.55)], 0.08),
+    "ultimate": ([(0.18, 0.85, 0.95), (0.5, 1.1, 1.6)], 0.1),
+    "hurt": ([(0.24, 1.5, 0.8)], 0.4),
+    "death": ([(0.14, 1.25, 1.15), (0.62, 1.0, 0.45)], 0.35),
+    "victory": ([(0.12, 1.0, 1.12), (0.12, 1.2, 1.15), (0.36, 1.4, 1.3)], 0.05),
 }
-PLAYER_SHOUTS = ["attack", "attack1", "skill", "skill1", "ultimate", "hurt", "death", "victory"]
-BOSS_SHOUTS = ["intro", "intro1", "action", "action1", "phase", "spell", "death", "victory"]
+BOSS_SHOUTS = {
+    "intro": ([(0.15, 0.8, 0.82), (0.15, 0.88, 0.88), (0.36, 0.92, 0.75)], 0.1),
+    "intro1": ([(0.2, 1.05, 1.15), (0.36, 1.1, 0.95)], 0.1),
+    "action": ([(0.22, 1.3, 1.05)], 0.15),
+    "action1": ([(0.1, 0.95, 1.05), (0.2, 1.15, 0.9)], 0.15),
+    "phase": ([(0.2, 0.85, 0.95), (0.5, 1.0, 1.6)], 0.15),
+    "spell": ([(0.13, 1.0, 1.0), (0.13, 1.12, 1.12), (0.13, 1.0, 1.0), (0.22, 1.25, 1.2)], 0.08),
+    "death": ([(0.16, 1.2, 1.1), (0.66, 1.0, 0.45)], 0.35),
+    "victory": ([(0.1, 1.45, 1.35), (0.1, 1.4, 1.3), (0.1, 1.35, 1.25), (0.3, 1.3, 1.0)], 0.2),  # a laugh
+}
 PLAYER_VOICES = 14  # character ids 0..13
 BOSS_VOICES = 44  # boss-bar name ids 0..43
+VOICE_GAP = 0.035  # the dip between two syllables
 
 
-def voice(rng, f0, formant_shift, shout):
-    vowel, dur, (p0, p1), breath = SHOUTS[shout]
-    n = int(dur * RATE)
-    x = np.linspace(0.0, 1.0, n)
-    pitch = f0 * (p0 + (p1 - p0) * x) * (1.0 + 0.01 * np.sin(2 * np.pi * 6.0 * x * dur))
+def spread(i, dim):
+    """The i-th point of a low-discrepancy sequence in [0, 1), one coordinate per trait: the first
+    two (pitch, vocal tract) form an even lattice, so no two speakers share both."""
+    alphas = (0.7548776662466927, 0.5698402909980532, 0.6180339887498949, 0.4142135623730950,
+              0.7320508075688772, 0.2360679774997897)
+    return (0.5 + (i + 1) * alphas[dim]) % 1.0
+
+
+VOICE_PITCH = (62.0, 290.0)  # Hz, the deepest boss to the highest youngster
+VOICE_TRACT = (0.8, 1.25)
+
+
+def speaker(i, seed):
+    """Speaker i's traits: pitch (Hz) and vocal tract, a timbre, vibrato, roughness, the
+    consonants it starts syllables with and a vowel palette of its own."""
+    rng = np.random.default_rng(seed)
+    low, high = VOICE_PITCH
+    return dict(
+        f0=low * (high / low) ** spread(i, 0),
+        tract=VOICE_TRACT[0] + (VOICE_TRACT[1] - VOICE_TRACT[0]) * spread(i, 1),
+        tilt=0.55 + 0.8 * spread(i, 2),  # how fast the harmonics fall off: pressed to soft
+        growl=0.6 * spread(i, 3) ** 2,  # a subharmonic rasp
+        ring=0.6 * spread(i, 4),  # a bright band near 3 kHz, a voice that carries
+        vibrato=(4.5 + 3.0 * spread(i, 5), 0.005 + 0.03 * spread(i, 3)),
+        onsets=[str(v) for v in rng.choice(["", "h", "t", "k", "y"], size=2, replace=False)],
+        palette=[str(v) for v in rng.choice(sorted(VOWELS), size=4, replace=False)],
+        seed=seed,
+    )
+
+
+def formant_gain(f, f1, f2, f3, ring=0.0):
+    def peak(fc, width):
+        return 1.0 / (1.0 + ((f - fc) / width) ** 2)
+
+    return peak(f1, 90.0) + 0.7 * peak(f2, 120.0) + 0.35 * peak(f3, 170.0) + 0.01 + ring * peak(3200.0, 400.0)
+
+
+def shaped_noise(rng, n, f1, f2, f3):
+    """Noise coloured by a vowel's formants, for breath and the h of a syllable."""
+    size = 1 << (n - 1).bit_length()  # a power of two keeps the FFT quick
+    spec = np.fft.rfft(rng.uniform(-1, 1, size))
+    f = np.fft.rfftfreq(size, 1.0 / RATE)
+    out = np.fft.irfft(spec * (formant_gain(f, f1, f2, f3) + 0.15 * (f > 2500)), size)[:n]
+    return out / (np.max(np.abs(out)) or 1.0)
+
+
+def speak(sp, shape, breath, vowels, onsets, rng):
+    """Renders one shout by a speaker: the syllables' pitch, vowel and loudness as per-sample
+    tracks, then a sum of harmonics weighted by the formants."""
+    gap = int(VOICE_GAP * RATE)
+    lengths = [int(s * RATE) for s, _, _ in shape]
+    lead = int(0.03 * RATE)  # room for a consonant before the first vowel
+    n = lead + sum(lengths) + gap * (len(shape) - 1)
+    pitch = np.empty(n)
+    amp = np.zeros(n)
+    form = np.empty((3, n))
+    cons = np.zeros(n)
+    at = lead
+    pitch[:lead] = sp["f0"] * shape[0][1]
+    form[:, :lead] = np.array(VOWELS[vowels[0]])[:, None]
+    for j, ((_, p0, p1), ln) in enumerate(zip(shape, lengths)):
+        pitch[at : at + ln] = sp["f0"] * np.linspace(p0, p1, ln)
+        form[:, at : at + ln] = np.array(VOWELS[vowels[j]])[:, None]
+        last = j == len(shape) - 1
+        amp[at : at + ln] = envelope(ln, 0.012, 0.06, 0.8, ln / RATE * (0.45 if last else 0.2))
+        onset = onsets[j]
+        if onset:
+            k = int((0.04 if onset in "hy" else 0.015) * RATE)
+            s0 = max(0, at - k)
+            cons[s0:at] = np.linspace(0.3, 1.0, at - s0) if onset in "hy" else 1.0
+            if onset == "y":
+                form[:, s0 : at + k] = np.array(VOWELS["i"])[:, None]
+        at += ln
+        if not last:
+            pitch[at : at + gap] = sp["f0"] * p1
+            form[:, at : at + gap] = np.array(VOWELS[vowels[j + 1]])[:, None]
+            at += gap
+    # Formants glide from vowel to vowel rather than jump.
+    k = int(0.03 * RATE)
+    sums = np.cumsum(np.pad(form, ((0, 0), (k // 2 + 1, k - k // 2 - 1)), mode="edge"), axis=1)
+    form = (sums[:, k:] - sums[:, :-k]) / k * sp["tract"]  # a moving average over k samples
+    t = np.arange(n) / RATE
+    rate, depth = sp["vibrato"]
+    pitch *= 1.0 + depth * np.sin(2 * np.pi * rate * t) * np.clip(t * 4.0, 0.0, 1.0)
+    pitch *= 1.0 + 0.01 * one_pole(rng.uniform(-1, 1, n), 0.02)  # a little jitter
     phase = np.cumsum(pitch) / RATE
-    f1, f2, f3 = (f * formant_shift for f in VOWELS[vowel])
-    out = np.zeros(n)
-    k = 1
-    while k * f0 * max(p0, p1) < 4000 and k < 60:
-        fk = k * pitch
-        amp = (np.exp(-((fk - f1) / 130.0) ** 2) + 0.6 * np.exp(-((fk - f2) / 160.0) ** 2)
-               + 0.25 * np.exp(-((fk - f3) / 200.0) ** 2) + 0.02)
-        out += amp * np.sin(2 * np.pi * k * phase) / np.sqrt(k)
-        k += 1
-    out += one_pole(rng.uniform(-1, 1, n), 0.3) * breath * 3.0
-    env = envelope(n, 0.015, 0.05, 0.8, dur * 0.45)
-    return out * env
+    # Harmonic weights change slowly: worked out on every 16th sample.
+    ctrl = np.arange(0, n, 16)
+    voiced = np.zeros(n)
+    top = 5500.0 / float(np.max(pitch))
+    # sin(h x) by the recurrence sin((h+1)x) = 2 cos(x) sin(h x) - sin((h-1)x): far cheaper than sin.
+    two_cos = 2.0 * np.cos(2 * np.pi * phase)
+    prev, cur = np.zeros(n), np.sin(2 * np.pi * phase)
+    for h in range(1, min(90, int(top)) + 1):
+        g = formant_gain(h * pitch[ctrl], *form[:, ctrl], sp["ring"]) * h ** -sp["tilt"]
+        voiced += np.repeat(g, 16)[:n] * cur
+        prev, cur = cur, two_cos * cur - prev
+    voiced *= 1.0 - sp["growl"] * 0.5 * (1.0 + np.cos(np.pi * phase))
+    mean_form = form.mean(axis=1)
+    air = shaped_noise(rng, n, *mean_form)
+    hiss = high_pass(rng.uniform(-1, 1, n), 0.5 if "t" in onsets else 0.25)
+    voiced /= np.max(np.abs(voiced)) or 1.0
+    return voiced * amp + air * amp * breath * 1.5 + (air * 0.5 + hiss) * cons * 0.6
 
 
 def voice_table():
+    """Every voice clip: path -> (speaker, shout shape, breath, vowels, onsets, seed)."""
     table = {}
+
+    def add(prefix, sp, shouts):
+        rng = np.random.default_rng(sp["seed"] + 1)
+        # Each shout of a speaker is built on a vowel of its own (in the speaker's own order);
+        # the other syllables come from the speaker's palette.
+        mains = [str(v) for v in rng.permutation(sorted(VOWELS))]
+        for i, (name, (shape, breath)) in enumerate(shouts.items()):
+            vowels = [str(v) for v in rng.choice(sp["palette"], size=len(shape))]
+            vowels[max(range(len(shape)), key=lambda j: shape[j][0])] = mains[i]
+            onsets = [str(rng.choice(sp["onsets"])) for _ in shape]
+            table[f"{prefix}/{name}"] = (sp, shape, breath, tuple(vowels), onsets, sp["seed"] * 100 + len(table))
+
     for c in range(PLAYER_VOICES):
-        rng = np.random.default_rng(5000 + c)
-        f0 = float(rng.uniform(115, 175) if c % 3 else rng.uniform(210, 270))  # every third speaker higher
-        shift = float(rng.uniform(0.92, 1.12) if c % 3 else rng.uniform(1.12, 1.25))
-        for s in PLAYER_SHOUTS:
-            table[f"Audio/Voice/Char{c:02d}/{s}"] = (f0, shift, s, 6000 + c)
+        add(f"Audio/Voice/Char{c:02d}", speaker(c, 5000 + c), PLAYER_SHOUTS)
     for b in range(BOSS_VOICES):
-        rng = np.random.default_rng(7000 + b)
-        f0 = float(rng.uniform(70, 125))
-        shift = float(rng.uniform(0.8, 1.0))
-        for s in BOSS_SHOUTS:
-            table[f"Audio/Voice/Boss{b:02d}/{s}"] = (f0, shift, s, 8000 + b)
-    # Stand-ins named by the sound hub's tests and early templates.
-    table["Audio/Placeholder/voicePlayer"] = (150.0, 1.0, "attack", 9001)
-    table["Audio/Placeholder/voicePlayer1"] = (150.0, 1.0, "skill", 9002)
-    table["Audio/Placeholder/voiceBoss"] = (95.0, 0.9, "intro", 9003)
-    table["Audio/Placeholder/voiceBoss1"] = (95.0, 0.9, "phase", 9004)
+        add(f"Audio/Voice/Boss{b:02d}", speaker(PLAYER_VOICES + b, 7000 + b), BOSS_SHOUTS)
+    # Stand-ins named by the sound hub's tests and early templates: a trainee and a stand-in boss.
+    standin = speaker(PLAYER_VOICES + BOSS_VOICES, 9003)  # deep and rough
+    trainee = speaker(PLAYER_VOICES + BOSS_VOICES + 1, 9001)
+    for path, sp, shouts, name in (("voicePlayer", trainee, PLAYER_SHOUTS, "attack"),
+                                   ("voicePlayer1", trainee, PLAYER_SHOUTS, "skill"),
+                                   ("voiceBoss", standin, BOSS_SHOUTS, "intro"),
+                                   ("voiceBoss1", standin, BOSS_SHOUTS, "phase")):
+        shape, breath = shouts[name]
+        vowels = tuple(sp["palette"][i % 4] for i in range(len(shape)))
+        table[f"Audio/Placeholder/{path}"] = (sp, shape, breath, vowels, [sp["onsets"][0]] * len(shape),
+                                              sp["seed"] * 100 + len(table))
     return table
 
 
@@ -788,9 +891,9 @@ def all_clips():
     items = [(t["path"], (lambda t=t: render_music(t))) for t in MUSIC]
     for path, fn in SFX.items():
         items.append((path, (lambda p=path, fn=fn: finish_sfx(fn(np.random.default_rng(seed_of(p)))))))
-    for path, (f0, shift, shout, seed) in voice_table().items():
-        items.append((path, (lambda a=(f0, shift, shout, seed): finish_sfx(
-            voice(np.random.default_rng(a[3] * 100 + len(a[2])), a[0], a[1], a[2])))))
+    for path, (sp, shape, breath, vowels, onsets, seed) in voice_table().items():
+        items.append((path, (lambda a=(sp, shape, breath, vowels, onsets, seed): finish_sfx(
+            speak(*a[:5], np.random.default_rng(a[5]))))))
     return items
 
 
