@@ -559,13 +559,23 @@ def sfx_hit(rng, weight):
 
 
 def sfx_slash(rng, heavy):
-    dur = 0.22 if heavy else 0.15
+    """A blade through the air: a light slash is a quick bright hiss with a high ring; a heavy one
+    a slower, lower whoosh whose ring is a deep blade, landing on a thud."""
+    dur = 0.3 if heavy else 0.13
     n = int(dur * RATE)
-    env = np.sin(np.linspace(0, np.pi, n)) ** 2
+    x = np.linspace(0.0, 1.0, n)
+    env = np.sin(np.pi * x ** (1.6 if heavy else 0.7)) ** 2
     noise = rng.uniform(-1, 1, n)
-    noise = one_pole(noise, 0.9) - one_pole(noise, 0.08)  # band-passed hiss
-    ring = sweep(2400, 900, dur, "sine") * 0.2
-    return (noise * 1.4 + ring) * env
+    if heavy:
+        hiss = one_pole(noise, 0.35) - one_pole(noise, 0.03)  # a low band: the air pushed aside
+        ring = sweep(700, 260, dur, "saw") * 0.25 * decay(n, 4)
+        thud = np.zeros(n)
+        k = int(0.12 * RATE)
+        thud[n - k :] = sweep(110, 45, 0.12, "sine")[:k] * decay(k, 25) * 1.2
+        return (hiss * 2.2 + ring) * env + thud
+    hiss = high_pass(noise, 0.3)  # a high band: a thin edge
+    ring = sweep(3800, 2600, dur, "sine") * 0.35
+    return (hiss * 1.2 + ring) * env
 
 
 def sfx_player_hurt(rng):
@@ -585,11 +595,11 @@ def sfx_fire(rng, dur=0.5):
     return (roar + crackle) * env
 
 
-def sfx_ice(rng, shatter):
+def sfx_ice(rng, shatter, partials=(88, 91, 95, 98)):
     dur = 0.45 if shatter else 0.35
     n = int(dur * RATE)
     out = np.zeros(n)
-    for i, m in enumerate([88, 91, 95, 98]):
+    for i, m in enumerate(partials):
         s = wave_of("sine", phase_of(midi_hz(m + rng.uniform(-0.3, 0.3)), n)) * decay(n, 8 + 3 * i)
         out += s * 0.3
     if shatter:
@@ -597,18 +607,39 @@ def sfx_ice(rng, shatter):
     return out
 
 
-def sfx_explosion(rng, dur=0.8):
+def sfx_explosion(rng, dur=0.8, crunch=6):
     n = int(dur * RATE)
-    boom = one_pole(chip_noise(rng, n, 6), 0.2) * 2.5 * decay(n, 4.5)
+    boom = one_pole(chip_noise(rng, n, crunch), 0.2) * 2.5 * decay(n, 4.5)
     thump = sweep(90, 30, dur, "sine") * decay(n, 6)
     return boom + thump
+
+
+def sfx_eruption(rng, dur=0.9):
+    """Ground giving way: a rumble that swells instead of bursting, with lava spitting on top."""
+    n = int(dur * RATE)
+    x = np.linspace(0.0, 1.0, n)
+    rumble = one_pole(chip_noise(rng, n, 10), 0.1) * 3.0 * np.sin(np.pi * x ** 0.6)
+    pops = np.zeros(n)
+    for start in np.sort(rng.integers(0, n - int(0.05 * RATE), 7)):
+        k = int(0.05 * RATE)
+        pops[start : start + k] += sweep(rng.uniform(250, 450), 90, 0.05, "tri")[:k] * decay(k, 40) * 0.6
+    return rumble + pops
+
+
+def sfx_thunder(rng, dur=1.0):
+    """A bright crack first, then a low roll that swells and fades twice."""
+    n = int(dur * RATE)
+    crack = high_pass(chip_noise(rng, n, 1), 0.5) * decay(n, 28) * 1.4
+    x = np.linspace(0.0, 1.0, n)
+    roll = one_pole(chip_noise(rng, n, 14), 0.05) * 4.0 * (0.6 + 0.4 * np.cos(2 * np.pi * 2.0 * x)) * decay(n, 2.5)
+    return crack + roll
 
 
 SFX = {
     # Menus: move, confirm, back.
     "Audio/MM6select": lambda r: tones([84], 0.05, duty=0.25),
     "Audio/MM6ok": lambda r: tones([79, 86], 0.07, duty=0.25),
-    "Audio/MM6menu": lambda r: tones([81, 74], 0.07, duty=0.5),
+    "Audio/MM6menu": lambda r: tones([83, 76], 0.06, duty=0.125),
     # Combat sounds the code loads by path.
     "Audio/ground": lambda r: sweep(140, 45, 0.12, "sine") * decay(int(0.12 * RATE), 25)
     + chip_noise(r, int(0.12 * RATE), 4) * decay(int(0.12 * RATE), 40) * 0.4,
@@ -616,11 +647,17 @@ SFX = {
     * decay(int(0.2 * RATE), 12),
     "Audio/guard": lambda r: (wave_of("pulse", phase_of(midi_hz(93), int(0.18 * RATE)), 0.25)
                               + chip_noise(r, int(0.18 * RATE), 1) * 0.5) * decay(int(0.18 * RATE), 20),
-    "Audio/guard1": lambda r: (wave_of("pulse", phase_of(midi_hz(96), int(0.18 * RATE)), 0.25)
-                               + chip_noise(r, int(0.18 * RATE), 1) * 0.5) * decay(int(0.18 * RATE), 20),
-    "Audio/damageEnemy": lambda r: sfx_hit(r, 0.4),
+    # The second guard sound rings twice, like a blow caught and pushed off.
+    "Audio/guard1": lambda r: np.concatenate([
+        (wave_of("pulse", phase_of(midi_hz(98), int(0.07 * RATE)), 0.125) + chip_noise(r, int(0.07 * RATE), 2) * 0.6)
+        * decay(int(0.07 * RATE), 30),
+        (wave_of("tri", phase_of(midi_hz(91), int(0.16 * RATE)))) * decay(int(0.16 * RATE), 14)]),
+    # A blow that lands on an enemy: a hit with a short falling chip tone, so it reads as damage.
+    "Audio/damageEnemy": lambda r: sfx_hit(r, 0.4) + np.pad(
+        sweep(900, 300, 0.08, "pulse", 0.25) * decay(int(0.08 * RATE), 20) * 0.5,
+        (0, int((0.12 + 0.12 * 0.4) * RATE) - int(0.08 * RATE))),
     "Audio/damagePlayer": lambda r: sfx_player_hurt(r),
-    "Audio/iceBroken": lambda r: sfx_ice(r, True),
+    "Audio/iceBroken": lambda r: sfx_ice(r, True, partials=(84, 89, 93, 100)),  # a fighter's ice cracks
     # The library templates pick from.
     "Audio/Sfx/hitLight": lambda r: sfx_hit(r, 0.0),
     "Audio/Sfx/hitMedium": lambda r: sfx_hit(r, 0.5),
@@ -630,13 +667,13 @@ SFX = {
     "Audio/Sfx/slashHeavy": lambda r: sfx_slash(r, True),
     "Audio/Sfx/fire": lambda r: sfx_fire(r, 0.5),
     "Audio/Sfx/fireball": lambda r: sfx_fire(r, 0.3) + sweep(300, 120, 0.3, "tri") * 0.4,
-    "Audio/Sfx/eruption": lambda r: sfx_fire(r, 0.9) + sfx_explosion(r, 0.9) * 0.6,
+    "Audio/Sfx/eruption": lambda r: sfx_eruption(r),
     "Audio/Sfx/ice": lambda r: sfx_ice(r, False),
     "Audio/Sfx/iceBreak": lambda r: sfx_ice(r, True),
     "Audio/Sfx/explosion": lambda r: sfx_explosion(r),
     "Audio/Sfx/shot": lambda r: sweep(1200, 300, 0.12, "pulse", 0.25) * decay(int(0.12 * RATE), 15),
     "Audio/Sfx/laser": lambda r: sweep(2000, 500, 0.3, "pulse", 0.125) * decay(int(0.3 * RATE), 6),
-    "Audio/Sfx/thunder": lambda r: sfx_explosion(r, 1.0) + chip_noise(r, RATE, 1) * decay(RATE, 10) * 0.8,
+    "Audio/Sfx/thunder": lambda r: sfx_thunder(r),
     "Audio/Sfx/poison": lambda r: sweep(300, 220, 0.4, "tri") * envelope(int(0.4 * RATE), 0.05, 0.1, 0.6, 0.2)
     + one_pole(r.uniform(-1, 1, int(0.4 * RATE)), 0.1) * 0.8,
     "Audio/Sfx/bubble": lambda r: np.concatenate([sweep(400 + 150 * i, 900 + 200 * i, 0.06, "sine")
@@ -674,13 +711,18 @@ SFX = {
     "Audio/Sfx/victory": lambda r: np.concatenate([tones([72, 76, 79], 0.1), tones([84], 0.6)]),
     "Audio/Sfx/defeat": lambda r: np.concatenate([tones([67, 63, 60], 0.16, duty=0.5), tones([55], 0.7, duty=0.5)]),
     # Stand-ins still named by screens and templates.
-    "Audio/Placeholder/hit": lambda r: sfx_hit(r, 0.5),
-    "Audio/Placeholder/shot": lambda r: sweep(1200, 300, 0.12, "pulse", 0.25) * decay(int(0.12 * RATE), 15),
-    "Audio/Placeholder/explosion": lambda r: sfx_explosion(r),
-    "Audio/Placeholder/pickup": lambda r: tones([76, 81, 88], 0.05, duty=0.25),
-    "Audio/Placeholder/blip": lambda r: tones([84], 0.05, duty=0.25),
-    "Audio/Placeholder/countdown": lambda r: tones([81], 0.12, duty=0.5),
-    "Audio/Placeholder/toast": lambda r: tones([84, 88, 91], 0.07, "tri"),
+    # Each has a sound of its own, so a screen still on a stand-in doesn't pass for the real one.
+    "Audio/Placeholder/hit": lambda r: sfx_hit(r, 0.25) * 0.8 + np.pad(
+        wave_of("pulse", phase_of(midi_hz(55), int(0.06 * RATE)), 0.5) * decay(int(0.06 * RATE), 40) * 0.5,
+        (0, int((0.12 + 0.12 * 0.25) * RATE) - int(0.06 * RATE))),
+    "Audio/Placeholder/shot": lambda r: sweep(700, 160, 0.16, "tri") * decay(int(0.16 * RATE), 12)
+    + high_pass(chip_noise(r, int(0.16 * RATE), 2), 0.5) * decay(int(0.16 * RATE), 45) * 0.8,
+    "Audio/Placeholder/explosion": lambda r: sfx_explosion(r, 0.5, crunch=3),
+    "Audio/Placeholder/pickup": lambda r: tones([79, 83, 86, 91], 0.04, "tri"),
+    "Audio/Placeholder/blip": lambda r: sweep(1900, 1500, 0.035, "tri") * decay(int(0.035 * RATE), 30),
+    "Audio/Placeholder/countdown": lambda r: tones([76], 0.16, "tri") + chip_noise(r, int(0.16 * RATE), 1)
+    * decay(int(0.16 * RATE), 120) * 0.4,
+    "Audio/Placeholder/toast": lambda r: tones([88, 84], 0.07, duty=0.5),
 }
 def finish_sfx(sig):
     sig = np.asarray(sig, dtype=np.float64)
