@@ -550,6 +550,14 @@ def tones(seq, dur, kind="pulse", duty=0.25, gap=0.0):
     return np.concatenate(parts)
 
 
+def layered(*parts):
+    """Sounds played together from the same moment, as long as the longest."""
+    out = np.zeros(max(len(p) for p in parts))
+    for p in parts:
+        out[: len(p)] += p
+    return out
+
+
 def sfx_hit(rng, weight):
     dur = 0.12 + 0.12 * weight
     n = int(dur * RATE)
@@ -653,9 +661,8 @@ SFX = {
         * decay(int(0.07 * RATE), 30),
         (wave_of("tri", phase_of(midi_hz(91), int(0.16 * RATE)))) * decay(int(0.16 * RATE), 14)]),
     # A blow that lands on an enemy: a hit with a short falling chip tone, so it reads as damage.
-    "Audio/damageEnemy": lambda r: sfx_hit(r, 0.4) + np.pad(
-        sweep(900, 300, 0.08, "pulse", 0.25) * decay(int(0.08 * RATE), 20) * 0.5,
-        (0, int((0.12 + 0.12 * 0.4) * RATE) - int(0.08 * RATE))),
+    "Audio/damageEnemy": lambda r: layered(sfx_hit(r, 0.4),
+                                           sweep(900, 300, 0.08, "pulse", 0.25) * decay(int(0.08 * RATE), 20) * 0.5),
     "Audio/damagePlayer": lambda r: sfx_player_hurt(r),
     "Audio/iceBroken": lambda r: sfx_ice(r, True, partials=(84, 89, 93, 100)),  # a fighter's ice cracks
     # The library templates pick from.
@@ -712,9 +719,9 @@ SFX = {
     "Audio/Sfx/defeat": lambda r: np.concatenate([tones([67, 63, 60], 0.16, duty=0.5), tones([55], 0.7, duty=0.5)]),
     # Stand-ins still named by screens and templates.
     # Each has a sound of its own, so a screen still on a stand-in doesn't pass for the real one.
-    "Audio/Placeholder/hit": lambda r: sfx_hit(r, 0.25) * 0.8 + np.pad(
-        wave_of("pulse", phase_of(midi_hz(55), int(0.06 * RATE)), 0.5) * decay(int(0.06 * RATE), 40) * 0.5,
-        (0, int((0.12 + 0.12 * 0.25) * RATE) - int(0.06 * RATE))),
+    "Audio/Placeholder/hit": lambda r: layered(
+        sfx_hit(r, 0.25) * 0.8,
+        wave_of("pulse", phase_of(midi_hz(55), int(0.06 * RATE)), 0.5) * decay(int(0.06 * RATE), 40) * 0.5),
     "Audio/Placeholder/shot": lambda r: sweep(700, 160, 0.16, "tri") * decay(int(0.16 * RATE), 12)
     + high_pass(chip_noise(r, int(0.16 * RATE), 2), 0.5) * decay(int(0.16 * RATE), 45) * 0.8,
     "Audio/Placeholder/explosion": lambda r: sfx_explosion(r, 0.5, crunch=3),
