@@ -235,3 +235,27 @@ def no_boss(p):
                 cv.rect(x0 + k * cell, y0 - r * cell - cell + 1, x0 + k * cell + cell - 1, y0 - r * cell,
                         rgb("e8b040"))
     return cv.img
+
+
+def backdrop(p):
+    """A menu screen's backdrop, grey so the screen's colour tints it (mid grey gives that colour
+    itself, lighter greys brighten it): stepped light from the top, a faint lattice, dim corners."""
+    w, h = p.get("w", 320), p.get("h", 180)
+    cv = Canvas(w, h)
+    px = cv.img.load()
+    for y in range(h):  # y from the top
+        band = 4 - min(4, y * 5 // h)  # stepped, lighter towards the top
+        for x in range(w):
+            v = 128 + band * 5
+            if (x + y) % 16 == 0 or (x - y) % 16 == 0:
+                v += 10
+            dx, dy = (x - w / 2) / (w / 2), (y - h / 2) / (h / 2)
+            d = dx * dx * 0.6 + dy * dy * 0.8
+            if d > 0.75:
+                v -= 12 if d > 1.0 else 6
+            px[x, y] = (v, v, v, 255)
+    rng = __import__("random").Random(7)
+    for _ in range(40):  # a few motes of light
+        x, y = rng.randrange(w), rng.randrange(h)
+        px[x, y] = (170, 170, 170, 255)
+    return cv.img

@@ -253,6 +253,7 @@ FRAMES = [
     dict(name="UI/Bar/Fill", kind="bar_fill", border=0, p=dict()),
     dict(name="UI/Frame/Check", kind="check", border=0, p=dict()),
     dict(name="UI/Versus/NoBoss", kind="no_boss", border=0, p=dict()),
+    dict(name="UI/Frame/Backdrop", kind="backdrop", border=0, p=dict()),
 ]
 TITLE_LOGO = dict(name="UI/Title/Logo", text="SPIRIT BRAWL", cell=3, top="fff4b0", bottom="e86a20",
                   line="2a0c18", shadow="180828", halo="9a60ff")

@@ -1,5 +1,6 @@
 #include "shell/menus/menu_builder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/camera.h"
@@ -46,6 +47,12 @@ ui::Image* MenuBuilder::Panel(std::string name, Object* parent, Vec2 pos, Vec2 s
 
 ui::Image* MenuBuilder::FullPanel(std::string name, Object* parent, eng::Color color) {
   ui::Image* img = Panel(std::move(name), parent, {0, 0}, {0, 0}, color);
+  if (color.a >= 1.f) {
+    // An opaque page gets the drawn backdrop: its mid grey doubled is the page's own colour.
+    img->SetSprite(eng::LoadSprite("UI/Frame/Backdrop"));
+    img->SetColor(
+        {std::min(1.f, color.r * 2.f), std::min(1.f, color.g * 2.f), std::min(1.f, color.b * 2.f), 1.f});
+  }
   ui::RectOf(img->object()).SetStretch();
   return img;
 }
