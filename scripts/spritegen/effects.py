@@ -109,11 +109,16 @@ def shards(cv, t, p, rng):
 def smoke(cv, t, p, rng):
     """A grey puff that swells, rises and thins out."""
     col = rgb(p.get("color", "9a9aa2"))
+    k = p.get("scale", 1.0)
+    puffs = []
     for i in range(5):
         a = 2 * math.pi * i / 5 + 0.4
-        r = 3 + 5 * t
-        c = (r * math.cos(a) * 0.9, r * math.sin(a) * 0.6 + 6 * t)
-        _puff(cv, c, 3 + 4 * t, col, 220 * (1 - t) + 20)
+        r = (3 + 5 * t) * k
+        puffs.append(((r * math.cos(a) * 0.9, r * math.sin(a) * 0.6 + 6 * t * k), (3 + 4 * t) * k))
+    for c, r in puffs:  # a darker rim under all the puffs, so the cloud reads on any ground
+        cv.disc(c, r + 0.8, alpha(shade(col, 0.55), 200 * (1 - t) + 30))
+    for c, r in puffs:
+        _puff(cv, c, r, col, 220 * (1 - t) + 20)
 
 
 def beam(cv, t, p, rng, back=False):

@@ -111,7 +111,7 @@ EFFECTS = [
     dict(name="Effects/BleedBurst", kind="droplets", n=4, size=(24, 24), p=dict()),
     dict(name="Effects/OilIgnite", kind="eruption", n=5, size=(32, 32), p=dict(oy=2, color="f06010")),
     dict(name="Effects/WaveHit", kind="ripple", n=3, size=(16, 16), p=dict()),
-    dict(name="Effects/HazePuff", kind="smoke", n=3, size=(12, 12), p=dict(oy=4, color="c8c0d8")),
+    dict(name="Effects/HazePuff", kind="smoke", n=3, size=(12, 12), p=dict(oy=4, color="a878c8", scale=0.6)),
     dict(name="Effects/WhitesnakeRing", kind="lockring", n=1, size=(13, 13), p=dict()),
     dict(name="Effects/WhitesnakeFill", kind="bar", n=1, size=(20, 2), p=dict(color="e0e0f0", w=20, h=2)),
     dict(name="Effects/Flame", kind="flame", n=1, size=(16, 24), p=dict(oy=2, w=5, h=18)),
