@@ -3,7 +3,7 @@ generator so that the same row always gives the same picture."""
 import math
 import random
 
-from .canvas import Canvas, alpha, mix, outline, quantise_alpha, rgb, shade
+from .canvas import Canvas, alpha, mix, outline, quantise_alpha, rgb, self_rim, shade
 
 WHITE = rgb("ffffff")
 
@@ -257,14 +257,20 @@ KINDS = {"dust": dust, "ring": ring, "streaks": streaks, "spark": spark, "burst"
 def render_effect(kind, i, n, params, size, key):
     w, h = size
     cv = Canvas(w, h, ox=w // 2, oy=params.get("oy", h // 2))
-    t = i / max(1, n - 1) if n > 1 else 0.0
-    if params.get("loop"):
-        t = i / n
+    # The last frame of a one-shot still shows its tail end: an empty frame would only blink.
+    t = i / n if n > 1 else 0.0
     KINDS[kind](cv, t, params, _rng(key))
     img = quantise_alpha(cv.img, 4)
     if params.get("outline"):
         img = outline(img, rgb(params["outline"]))
+    elif kind in RIMMED:
+        img = self_rim(img)
     return img
+
+
+# Particle effects edged by self_rim; bars, props and pictures keep their own edges.
+RIMMED = {"dust", "ring", "spark", "burst", "shards", "smoke", "fireball", "eruption", "slash", "star", "orb",
+          "droplets", "ripple", "bullet", "iceshard", "wavecrest", "leaf", "circling", "flame", "boom", "shuriken"}
 
 
 def flame(cv, t, p, rng):
@@ -331,8 +337,9 @@ def droplets(cv, t, p, rng):
         a = rng.uniform(0.3, math.pi - 0.3)
         sp = rng.uniform(6, 11)
         x, y = math.cos(a) * sp * t * 1.2, math.sin(a) * sp * t - 14 * t * t
-        r = rng.uniform(1, 2.2) * (1 - 0.4 * t)
-        cv.disc((x, y), r, alpha(col, 255 * (1 - 0.5 * t)))
+        r = rng.uniform(1.2, 2.4) * (1 - 0.3 * t)
+        cv.disc((x, y), r, alpha(col, 255 * (1 - 0.4 * t)))
+        cv.px(round(x - r * 0.3), round(y + r * 0.3), alpha(mix(col, WHITE, 0.5), 255 * (1 - 0.4 * t)))
     if t < 0.4:
         cv.disc((0, 0), 4 * (1 - t), alpha(mix(col, WHITE, 0.3), 220))
 
