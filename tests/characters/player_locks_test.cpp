@@ -59,7 +59,7 @@ TEST_F(PlayerLocks, RetakingATimedLockRestartsItsEnd) {
   PlayerActionController& a = Locks(p);
   a.Stun(2.f);
   Seconds(1.f);
-  a.Stun(0.5f);  // ends 1.5 s after the first, not 2 s
+  a.Stun(0.5f);  // the later end wins: 1.5 s from the first call rather than 2 s
   Seconds(0.4f);
   EXPECT_TRUE(a.IsStunned);
   Seconds(0.2f);
