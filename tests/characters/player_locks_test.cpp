@@ -14,9 +14,11 @@ TEST_F(PlayerLocks, ManaTicksOncePerSecondAndRefusesWhatIsNotThere) {
   mp->SetMpRegen(10);
   Frames(1);  // first tick in the first frame
   EXPECT_EQ(mp->CurrentMP, 10);
-  Frames(50);  // the timer runs down over 50 frames of 0.02 s; the tick comes after that
+  // Fifty steps of 0.02 s leave a crumb of float above zero, so it takes a 51st step to cross
+  // zero, and the tick comes in the frame after that one: frame 53.
+  Frames(51);
   EXPECT_EQ(mp->CurrentMP, 10);
-  Frames(2);
+  Frames(1);
   EXPECT_EQ(mp->CurrentMP, 20);
 
   mp->CurrentMP = 30;
