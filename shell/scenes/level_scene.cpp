@@ -34,7 +34,7 @@ void LevelScene::Build() {
   cam->SetTag("MainCamera");
   cam->transform().SetPosition(eng::Vec3(0, 0, CameraController::kDepth));
   auto* c = cam->Add<eng::Camera>();
-  c->SetOrthographicSize(7.f);  // 25 x 14 units at 16:9, the camera zones' step
+  c->SetOrthographicSize(CameraController::kOrthographicSize);
   c->SetBackgroundColor(eng::Color(0.42f, 0.62f, 0.85f, 1.f));
   cam->Add<CameraController>();
 
