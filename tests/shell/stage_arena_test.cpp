@@ -67,13 +67,16 @@ TEST(StageArenaMaps, NoWallGroundOrSpawnPointLiesBeyondTheCamerasReach) {
     for (const auto& g : map.value("grounds", nlohmann::json::array())) {
       const float x = g["pos"][0].get<float>(), hw = g["size"][0].get<float>() * 0.5f;
       const float top = g["pos"][1].get<float>() + g["size"][1].get<float>() * 0.5f;
-      EXPECT_TRUE(any([&](const Reach& r) { return r.maxX >= x - hw && r.minX <= x + hw && r.OverlapsY(top, top); }))
-          << name << ": the ground at x " << x << " has its top off screen";
+      EXPECT_TRUE(any([&](const Reach& r) {
+        return r.maxX >= x - hw && r.minX <= x + hw && r.OverlapsY(top, top);
+      })) << name
+          << ": the ground at x " << x << " has its top off screen";
     }
     std::vector<std::pair<std::string, nlohmann::json>> points;
     for (const auto& s : map.value("spawnPoints", nlohmann::json::array()))
       points.emplace_back("spawn point " + s.value("name", std::string()), s["pos"]);
-    for (const auto& p : map.value("respawnPoints", nlohmann::json::array())) points.emplace_back("respawn point", p);
+    for (const auto& p : map.value("respawnPoints", nlohmann::json::array()))
+      points.emplace_back("respawn point", p);
     for (const auto& [what, p] : points) {
       const float x = p[0].get<float>(), y = p[1].get<float>();
       EXPECT_TRUE(any([&](const Reach& r) { return r.Holds(x, y); }))
@@ -104,9 +107,10 @@ class StageArenaWalls : public BossStage, public ::testing::WithParamInterface<W
     const eng::Vec3 c = cam->transform().position();
     const float halfH = cam->Get<eng::Camera>()->orthographicSize();
     const float halfW = halfH * CameraController::kAspect;
-    EXPECT_LE(std::fabs(p.x - c.x), halfW) << u.object().name() << " off screen " << phase << " frame " << frame
-                                           << " at x " << p.x << ", camera at " << c.x;
-    EXPECT_LE(std::fabs(p.y - c.y), halfH) << u.object().name() << " off screen " << phase << " frame " << frame;
+    EXPECT_LE(std::fabs(p.x - c.x), halfW) << u.object().name() << " off screen " << phase << " frame "
+                                           << frame << " at x " << p.x << ", camera at " << c.x;
+    EXPECT_LE(std::fabs(p.y - c.y), halfH)
+        << u.object().name() << " off screen " << phase << " frame " << frame;
   }
   void Run(float seconds, const char* phase) {
     const int frames = static_cast<int>(seconds * 50.f);
