@@ -108,8 +108,9 @@ void BuildDialogueBox(Object& root, const nlohmann::json&) {
 void BuildStatsFPS(Object& root, const nlohmann::json&) {
   OwnCanvas(root, 40);
   auto* s = root.Add<StatsFPS>();
-  s->text = MenuBuilder::Label("FPS", &root, "", {20, -20}, {200, 50}, 36.f, eng::TextAnchor::UpperLeft);
-  Anchor(s->text->object(), {0.f, 1.f});
+  // Top right, beside the pause button: the player's bars own the other corner.
+  s->text = MenuBuilder::Label("FPS", &root, "", {-160, -30}, {200, 50}, 36.f, eng::TextAnchor::UpperRight);
+  Anchor(s->text->object(), {1.f, 1.f});
 }
 
 // A dark panel over the screen whose "Content" child the animator shows.
