@@ -162,7 +162,7 @@ LoseUI* BuildLosePanel(Object& canvas) {
 }
 
 NotBuiltUI* BuildNotBuiltPanel(Object& canvas) {
-  ui::Image* shade = MenuBuilder::FullPanel("NotBuiltUI", &canvas, {0.03f, 0.03f, 0.05f, 0.96f});
+  ui::Image* shade = MenuBuilder::FullPanel("NotBuiltUI", &canvas, {0.03f, 0.03f, 0.05f, 1.f});
   shade->object().Add<ui::EventTrigger>();  // the stage's buttons below take nothing
   auto* n = shade->object().Add<NotBuiltUI>();
   n->text = MenuBuilder::Label("Text", &shade->object(), "", {0, 80}, {1400, 120}, 56.f);
