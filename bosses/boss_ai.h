@@ -2,6 +2,7 @@
 // What every story and versus boss shares on top of the enemy base: voice arrays, the boss bar,
 // damages from the base attack, lines, the victory pose on the player's death and the stage win on
 // its own. A boss class derives from BossAI and overrides the hooks of AI it needs.
+#include <string>
 #include <vector>
 
 #include "core/ai.h"
@@ -47,7 +48,9 @@ class BossAI : public AI {
 };
 
 // Carries its object forward along its facing while switched on by a clip's events ("DriftOn",
-// "DriftOff"), kept inside the arena's action range: the charge of a move-attack.
+// "DriftOff"), kept inside the arena's action range: the charge of a move-attack. A clip cut short
+// (a hit, a stun) never reaches its "DriftOff", so the charge also ends when the animator leaves
+// the state that started it, and at an arena wall.
 class BossDrift : public eng::Component {
  public:
   float speed = 10.f;
@@ -55,8 +58,11 @@ class BossDrift : public eng::Component {
   bool on = false;
 
   BossDrift();
-  void DriftOn() { on = true; }
+  void DriftOn();
   void DriftOff() { on = false; }
   void OnDisable() override { on = false; }
   void Update() override;
+
+ private:
+  std::string state_;  // the animator state the charge belongs to
 };
