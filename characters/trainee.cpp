@@ -1,11 +1,11 @@
 #include "characters/trainee.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "characters/player_kits.h"
 #include "core/damager.h"
 #include "core/player_mp.h"
+#include "core/template_params.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -65,7 +65,7 @@ Damager* MakeHitbox(eng::Object& root, const char* name, eng::Vec2 offset, eng::
 }  // namespace
 
 void Trainee::RegisterTemplate() {
-  eng::Templates::Register(PlayerKits::kTrainingCharacter, [](eng::Object& root, const nlohmann::json&) {
+  ::RegisterTemplate(PlayerKits::kTrainingCharacter, [](eng::Object& root, const TemplateParams&) {
     root.SetName("Trainee");
     root.SetTag("Player");
     root.SetLayer(eng::Layers::NameToLayer("Player1"));

@@ -1,6 +1,5 @@
 #include "core/combat_content.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/baby_face_effect.h"
@@ -11,9 +10,11 @@
 #include "core/damager.h"
 #include "core/damager_trigger.h"
 #include "core/life_shot_effect.h"
+#include "core/template_params.h"
 #include "core/whitesnake_buff.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
@@ -43,7 +44,7 @@ struct Look {
 
 void RegisterAnimated(const Look& look, int order) {
   std::string name = look.name;
-  eng::Templates::Register("Effects/" + name, [name, look, order](eng::Object& root, const nlohmann::json&) {
+  RegisterTemplate("Effects/" + name, [name, look, order](eng::Object& root, const TemplateParams&) {
     eng::Object* host = &root;
     if (look.lift != 0.f) {
       host = Child(root, "Sprite");
@@ -56,7 +57,7 @@ void RegisterAnimated(const Look& look, int order) {
 
 template <class Buff>
 void RegisterStackVisual(const std::string& name, int stacks) {
-  eng::Templates::Register("Effects/" + name, [name, stacks](eng::Object& root, const nlohmann::json&) {
+  RegisterTemplate("Effects/" + name, [name, stacks](eng::Object& root, const TemplateParams&) {
     auto* b = root.Add<Buff>();
     eng::Object* icon = Child(root, "Icon");  // over the fighter's head
     icon->transform().SetLocalPosition(eng::Vec3(0.f, 1.4f, 0.f));
@@ -77,7 +78,7 @@ void RegisterEffectVisuals() {
   };
   for (const Look& l : looks) RegisterAnimated(l, 24);
 
-  eng::Templates::Register("Effects/Haze", [](eng::Object& root, const nlohmann::json&) {
+  RegisterTemplate("Effects/Haze", [](eng::Object& root, const TemplateParams&) {
     auto* anim = root.Add<HazeFXAnim>();
     for (int i = 0; i < 3; ++i) {
       eng::Object* puff = Child(root, "Puff" + std::to_string(i));
@@ -93,7 +94,7 @@ void RegisterEffectVisuals() {
   RegisterStackVisual<OilBuff>("OilStack", 5);
 
   // The lock ring over the player, with a bar under it whose width is the time left.
-  eng::Templates::Register("Effects/WhitesnakeRing", [](eng::Object& root, const nlohmann::json&) {
+  RegisterTemplate("Effects/WhitesnakeRing", [](eng::Object& root, const TemplateParams&) {
     auto* ring = root.Add<WhitesnakeBuff>();
     eng::Object* r = Child(root, "Ring");
     r->transform().SetLocalPosition(eng::Vec3(0, 1.6f, 0));
@@ -107,7 +108,7 @@ void RegisterEffectVisuals() {
   });
 
   // Darkness with a lit hole around the fighter.
-  eng::Templates::Register("Effects/BabyFace", [](eng::Object& root, const nlohmann::json&) {
+  RegisterTemplate("Effects/BabyFace", [](eng::Object& root, const TemplateParams&) {
     auto* buff = root.Add<BabyFaceBuff>();
     eng::Object* circle = Child(root, "GradientCircle");
     circle->transform().SetLocalScale(eng::Vec3(60.f));
@@ -117,7 +118,7 @@ void RegisterEffectVisuals() {
   });
 
   // A pooled afterimage of Life shot.
-  eng::Templates::Register("Effects/LifeShot", [](eng::Object& root, const nlohmann::json&) {
+  RegisterTemplate("Effects/LifeShot", [](eng::Object& root, const TemplateParams&) {
     auto* shot = root.Add<GiornoLifeShot>();
     eng::Object* ghost = Child(root, "Ghost");
     shot->ghost = AddSprite(*ghost, "", 23);
@@ -135,9 +136,16 @@ struct Shot {
   int hitsLayer;
 };
 
-Shot BaseShot(eng::Object& root, const nlohmann::json& params, const std::string& sprite, float radius,
+Shot BaseShot(eng::Object& root, const TemplateParams& params, const std::string& sprite, float radius,
               eng::Color trail) {
-  std::string side = params.value("side", std::string("Player2"));
+  // Only the two fighting sides are known; anything else keeps the enemy's side.
+  std::string side = params.String("side", "Player2");
+  if (side != "Player1" && side != "Player2") {
+    eng::Log::WarningOnce("shot side|" + root.name(),
+                          root.name() + ": parameter \"side\" should be \"Player1\" or \"Player2\", not \"" +
+                              side + "\"; the default is kept");
+    side = "Player2";
+  }
   root.SetTag("Bullet");
   root.SetLayer(eng::Layers::NameToLayer(side));
   AddSprite(root, "Sprites/Effects/Bullet" + sprite + "_0", 22)->SetSize(eng::Vec2(radius * 2.f));
@@ -163,7 +171,7 @@ Damager* AddDamager(const Shot& s, float size, int damage) {
 }
 
 void RegisterProjectiles() {
-  eng::Templates::Register("Bullets/Straight", [](eng::Object& root, const nlohmann::json& params) {
+  RegisterTemplate("Bullets/Straight", [](eng::Object& root, const TemplateParams& params) {
     Shot s = BaseShot(root, params, "Straight", 0.25f, eng::Color(1.f, 0.9f, 0.4f, 0.8f));
     auto* b = root.Add<BulletVelocity>();
     b->dur = 3.f;
@@ -175,7 +183,7 @@ void RegisterProjectiles() {
   });
 
   // Falls as it flies; shatters when it hits and can be shot down.
-  eng::Templates::Register("Bullets/IceShard", [](eng::Object& root, const nlohmann::json& params) {
+  RegisterTemplate("Bullets/IceShard", [](eng::Object& root, const TemplateParams& params) {
     Shot s = BaseShot(root, params, "IceShard", 0.3f, eng::Color(0.6f, 0.9f, 1.f, 0.8f));
     auto* b = root.Add<BulletVelocity>();
     b->dur = 4.f;
@@ -186,7 +194,7 @@ void RegisterProjectiles() {
     root.Add<BulletDamageableIceBroken>();
   });
 
-  eng::Templates::Register("Bullets/Homing", [](eng::Object& root, const nlohmann::json& params) {
+  RegisterTemplate("Bullets/Homing", [](eng::Object& root, const TemplateParams& params) {
     Shot s = BaseShot(root, params, "Homing", 0.3f, eng::Color(0.9f, 0.4f, 1.f, 0.8f));
     auto* b = root.Add<BulletLinearTowards>();
     b->dur = 4.f;
@@ -194,7 +202,7 @@ void RegisterProjectiles() {
     root.Add<BulletHitDeath2>();
   });
 
-  eng::Templates::Register("Bullets/Wave", [](eng::Object& root, const nlohmann::json& params) {
+  RegisterTemplate("Bullets/Wave", [](eng::Object& root, const TemplateParams& params) {
     Shot s = BaseShot(root, params, "Wave", 0.3f, eng::Color(0.4f, 1.f, 0.6f, 0.8f));
     auto* b = root.Add<BulletWave>();
     b->dur = 4.f;
@@ -208,7 +216,7 @@ void RegisterProjectiles() {
   });
 
   // A slow field that pushes bodies away along its facing and hits every half second.
-  eng::Templates::Register("Bullets/Force", [](eng::Object& root, const nlohmann::json& params) {
+  RegisterTemplate("Bullets/Force", [](eng::Object& root, const TemplateParams& params) {
     Shot s = BaseShot(root, params, "Force", 1.2f, eng::Color(1.f, 1.f, 1.f, 0.3f));
     auto* fx = root.Add<eng::AreaEffector>(0.f, 60.f);
     fx->SetColliderMask(1u << s.hitsLayer);

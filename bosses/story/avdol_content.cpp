@@ -1,6 +1,5 @@
 // Object templates of the first story boss: the boss with his shots, candle pool and eruption,
 // the shots themselves and the bystander that his stage shows.
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "bosses/story/ai_avdol.h"
@@ -10,6 +9,7 @@
 #include "core/damager_trigger.h"
 #include "core/gunner_velocity.h"
 #include "core/object_pooler.h"
+#include "core/template_params.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -81,7 +81,7 @@ eng::AudioClip Clip(const char* path) {
 }
 
 void RegisterShots() {
-  eng::Templates::Register(kFireBall, [](eng::Object& root, const nlohmann::json&) {
+  RegisterTemplate(kFireBall, [](eng::Object& root, const TemplateParams&) {
     Shot(root, "Sprites/Effects/FireBall_0", 0.35f);
     auto* b = root.Add<BulletVelocity>();
     b->dur = 3.f;
@@ -89,7 +89,7 @@ void RegisterShots() {
     b->bulletAudio = Clip("Audio/Placeholder/shot");
     root.Add<BulletHit>();
   });
-  eng::Templates::Register(kAnkh, [](eng::Object& root, const nlohmann::json&) {
+  RegisterTemplate(kAnkh, [](eng::Object& root, const TemplateParams&) {
     Shot(root, "Sprites/Effects/Ankh_0", 0.4f);
     auto* b = root.Add<BulletVelocity>();
     b->dur = 3.f;
@@ -97,7 +97,7 @@ void RegisterShots() {
     b->rotation = true;
     root.Add<BulletHit>();
   });
-  eng::Templates::Register(kCandle, [](eng::Object& root, const nlohmann::json&) {
+  RegisterTemplate(kCandle, [](eng::Object& root, const TemplateParams&) {
     Damager* d = Shot(root, "Sprites/Effects/Candle_0", 0.3f);
     auto* b = root.Add<BulletLinearTowards>();
     b->dur = 6.f;
@@ -105,7 +105,7 @@ void RegisterShots() {
     root.Add<BulletHit>();
   });
   // One flame column of the eruption: it burns briefly, then goes back to its pool.
-  eng::Templates::Register(kEruption, [](eng::Object& root, const nlohmann::json&) {
+  RegisterTemplate(kEruption, [](eng::Object& root, const TemplateParams&) {
     root.SetTag("Bullet");
     Look(root, "Sprites/Effects/Eruption_0", {0.5f, 2.f}, 21);
     auto* body = root.Add<eng::Body>(eng::BodyType::Kinematic);
@@ -114,14 +114,14 @@ void RegisterShots() {
     root.Add<DamagerTriggerList>();
     root.Add<Bullet>()->dur = 0.6f;
   });
-  eng::Templates::Register(kBystander, [](eng::Object& root, const nlohmann::json&) {
+  RegisterTemplate(kBystander, [](eng::Object& root, const TemplateParams&) {
     root.SetName("JosGO");
     Look(root, "Sprites/Demo/Hero/Idle_0", {1.5f, 2.f}, 2);
   });
 }
 
 void RegisterBoss() {
-  eng::Templates::Register(AIAvdol::kTemplatePath, [](eng::Object& root, const nlohmann::json& params) {
+  RegisterTemplate(AIAvdol::kTemplatePath, [](eng::Object& root, const TemplateParams& params) {
     root.SetName("Avdol");
     root.SetTag("AI");
     root.SetLayer(eng::Layers::NameToLayer("Player2"));
@@ -154,7 +154,7 @@ void RegisterBoss() {
     a->bossAction = {Clip("Audio/Placeholder/voiceBoss"), Clip("Audio/Placeholder/voiceBoss1"),
                      Clip("Audio/Placeholder/blip"),      Clip("Audio/Placeholder/voiceBoss1"),
                      Clip("Audio/Placeholder/shot"),      Clip("Audio/Placeholder/explosion")};
-    const std::string jos = params.value("josGO", std::string("JosGO"));
+    const std::string jos = params.String("josGO", "JosGO");
     a->josGO = eng::FindByName(jos);
   });
 }

@@ -1,7 +1,6 @@
 // The "Player/Jot" template: character 0 with his spirit hovering at his shoulder, the spirit's
 // four hit areas, his voices and the time-stop sound.
 #include <array>
-#include <nlohmann/json.hpp>
 
 #include "characters/jotaro/jotaro.h"
 #include "characters/jotaro/stand_star_p.h"
@@ -9,6 +8,7 @@
 #include "core/attack_modifiers.h"
 #include "core/damager.h"
 #include "core/player_mp.h"
+#include "core/template_params.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -73,7 +73,7 @@ StandStarP* MakeSpirit(eng::Object& root) {
 }  // namespace
 
 void Jotaro::RegisterTemplate() {
-  eng::Templates::Register(kTemplatePath, [](eng::Object& root, const nlohmann::json&) {
+  ::RegisterTemplate(kTemplatePath, [](eng::Object& root, const TemplateParams&) {
     root.SetName("Jotaro");
     root.SetTag("Player");
     root.SetLayer(eng::Layers::NameToLayer("Player1"));
