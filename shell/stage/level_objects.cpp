@@ -8,6 +8,7 @@
 #include "core/gunner_velocity.h"
 #include "core/object_pooler.h"
 #include "core/template_params.h"
+#include "core/template_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -37,21 +38,6 @@ eng::Template TemplateOf(const std::string& path) {
 
 // ---- building blocks ----
 
-Object* Child(Object& root, const std::string& name, Vec2 local = {0.f, 0.f}) {
-  Object* o = eng::CreateObject(name);
-  o->SetParent(&root, false);
-  o->transform().SetLocalPosition(eng::Vec3(local, 0.f));
-  return o;
-}
-
-eng::SpriteRenderer* Sprite(Object& o, const std::string& sprite, Vec2 size, int order) {
-  auto* sr = o.Add<eng::SpriteRenderer>();
-  sr->SetSprite(std::string_view(sprite));
-  sr->SetSize(size);
-  sr->SetSortingOrder(order);
-  return sr;
-}
-
 // A trigger area reacting to the character; it is no ground.
 eng::BoxCollider* Area(Object& o, Vec2 size, Vec2 offset = {0.f, 0.f}) {
   o.SetLayer(eng::Layers::NameToLayer("Ignore Raycast"));
@@ -68,14 +54,7 @@ eng::BoxCollider* Solid(Object& o, Vec2 size) {
 
 // A faint marker, asked for by "show": true, so that an invisible trigger area shows in a test arena.
 void Marker(Object& o, const TemplateParams& p, Vec2 size, eng::Color c) {
-  if (p.Bool("show", false)) Sprite(o, "Sprites/Props/TriggerMark", size, 0)->SetColor(c);
-}
-
-SimpleObjectPooler* Pool(Object& root, const std::string& name, const std::string& path) {
-  Object* holder = Child(root, "Pool" + name);
-  auto* pool = holder->Add<SimpleObjectPooler>();
-  pool->GameObjectToPool = TemplateOf(path);
-  return pool;
+  if (p.Bool("show", false)) AddLook(o, "Sprites/Props/TriggerMark", size, 0)->SetColor(c);
 }
 
 // ---- the triggers ----
@@ -84,13 +63,13 @@ SimpleObjectPooler* Pool(Object& root, const std::string& name, const std::strin
 void BuildCheckPoint(Object& root, const TemplateParams& p) {
   root.SetName("CheckPoint");
   Area(root, p.Vec2("size", {2.f, 4.f}));
-  Sprite(root, "Sprites/Props/CheckPointOff", {1.f, 1.5f}, 3);
+  AddLook(root, "Sprites/Props/CheckPointOff", {1.f, 1.5f}, 3);
   auto* cp = root.Add<CheckPoint>();
   cp->checkPointID = p.Int("id", 0);
   cp->MapColliderGoActive = p.Bool("wallOn", true);
   cp->anim = root.Add<eng::Animator>("Props/CheckPoint");
   if (const TemplateParams w = p.At("wall").AsObject(); w.IsObject()) {
-    Object* wall = Child(root, "MapCollider", w.Vec2("pos", {-3.f, 2.f}));
+    Object* wall = AddChild(root, "MapCollider", w.Vec2("pos", {-3.f, 2.f}));
     wall->SetLayer(eng::Layers::NameToLayer("AirWall"));
     wall->Add<eng::BoxCollider>(w.Vec2("size", {1.f, 6.f}));
     wall->SetActive(false);
@@ -115,9 +94,9 @@ void BuildGate(Object& root, const TemplateParams& p) {
   root.SetName("Gate");
   Vec2 size = p.Vec2("size", {2.f, 4.f});
   Area(root, size, {-size.x / 2.f, size.y / 2.f - 0.5f});
-  Object* door = Child(root, "Door", {0.5f, 1.5f});
+  Object* door = AddChild(root, "Door", {0.5f, 1.5f});
   Solid(*door, {1.f, 4.f});
-  Sprite(*door, "Sprites/Props/Gate", {1.f, 4.f}, 3);
+  AddLook(*door, "Sprites/Props/Gate", {1.f, 4.f}, 3);
   auto* g = root.Add<Gate>();
   g->type = p.Int("type", 1);
   g->bossName = p.String("boss");
@@ -130,8 +109,8 @@ void BuildGate(Object& root, const TemplateParams& p) {
 void BuildGoAhead(Object& root, const TemplateParams& p) {
   root.SetName(p.String("name", "GoAhead"));
   Area(root, p.Vec2("size", {2.f, 4.f}));
-  Object* arrow = Child(root, "Arrow", {0.f, 3.f});
-  Sprite(*arrow, "Sprites/Props/GoAhead", {1.5f, 0.75f}, 4);
+  Object* arrow = AddChild(root, "Arrow", {0.f, 3.f});
+  AddLook(*arrow, "Sprites/Props/GoAhead", {1.5f, 0.75f}, 4);
   auto* g = root.Add<GoAhead>();
   g->anim = root.Add<eng::Animator>("Props/GoAhead");
 }
@@ -159,9 +138,9 @@ void BuildOneWay(Object& root, const TemplateParams& p) {
   Vec2 size = p.Vec2("size", {4.f, 0.5f});
   // The area sits under the ledge: reaching it from below opens the way.
   Area(root, {size.x, 1.5f}, {0.f, -1.f});
-  Object* ledge = Child(root, "Ledge");
+  Object* ledge = AddChild(root, "Ledge");
   Solid(*ledge, size);
-  Sprite(*ledge, "Sprites/Props/OneWay", size, 2);
+  AddLook(*ledge, "Sprites/Props/OneWay", size, 2);
   auto* w = root.Add<OneWay>();
   w->animator = root.Add<eng::Animator>("Props/OneWay");
 }
@@ -171,13 +150,13 @@ void BuildTTPop(Object& root, const TemplateParams& p) {
   root.SetName("TTPop");
   Vec2 size = p.Vec2("size", {1.f, 1.f});
   Area(root, size);
-  Sprite(root, "Sprites/Props/Buff", size, 3);
+  AddLook(root, "Sprites/Props/Buff", size, 3);
   root.Add<TTPop>()->buff = TemplateOf(p.String("buff", "Props/BuffAura"));
 }
 
 void BuildBuffAura(Object& root, const TemplateParams&) {
   root.SetName("BuffAura");
-  Sprite(root, "Sprites/Props/Buff", {2.f, 2.f}, 6)->SetColor(eng::Color(1.f, 1.f, 1.f, 0.6f));
+  AddLook(root, "Sprites/Props/Buff", {2.f, 2.f}, 6)->SetColor(eng::Color(1.f, 1.f, 1.f, 0.6f));
 }
 
 // ---- confetti ----
@@ -185,14 +164,14 @@ void BuildBuffAura(Object& root, const TemplateParams&) {
 void BuildConfettiManager(Object& root, const TemplateParams& p) {
   root.SetName("ConfettiManager");
   auto* m = root.Add<ConfettiManager>();
-  m->objectPooler = Pool(root, "Confetti", "Props/Confetti");
+  m->objectPooler = AddPool(root, "PoolConfetti", TemplateOf("Props/Confetti"));
   m->se = Clip(p, "sfx", "Audio/Sfx/confetti");
 }
 
 void BuildConfetti(Object& root, const TemplateParams&) {
   root.SetName("Confetti");
   root.SetLayer(eng::Layers::NameToLayer("Ignore Raycast"));
-  auto* sr = Sprite(root, "Sprites/Props/Confetti_0", {0.5f, 0.5f}, 30);
+  auto* sr = AddLook(root, "Sprites/Props/Confetti_0", {0.5f, 0.5f}, 30);
   auto* body = root.Add<eng::Body>(eng::BodyType::Dynamic);
   body->SetGravityScale(2.f);
   auto* bv = root.Add<BulletVelocity>();
@@ -214,7 +193,7 @@ void BuildMovingPlatform(Object& root, const TemplateParams& p) {
   Vec2 size = p.Vec2("size", {3.f, 0.5f});
   Solid(root, size);
   root.Add<eng::Body>(eng::BodyType::Kinematic);
-  Sprite(root, "Sprites/Props/Platform", size, 2);
+  AddLook(root, "Sprites/Props/Platform", size, 2);
   auto* m = root.Add<MovingPlatform>();
   m->CycleOption = static_cast<MovingPlatform::CycleOptions>(std::clamp(p.Int("cycle", 0), 0, 2));
   m->LoopInitialMovementDirection = p.Bool("descending", false)
@@ -249,9 +228,9 @@ void BuildMovingPlatform(Object& root, const TemplateParams& p) {
 // params: bullet (template), angle, intervals [a, b], pool size is as needed
 void BuildPopComponent(Object& root, const TemplateParams& p) {
   root.SetName("PopComponent");
-  Sprite(root, "Sprites/Props/Pop", {1.f, 1.f}, 3);
-  auto* g = root.Add<GunnerVelocity>();
-  g->objectPooler = Pool(root, "PopShots", p.String("bullet", "Bullets/Straight"));
+  AddLook(root, "Sprites/Props/Pop", {1.f, 1.f}, 3);
+  auto* g =
+      AddSpawner<GunnerVelocity>(root, TemplateOf(p.String("bullet", "Bullets/Straight")), "PoolPopShots");
   g->shootAngle = p.Int("angle", 90);
   auto* pc = root.Add<PopComponent>();
   pc->gunnerVelocity = g;
@@ -265,7 +244,7 @@ void BuildPopComponent(Object& root, const TemplateParams& p) {
 void BuildPickableItem(Object& root, const TemplateParams& p) {
   root.SetName("PickableItem");
   Area(root, {0.8f, 0.8f});
-  Sprite(root, "Sprites/Props/Pickup", {0.8f, 0.8f}, 4);
+  AddLook(root, "Sprites/Props/Pickup", {0.8f, 0.8f}, 4);
   root.Add<PickableItem>()->PickSfx = Clip(p, "sfx", "Audio/Sfx/pickup");
 }
 
@@ -274,7 +253,7 @@ void BuildBulletItem(Object& root, const TemplateParams& p) {
   root.SetName("BulletItem");
   root.SetTag("Bullet");
   Area(root, {0.6f, 0.6f});
-  Sprite(root, "Sprites/Props/Item", {0.6f, 0.6f}, 4);
+  AddLook(root, "Sprites/Props/Item", {0.6f, 0.6f}, 4);
   auto* body = root.Add<eng::Body>(eng::BodyType::Dynamic);
   body->SetGravityScale(0.f);  // it falls by its own step
   body->SetFreezeRotation(true);
@@ -290,10 +269,10 @@ void BuildHideForeground(Object& root, const TemplateParams& p) {
   root.SetName("HideForegroundTrigger");
   Vec2 size = p.Vec2("size", {4.f, 4.f});
   Area(root, size);
-  Object* fg = Child(root, "Foreground");
+  Object* fg = AddChild(root, "Foreground");
   const TemplateParams fgp = p.At("fg").AsObject();
   fg->transform().SetLocalPosition(eng::Vec3(fgp.Vec2("pos", {0.f, 0.f}), 0.f));
-  Sprite(*fg, "Sprites/Props/Foreground", fgp.Vec2("size", size), 12);
+  AddLook(*fg, "Sprites/Props/Foreground", fgp.Vec2("size", size), 12);
   root.Add<HideForegroundTrigger>()->foregroundObj = fg;
 }
 
@@ -302,7 +281,7 @@ void BuildJumper(Object& root, const TemplateParams& p) {
   root.SetName("Jumper");
   Vec2 size = p.Vec2("size", {1.5f, 0.5f});
   Area(root, size);
-  Sprite(root, "Sprites/Props/Spring", size, 3);
+  AddLook(root, "Sprites/Props/Spring", size, 3);
   auto* j = root.Add<Jumper>();
   j->JumpPlatformBoost = p.Float("boost", 20.f);
   j->animator = root.Add<eng::Animator>("Props/Jumper");
@@ -316,15 +295,15 @@ void BuildAbysm(Object& root, const TemplateParams& p) {
   auto* center = Area(root, {width, depth});
   auto* a = root.Add<Abysm>();
   a->center = center;
-  Object* start = Child(root, "StartPoint", p.Vec2("start", {-width / 2.f - 2.f, 3.f}));
+  Object* start = AddChild(root, "StartPoint", p.Vec2("start", {-width / 2.f - 2.f, 3.f}));
   a->startPoint = start;
-  Object* left = Child(root, "Left", {-1.f, depth / 2.f});
-  Object* right = Child(root, "Right", {1.f, depth / 2.f});
+  Object* left = AddChild(root, "Left", {-1.f, depth / 2.f});
+  Object* right = AddChild(root, "Right", {1.f, depth / 2.f});
   a->left = left;
   a->right = right;
-  Object* bottom = Child(root, "Bottom", {0.f, -depth / 2.f - 0.5f});
+  Object* bottom = AddChild(root, "Bottom", {0.f, -depth / 2.f - 0.5f});
   a->bottom = Solid(*bottom, {1.f, 1.f});
-  Sprite(*bottom, "Sprites/Props/Pit", {width, 1.f}, 1);
+  AddLook(*bottom, "Sprites/Props/Pit", {width, 1.f}, 1);
 }
 
 // ---- managers a map brings along ----
@@ -350,8 +329,8 @@ void BuildAbysmManager(Object& root, const TemplateParams& p) {
          {"Audio/Sfx/rescue0", "Audio/Sfx/rescue1", "Audio/Sfx/rescue2", "Audio/Sfx/rescue3"})
       m->dieSE.push_back(eng::AudioClip::Load(path));
   }
-  Object* v = Child(root, "Vehicle", {0.f, 0.f});
-  Sprite(*v, "Sprites/Props/Vehicle", {1.5f, 1.f}, 7);
+  Object* v = AddChild(root, "Vehicle", {0.f, 0.f});
+  AddLook(*v, "Sprites/Props/Vehicle", {1.5f, 1.f}, 7);
   v->Add<eng::Animator>("Props/AbysmVehicle");
   m->vehicles = v;
 }
