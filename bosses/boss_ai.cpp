@@ -28,11 +28,6 @@ void BossAI::SetUpBossBar(int bossNameId) {
   if (SliderBoss* sb = SliderBoss::Instance()) _hpSlider = sb->GetHpSliderSetName(bossNameId);
 }
 
-int BossAI::Dmg(float factor) const {
-  const float product = static_cast<float>(thirdArcAtk) * factor;
-  return eng::RoundToInt(product);
-}
-
 const eng::AudioClip* BossAI::At(const std::vector<eng::AudioClip>& clips, int index) {
   if (index < 0 || index >= static_cast<int>(clips.size())) return nullptr;
   return &clips[static_cast<size_t>(index)];

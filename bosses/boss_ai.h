@@ -21,8 +21,6 @@ class BossAI : public AI {
 
   // Set-up helpers, in the order a set-up uses them.
   void SetUpBossBar(int bossNameId);
-  // thirdArcAtk x factor in single precision, rounded half to even.
-  int Dmg(float factor) const;
 
   // Voices and lines; an index without a clip plays nothing.
   void PlayBossSE(int index);

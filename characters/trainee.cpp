@@ -1,6 +1,7 @@
 #include "characters/trainee.h"
 
 #include "characters/player_kits.h"
+#include "core/damage_table.h"
 #include "core/damager.h"
 #include "core/player_mp.h"
 #include "core/template_params.h"
@@ -28,9 +29,16 @@ void Trainee::CharSkill() {
     PlaySpellAir();
 }
 
+namespace {
+// Per point of attack.
+constexpr DamageRow<Trainee> kDamages[] = {
+    {DamageOf<&Trainee::hitbox>, 2.f},
+    {HardDamageOf<&Trainee::spellBox>, 6.f},
+};
+}  // namespace
+
 void Trainee::SetAtkRelational(float _atk) {
-  if (Damager* d = hitbox.get()) d->SetDmg(eng::RoundToInt(_atk * kSwingFactor));
-  if (Damager* d = spellBox.get()) d->SetDmgHard(eng::RoundToInt(_atk * kSpellFactor));
+  ApplyDamages(*this, _atk, kDamages);
 }
 
 namespace {

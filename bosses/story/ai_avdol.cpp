@@ -1,6 +1,7 @@
 #include "bosses/story/ai_avdol.h"
 
 #include "core/bullet.h"
+#include "core/damage_table.h"
 #include "core/damager.h"
 #include "core/gunner_velocity.h"
 #include "core/object_pooler.h"
@@ -18,6 +19,17 @@ constexpr int kActAttack = 0, kActMoveAttack = 1, kActJumpJump = 2, kActSpell = 
               kActSlam = 5;
 // Lines.
 constexpr int kLineIntro = 16, kLineDeath = 17, kLineIntroJos = 19;
+
+void EruptionDamage(AIAvdol& a, int damage) {
+  if (FireRedHot* f = a.fireRedHot.get()) f->Init(damage, 0.5f);
+}
+
+// Per point of the base attack.
+constexpr DamageRow<AIAvdol> kDamages[] = {
+    {DamageOf<&AIAvdol::gunnerFireBall>, 0.8f},   {DamageOf<&AIAvdol::moveAttackDamager>, 1.6f},
+    {DamageOf<&AIAvdol::jumpAttackDamager>, 2.f}, {NumberIn<&AIAvdol::jumpJumpDmg>, 1.5f},
+    {DamageOf<&AIAvdol::gunnerFireAnkh>, 2.f},    {EruptionDamage, 2.5f},
+};
 }  // namespace
 
 AIAvdol::AIAvdol() {
@@ -38,12 +50,7 @@ void AIAvdol::Upgrade() {
   Iam3rdUnit();
   ThirdUpgradeBasic(kHpMult);
   SetInitMoveSpeed(kMoveSpeed);
-  if (auto* g = gunnerFireBall.get()) g->SetDmg(Dmg(0.8f));
-  if (auto* d = moveAttackDamager.get()) d->SetDmg(Dmg(1.6f));
-  if (auto* d = jumpAttackDamager.get()) d->SetDmg(Dmg(2.f));
-  jumpJumpDmg = Dmg(1.5f);
-  if (auto* g = gunnerFireAnkh.get()) g->SetDmg(Dmg(2.f));
-  if (auto* f = fireRedHot.get()) f->Init(Dmg(2.5f), 0.5f);
+  ApplyDamages(*this, static_cast<float>(thirdArcAtk), kDamages);
   wfsSpellCD = eng::Wait{kSpellCD};
 }
 
