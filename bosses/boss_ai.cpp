@@ -79,6 +79,26 @@ bool BossAI::NextPhase(int from, float percent) {
   return true;
 }
 
+bool BossAI::SpellTurn(int phase) {
+  if (currentState != phase || !spellEnable) return false;
+  StartRoutine(SpellCD());
+  return true;
+}
+
+void BossAI::MoveLeg(Action action, int step, const Leg& leg) {
+  ActionMoveTowardsTargetOffsetBoss(leg.lookAt, Action::none, leg.fromX, leg.dx, leg.fromY, leg.dy, step,
+                                    action);
+}
+
+void BossAI::HeadFor(eng::Vec2 point, int step, Action action) {
+  ActionMoveTowardsV2(point, Action::none, point, step, action);
+}
+
+void BossAI::Say(VoiceLine v) {
+  PlayBossSE(v.se);
+  StartLine(v.line);
+}
+
 BossDrift::BossDrift() {
   BindMethod("DriftOn", &BossDrift::DriftOn);
   BindMethod("DriftOff", &BossDrift::DriftOff);

@@ -54,5 +54,4 @@ class AIAvdol : public BossAI {
   void StepJumpAttack();
   void StepJumpJump();
   void StepSpell();
-  void GoTo(eng::Vec2 point, int step);
 };
