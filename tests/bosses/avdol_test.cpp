@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bosses/story/ai_avdol.h"
 #include "core/damager.h"
 #include "core/gunner_velocity.h"
 #include "shell/stage/fire_red_hot.h"
@@ -13,6 +14,8 @@
 
 namespace test {
 namespace {
+
+class BossStage : public StageFight<AIAvdol, 0> {};
 
 struct SetUpCase {
   const char* name;
