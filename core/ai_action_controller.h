@@ -1,11 +1,14 @@
 #pragma once
 // The freeze timer of an enemy: stuns and time stops close its control gate through it, and it
-// reopens the gate when the countdown runs out. -1 means no countdown.
+// reopens the gate when the countdown runs out. -1 means no countdown. The gate is the enemy's
+// own component, reached through its bound methods "CtrlFalseThen" and "CtrlTrue", so that the
+// timer knows nothing of the enemy.
 #include "engine/core/engine.h"
 
 class AIActionController : public eng::Component {
  public:
   float controlFalseTimer = -1.f;
+  eng::Ref<eng::Component> gate;
 
   void CtrlFalse(float dur);
   void ControlTimer();

@@ -1,12 +1,12 @@
 #include "bosses/story/ai_avdol.h"
 
+#include "bosses/story/fire_red_hot.h"
 #include "core/bullet.h"
 #include "core/damage_table.h"
 #include "core/damager.h"
 #include "core/gunner_velocity.h"
 #include "core/object_pooler.h"
 #include "engine/core/log.h"
-#include "shell/stage/fire_red_hot.h"
 #include "shell/stage/level_manager.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bosses/story/ai_avdol.h"
+#include "bosses/story/fire_red_hot.h"
 #include "core/bullet.h"
 #include "core/bullet_hit.h"
 #include "core/damager.h"
@@ -14,7 +15,6 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
-#include "shell/stage/fire_red_hot.h"
 
 namespace {
 constexpr const char* kFireBall = "Bullets/AvdolFireBall";

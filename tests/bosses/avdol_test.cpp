@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bosses/story/ai_avdol.h"
+#include "bosses/story/fire_red_hot.h"
 #include "core/damager.h"
 #include "core/gunner_velocity.h"
-#include "shell/stage/fire_red_hot.h"
 #include "shell/stage/victory_ui.h"
 #include "tests/bosses/boss_fixture.h"
 
