@@ -1,13 +1,13 @@
 #pragma once
 // The freeze timer of an enemy: stuns and time stops close its control gate through it, and it
-// reopens the gate when the countdown runs out. -1 means no countdown. The gate is the enemy's
-// own component, reached through its bound methods "CtrlFalseThen" and "CtrlTrue", so that the
-// timer knows nothing of the enemy.
+// reopens the gate when the countdown runs out. -1 means no countdown.
 #include "engine/core/engine.h"
 
 class AIActionController : public eng::Component {
  public:
   float controlFalseTimer = -1.f;
+  // The enemy whose gate this is, reached through its bound "CtrlFalseThen" and "CtrlTrue" so
+  // that the timer needs nothing of the enemy's class.
   eng::Ref<eng::Component> gate;
 
   void CtrlFalse(float dur);
