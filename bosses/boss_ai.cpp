@@ -31,11 +31,6 @@ void BossAI::SetUpBossBar(int bossNameId) {
   if (SliderBoss* sb = SliderBoss::Instance()) _hpSlider = sb->GetHpSliderSetName(bossNameId);
 }
 
-int BossAI::Dmg(float factor) const {
-  const float product = static_cast<float>(thirdArcAtk) * factor;
-  return eng::RoundToInt(product);
-}
-
 const eng::AudioClip* BossAI::At(const std::vector<eng::AudioClip>& clips, int index) {
   if (index < 0 || index >= static_cast<int>(clips.size())) return nullptr;
   return &clips[static_cast<size_t>(index)];
@@ -85,6 +80,26 @@ bool BossAI::NextPhase(int from, float percent) {
   if (currentState != from || !HpLessThan(percent)) return false;
   currentState = from + 1;
   return true;
+}
+
+bool BossAI::SpellTurn(int phase) {
+  if (currentState != phase || !spellEnable) return false;
+  StartRoutine(SpellCD());
+  return true;
+}
+
+void BossAI::MoveLeg(Action action, int step, const Leg& leg) {
+  ActionMoveTowardsTargetOffsetBoss(leg.lookAt, Action::none, leg.fromX, leg.dx, leg.fromY, leg.dy, step,
+                                    action);
+}
+
+void BossAI::HeadFor(eng::Vec2 point, int step, Action action) {
+  ActionMoveTowardsV2(point, Action::none, point, step, action);
+}
+
+void BossAI::Say(VoiceLine v) {
+  PlayBossSE(v.se);
+  StartLine(v.line);
 }
 
 BossDrift::BossDrift() {

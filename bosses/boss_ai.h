@@ -22,8 +22,13 @@ class BossAI : public AI {
 
   // Set-up helpers, in the order a set-up uses them.
   void SetUpBossBar(int bossNameId);
-  // thirdArcAtk x factor in single precision, rounded half to even.
-  int Dmg(float factor) const;
+
+  // A voice that goes with a subtitle line (-1 for none).
+  struct VoiceLine {
+    int se;
+    int line;
+  };
+  void Say(VoiceLine v);
 
   // Voices and lines; an index without a clip plays nothing.
   void PlayBossSE(int index);
@@ -40,6 +45,22 @@ class BossAI : public AI {
   void OraOraReaction();
   // The phase test: true once when health falls below percent while in phase `from`.
   bool NextPhase(int from, float percent);
+  // The spell's turn: in phase `phase` with the spell off cooldown, the cooldown starts and this
+  // is true.
+  bool SpellTurn(int phase);
+
+  // One leg of a move inside the boss's action range: the point is x of fromX plus dx, y of fromY
+  // plus dy; the boss looks at lookAt first, then steps `action` from step `step` on.
+  struct Leg {
+    Target lookAt = Target::none;
+    Target fromX = Target::self;
+    float dx = 0.f;
+    Target fromY = Target::self;
+    float dy = 0.f;
+  };
+  void MoveLeg(Action action, int step, const Leg& leg);
+  // Faces a point and makes it the next leg of `action`.
+  void HeadFor(eng::Vec2 point, int step, Action action);
 
  private:
   static const eng::AudioClip* At(const std::vector<eng::AudioClip>& clips, int index);
