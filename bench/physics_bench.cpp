@@ -7,8 +7,8 @@
 // The bare world uses the same settings (discrete, 8/3 iterations, 1 kg crates), moves its
 // kinematic bodies with SetTransform and wakes them, and keeps the triggers as Box2D sensors;
 // "VsBareWithoutSensors" drops them from the bare world only: ours keeps its trigger pass, so that
-// ratio is our triggers against none, not bodies against bodies. Ours runs whole frames: FixedUpdate movers, sync, step, write-back,
-// trigger pass and callback delivery (and the queries, in Update, where asked).
+// ratio is our triggers against none, not bodies against bodies. Ours runs whole frames: FixedUpdate movers,
+// sync, step, write-back, trigger pass and callback delivery (and the queries, in Update, where asked).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
