@@ -15,9 +15,9 @@ const std::filesystem::path& Root() {
     auto r = fuzz::Scratch() / "maps";
     std::filesystem::create_directories(r);
     for (const char* folder : {"Data", "Animators", "Sprites"})
-      std::filesystem::copy(std::filesystem::path(SB_ASSETS_DIR) / folder, r / folder,
-                            std::filesystem::copy_options::recursive |
-                                std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy(
+          std::filesystem::path(SB_ASSETS_DIR) / folder, r / folder,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     return r;
   }();
   return root;

@@ -68,17 +68,19 @@ class MapReader {
  private:
   using Entry = void (MapReader::*)(const json&, const std::string&);
 
-  // The list under key, at most kMaxEntries long; null when absent or not a list (said).
-  const json* List(const json& doc, const std::string& key, size_t& count) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return nullptr;
+  // The list under key, at most kMaxEntries long; null when absent or not a list (said). label
+  // names a list inside an entry in messages.
+  const json* List(const json& obj, const std::string& key, size_t& count, const std::string& label = {}) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return nullptr;
+    const std::string shown = label.empty() ? "\"" + key + "\"" : label;
     if (!it->is_array()) {
-      Fault("\"" + key + "\" is not a list");
+      Fault(shown + " is not a list");
       return nullptr;
     }
     count = std::min(it->size(), MapBuilder::kMaxEntries);
     if (it->size() > MapBuilder::kMaxEntries)
-      Fault("\"" + key + "\" has " + std::to_string(it->size()) + " entries; a map holds at most " +
+      Fault(shown + " has " + std::to_string(it->size()) + " entries; a map holds at most " +
             std::to_string(MapBuilder::kMaxEntries) + ", the rest are left out");
     return &*it;
   }
@@ -104,6 +106,8 @@ class MapReader {
       if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) != keys.end())
         continue;
       const std::string shown = Quoted(key);
+      std::string id = section + "." + shown;
+      if (unknown_.contains(id)) continue;
       if (unknown_.size() >= kMaxUnknownKeys) {
         if (!unknownFull_)
           eng::Log::Warning("Map '" + path_ + "': more than " + std::to_string(kMaxUnknownKeys) +
@@ -112,8 +116,8 @@ class MapReader {
         unknownFull_ = true;
         continue;
       }
-      if (!unknown_.insert(section + "." + shown).second) continue;
-      eng::Log::WarningOnce("map:" + path_ + ":" + section + "." + shown,
+      unknown_.insert(id);
+      eng::Log::WarningOnce("map:" + path_ + ":" + id,
                             "Map '" + path_ + "': unknown key " + shown + " in " + where + "; ignored",
                             &root_);
     }
@@ -329,7 +333,7 @@ class MapReader {
     auto* fc = area->Add<FollowCamera>();
     fc->PPU = Int(e, where, "ppu", 16, 1, MapBuilder::kMaxPpu);
     size_t count = 0;
-    const json* layers = List(e, "layers", count);
+    const json* layers = List(e, "layers", count, where + ".layers");
     for (size_t i = 0; layers && i < count; ++i) {
       const json& l = (*layers)[i];
       const std::string at = where + ".layers[" + std::to_string(i) + "]";
