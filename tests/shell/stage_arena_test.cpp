@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/story/ai_avdol.h"
 #include "characters/jotaro/jotaro.h"
 #include "core/player_mp.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,8 @@
 
 namespace test {
 namespace {
+
+class FirstStageFight : public StageFight<AIAvdol, 0> {};
 
 // What the camera can show of one zone: the centre's bounds widened by half a picture, one zone
 // step (25 x 14) across.
@@ -95,7 +98,7 @@ struct WallCase {
   float side;  // -1 the left wall, +1 the right one
 };
 
-class StageArenaWalls : public BossStage, public ::testing::WithParamInterface<WallCase> {
+class StageArenaWalls : public FirstStageFight, public ::testing::WithParamInterface<WallCase> {
  protected:
   // The fighter's centre lies between the walls and inside the camera's picture.
   void ExpectInside(const Unit& u, const char* phase, int frame) {
