@@ -14,6 +14,7 @@
 #include "core/damager.h"
 #include "core/object_pooler.h"
 #include "shell/data/collection_sl.h"
+#include "shell/data/temp_data.h"
 #include "shell/input/input_settings.h"
 #include "shell/scenes/player_arena_scene.h"
 #include "shell/stage/time_scale.h"
@@ -326,10 +327,10 @@ class JotaroArena : public test::Headless {
     Start(1.f / 50.f);
     eng::Input::ReleaseAll();
     InputSettings::LoadBindings();
-    PlayerArenaScene::characterID = Jotaro::kCharacterID;
+    TempData::SetCharacterForThisRun(Jotaro::kCharacterID);
   }
   void TearDown() override {
-    PlayerArenaScene::characterID = -1;
+    TempData::SetCharacterForThisRun(std::nullopt);
     Headless::TearDown();
   }
 };
