@@ -50,7 +50,11 @@ void BuildTouchControls(eng::Object& root, const nlohmann::json&) {
   for (const ButtonSpec& s : kButtons) {
     eng::Object* b = ui::CreateUIObject(s.name, panel, s.pos, kButtonSize);
     ui::RectOf(*b).SetAnchors(s.anchor, s.anchor);
-    b->Add<ui::Image>()->SetColor({1, 1, 1, 0.35f});
+    auto* face = b->Add<ui::Image>();
+    face->SetColor({1, 1, 1, 0.35f});
+    face->SetSprite(eng::LoadSprite("UI/Frame/Button"));  // the menus' pixel button, see-through
+    face->SetType(ui::ImageType::Sliced);
+    face->SetSliceScale(6.f);
     b->Add<ui::Button>();
     eng::Object* label = ui::CreateUIObject("Label", b);
     ui::RectOf(*label).SetStretch();
@@ -58,6 +62,8 @@ void BuildTouchControls(eng::Object& root, const nlohmann::json&) {
     text->SetText(s.label);
     text->SetFontSize(72);
     text->SetAlignment(eng::TextAnchor::MiddleCenter);
+    text->SetOutlineColor({0.05f, 0.04f, 0.08f, 0.8f});
+    text->SetOutlineWidth(3.f);
     text->SetRaycastTarget(false);
     if (!s.shown) b->SetActive(false);
     cm->controlButtons.push_back(&ui::RectOf(*b));
