@@ -56,8 +56,11 @@ std::string UsageText(const std::vector<std::string>& scenes) {
          "\n"
          "  --headless             run without a window (600 frames unless --frames says otherwise)\n"
          "  --frames N             stop after N frames (0 to " +
-         std::to_string(kMaxFrames) + "; " + std::to_string(autoplay.frames) +
-         " with --autoplay)\n"
+         std::to_string(kMaxFrames) +
+         ");\n"
+         "                         with --autoplay, the most to play (" +
+         std::to_string(autoplay.frames) +
+         " unless given)\n"
          "  --screenshot FILE.png  save the last frame as a PNG image\n"
          "  --scene NAME           start in this scene instead of the title\n"
          "  --stage N              with --scene Level or --autoplay: play stage N (0 to " +

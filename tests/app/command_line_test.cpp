@@ -102,7 +102,8 @@ TEST(CommandLineParse, UsageTextListsEveryFlagAndScene) {
     EXPECT_NE(UsageLine().find(flag), std::string::npos) << flag;
     EXPECT_NE(text.find(std::string("\n  ") + flag + " "), std::string::npos) << flag;
   }
-  EXPECT_NE(text.find(std::to_string(AutoplayOptions{}.frames) + " with --autoplay"), std::string::npos);
+  EXPECT_NE(text.find("with --autoplay, the most to play (" + std::to_string(AutoplayOptions{}.frames)),
+            std::string::npos);
 }
 
 struct GameRun {
