@@ -6,6 +6,9 @@
 class AIActionController : public eng::Component {
  public:
   float controlFalseTimer = -1.f;
+  // The enemy whose gate this is, reached through its bound "CtrlFalseThen" and "CtrlTrue" so
+  // that the timer needs nothing of the enemy's class.
+  eng::Ref<eng::Component> gate;
 
   void CtrlFalse(float dur);
   void ControlTimer();

@@ -55,5 +55,4 @@ class AIAvdol : public BossAI {
   void StepJumpAttack();
   void StepJumpJump();
   void StepSpell();
-  void GoTo(eng::Vec2 point, int step);
 };

@@ -20,6 +20,10 @@ using eng::Object;
 using eng::Vec2;
 namespace ui = eng::ui;
 
+// Where the boss bar's panel hangs from the top centre (reference pixels).
+constexpr float kBossHudX = 200.f;
+constexpr float kBossHudTop = -128.f;
+
 // Only controllers that exist are attached, so a missing one costs no warning per object.
 eng::Animator* AddAnimatorIfAny(Object& o, std::string_view controller) {
   if (!eng::Resources::Exists("Animators/" + std::string(controller), {".json"})) return nullptr;
@@ -178,15 +182,17 @@ CharSkillCell* SkillCard(Object* parent) {
 }
 
 void BuildBossHud(Object* canvas) {
-  Object* root = Panel("BossHUD", canvas, {0.5f, 1}, {60, -36}, {760, 120});
+  // Below the clock and clear of the player's bars and cooldown row; the name sits over the bar.
+  Object* root = Panel("BossHUD", canvas, {0.5f, 1}, {kBossHudX, kBossHudTop}, {760, 120});
   auto* sb = root->Add<SliderBoss>();
   sb->anim = AddAnimatorIfAny(*root, "UI/BossHUD");
-  sb->bossNameText = Label("BossName", root, 30.f, eng::TextAnchor::UpperCenter);
+  Object* name = Panel("BossName", root, {0.5f, 1}, {0, 0}, {720, 40});
+  sb->bossNameText = Label("Text", name, 30.f, eng::TextAnchor::MiddleCenter);
   sb->hpSlider = Bar("HpSlider", root, {0.5f, 1}, {0, -44}, {720, 32}, {{0.75f, 0.1f, 0.15f, 1.f}});
   sb->mpSlider = Bar("MpSlider", root, {0.5f, 1}, {0, -82}, {720, 12}, {{0.7f, 0.9f, 1.f, 1.f}});
   sb->mpSlider->object().SetActive(false);  // a boss shield asks for it
 
-  Object* traitRoot = Panel("Trait", root, {1, 1}, {72, -40}, {64, 64});
+  Object* traitRoot = Panel("Trait", root, {1, 1}, {72, -44}, {64, 64});
   auto* trait = traitRoot->Add<Trait>();
   ui::Image* btn = Box("Btn", traitRoot, Color::White());
   btn->SetSprite(eng::LoadSprite("UI/TraitButton"));

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mesh_graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "shell/input/control_manager.h"
@@ -36,13 +37,24 @@ constexpr std::array<ButtonSpec, 6> kButtons = {{
     {"Btn5Right", "→", {1, 0}, {-170, 170}, Action::Right, false},
 }};
 constexpr eng::Vec2 kButtonSize{200, 200};
+// Tall enough for the highest button (the ultimate's top edge is at 520).
+constexpr float kControlAreaHeight = 540.f;
 
 void BuildTouchControls(eng::Object& root, const nlohmann::json&) {
   auto* canvas = root.Add<ui::Canvas>();
   canvas->SetReferenceResolution({1920, 1080});
   canvas->SetMatchWidthOrHeight(0.5f);
   canvas->SetSortingOrder(10);
-  eng::Object* panel = ui::CreateUIObject("ControlPanel", &root);
+  // The buttons live in a strip along the bottom that clips them: the panel's "off" position lifts
+  // them out of the strip, so they vanish instead of floating over the middle of the screen.
+  eng::Object* area = ui::CreateUIObject("ControlArea", &root);
+  ui::RectTransform& areaRect = ui::RectOf(*area);
+  areaRect.SetAnchors({0, 0}, {1, 0});
+  areaRect.SetPivot({0.5f, 0.f});
+  areaRect.SetSizeDelta({0, kControlAreaHeight});
+  areaRect.SetAnchoredPosition({0, 0});
+  area->Add<ui::RectMask2D>();
+  eng::Object* panel = ui::CreateUIObject("ControlPanel", area);
   ui::RectTransform& panelRect = ui::RectOf(*panel);
   panelRect.SetStretch();
   auto* cm = root.Add<ControlManager>();
@@ -83,7 +95,7 @@ void BuildInputManager(eng::Object& root, const nlohmann::json& params) {
   eng::Object* controls = eng::Instantiate(eng::Templates::Find(kTouchControlsTemplate), &root);
   if (!controls) return;
   // The builder just made them, so the panel's buttons are found in build order.
-  eng::Object* panel = controls->FindChild("ControlPanel");
+  eng::Object* panel = controls->FindChild("ControlArea/ControlPanel");
   for (const ButtonSpec& s : kButtons) {
     eng::Object* b = panel ? panel->FindChild(s.name) : nullptr;
     m->touchButtons.push_back(b ? b->Get<ui::Button>() : nullptr);

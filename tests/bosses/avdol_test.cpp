@@ -5,15 +5,18 @@
 #include <cmath>
 #include <vector>
 
+#include "bosses/story/ai_avdol.h"
+#include "bosses/story/fire_red_hot.h"
 #include "core/damager.h"
 #include "core/gunner_velocity.h"
 #include "shell/stage/dialogue_box.h"
-#include "shell/stage/fire_red_hot.h"
 #include "shell/stage/victory_ui.h"
 #include "tests/bosses/boss_fixture.h"
 
 namespace test {
 namespace {
+
+class BossStage : public StageFight<AIAvdol, 0> {};
 
 struct SetUpCase {
   const char* name;
