@@ -14,6 +14,8 @@
 #include "shell/scenes/level_scene.h"
 #include "shell/stage/game_timer.h"
 #include "shell/stage/level_manager.h"
+#include "vehicle/car_duel_manager.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace {
 
@@ -61,6 +63,11 @@ uint64_t FrameHash() {
     h.Add(b->name()).Add(eng::Vec2(p.x, p.y));
   }
   if (const GameTimer* t = GameTimer::Instance()) h.Add(t->clearTime).Add(t->timing);
+  for (const VehicleController* c : eng::FindAll<VehicleController>()) {
+    const eng::Vec3 p = c->transform().position();
+    h.Add(eng::Vec2(p.x, p.y)).Add(c->eulerAngles).Add(c->speedCur);
+  }
+  if (const CarDuelManager* d = eng::FindFirst<CarDuelManager>()) h.Add(d->scoreBlue).Add(d->scoreRed);
   return h.value();
 }
 
@@ -70,6 +77,7 @@ AutoplayBot::AutoplayBot(uint32_t seed)
     : hopEvery_(90 + static_cast<int>(seed % 7u) * 15), beat_(static_cast<int>(seed % 3u)), held_(512, 0) {}
 
 void AutoplayBot::Step(int frame) {
+  if (DriveCar(frame)) return;
   eng::Object* player = eng::FindWithTag("Player");
   Unit* self = player ? player->Get<Unit>() : nullptr;
   if (!self || !self->IsAlive()) {
@@ -87,6 +95,26 @@ void AutoplayBot::Step(int frame) {
   Set(eng::KeyCode::J, close && (frame + beat_) % 6 < 3);
   Set(eng::KeyCode::K, foe && !foe->sleep && frame % hopEvery_ < 3);
   Set(eng::KeyCode::I, close && frame % 50 < 2);  // the mana skill whenever the bar allows
+}
+
+bool AutoplayBot::DriveCar(int frame) {
+  const CarDuelManager* duel = eng::FindFirst<CarDuelManager>();
+  if (!duel) return false;
+  const eng::Object* mine = duel->go.get();
+  const eng::Object* theirs = duel->go1.get();
+  const VehicleController* car = mine ? mine->Get<VehicleController>() : nullptr;
+  float input = 0.f;
+  if (car && theirs && !duel->firstBlood) {
+    const float dx = theirs->transform().position().x - mine->transform().position().x;
+    if (!car->safe)
+      input = car->eulerAngles < 30.f || car->eulerAngles >= 330.f ? 0.f : (car->eulerAngles < 180.f ? -1.f : 1.f);
+    else
+      input = dx > 0.f ? 1.f : -1.f;
+    (void)frame;
+  }
+  Set(eng::KeyCode::D, input > 0.f);
+  Set(eng::KeyCode::A, input < 0.f);
+  return true;
 }
 
 void AutoplayBot::ReleaseAll() {

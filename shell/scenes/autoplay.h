@@ -35,6 +35,8 @@ class AutoplayBot {
 
  private:
   static const AI* Nearest(eng::Vec2 me);
+  // In the car duel: steers the player's car; false on any other stage.
+  bool DriveCar(int frame);
   void Set(eng::KeyCode k, bool down);
   int hopEvery_;
   int beat_;
