@@ -64,7 +64,8 @@ eng::Object* CarDuelManager::MakeCar(int carID, int spawn, int side, eng::Sprite
   }
   // Five arenas have spawn points; an arena list longer than that reuses the last pair.
   const size_t at = static_cast<size_t>(std::min(spawn, static_cast<int>(vehiclesPosition.size()) - 1));
-  eng::Object* car = eng::Instantiate(vehicles[static_cast<size_t>(carID)], eng::Vec3(vehiclesPosition[at], 0.f));
+  eng::Object* car =
+      eng::Instantiate(vehicles[static_cast<size_t>(carID)], eng::Vec3(vehiclesPosition[at], 0.f));
   if (VehicleController* vc = car->Get<VehicleController>()) {
     vc->InitSkin(side);
     vc->InitPlayerHelmet(side, std::move(helmet));

@@ -24,16 +24,8 @@ class CarDuelManager : public Singleton<CarDuelManager> {
   eng::Vec2 mapV2{12.5f, 7.f};
   eng::Ref<eng::Object> mapGO;
   int mapID = 0;
-  std::array<eng::Vec2, 10> vehiclesPosition{{{8, 4},
-                                              {17, 4},
-                                              {6, 4},
-                                              {19, 4},
-                                              {7, 4},
-                                              {18, 4},
-                                              {7, 5},
-                                              {18, 5},
-                                              {7.5f, 4},
-                                              {17.5f, 4}}};
+  std::array<eng::Vec2, 10> vehiclesPosition{
+      {{8, 4}, {17, 4}, {6, 4}, {19, 4}, {7, 4}, {18, 4}, {7, 5}, {18, 5}, {7.5f, 4}, {17.5f, 4}}};
   std::vector<eng::Template> vehicles;
   std::vector<int> targetNumbers{0, 1, 2, 3, 4, 6, 7, 8, 9};
   eng::Ref<eng::Object> go;

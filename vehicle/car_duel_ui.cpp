@@ -15,7 +15,9 @@ void Show(eng::ui::Image* image, eng::Animator* anim, const eng::SpritePtr& spri
 
 eng::Object* Named(const char* name) {
   eng::Object* o = eng::FindByName(name);
-  if (!o) eng::Log::WarningOnce(std::string("CarDuelUI:") + name, std::string("CarDuelUI: no object '") + name + "'");
+  if (!o)
+    eng::Log::WarningOnce(std::string("CarDuelUI:") + name,
+                          std::string("CarDuelUI: no object '") + name + "'");
   return o;
 }
 }  // namespace
@@ -39,7 +41,8 @@ void CarDuelUI::InitUI() {
 }
 
 void CarDuelUI::SetScore(int b, int r) {
-  if (eng::ui::RectTransform* t = scoreFillBlue.get()) t->SetSizeDelta({kStep * static_cast<float>(b), kStep});
+  if (eng::ui::RectTransform* t = scoreFillBlue.get())
+    t->SetSizeDelta({kStep * static_cast<float>(b), kStep});
   if (eng::ui::RectTransform* t = scoreFillRed.get()) t->SetSizeDelta({kStep * static_cast<float>(r), kStep});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The duel's broadcast camera: each round opens on the whole arena, then cuts every five seconds
-// to a random shot (the arena, or a close follow of either car); when a rider falls it stops
-// cutting and closes in on the car still standing. The stage camera is left alone.
+// to a random shot (the arena, or a close follow of either car); once a rider falls it stops
+// switching and holds a tight shot of the car still standing. The stage camera is left alone.
 #include "core/singleton.h"
 #include "engine/render/camera.h"
 

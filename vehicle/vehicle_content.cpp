@@ -143,16 +143,19 @@ CarDuelUI* BuildScoreboard() {
   c->SetMatchWidthOrHeight(0.5f);
   c->SetSortingOrder(5);
   const eng::Vec2 top{0.5f, 1.f};
-  eng::Object* board = UI("Scoreboard", canvas, top, {0.5f, 1.f}, {0.f, -4.f}, {420, 40}, {0, 0, 0, 0.45f});
+  eng::Object* board = UI("Scoreboard", canvas, top, {0.5f, 1.f}, {0.f, -46.f}, {420, 34}, {0, 0, 0, 0.45f});
   UI("scoreFillBlue", board, {0.5f, 1.f}, {0.f, 0.5f}, {-202.f, -16.f}, {0, 22}, {0.25f, 0.55f, 1.f, 1.f});
   UI("scoreFillRed", board, {0.5f, 1.f}, {1.f, 0.5f}, {202.f, -16.f}, {0, 22}, {1.f, 0.3f, 0.25f, 1.f});
-  eng::Object* spin = UI("spinEffects", board, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -16.f}, {28, 28}, {1, 1, 1, 1});
+  eng::Object* spin =
+      UI("spinEffects", board, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -16.f}, {28, 28}, {1, 1, 1, 1});
   spin->Add<eng::Animator>("UI/CarDuelSpin");
-  eng::Object* scores = UI("scores!", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {200, 50}, {1, 1, 1, 1});
+  eng::Object* scores =
+      UI("scores!", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {200, 50}, {1, 1, 1, 1});
   scores->Add<eng::Animator>("UI/CarDuelBanner");
   eng::Object* wins = UI("wins!", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {240, 60}, {1, 1, 1, 1});
   wins->Add<eng::Animator>("UI/CarDuelBanner");
-  eng::Object* tip = UI("SuddenDeathTip", canvas, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -48.f}, {160, 28}, {1, 1, 1, 1});
+  eng::Object* tip =
+      UI("SuddenDeathTip", canvas, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -84.f}, {160, 28}, {1, 1, 1, 1});
   tip->Get<eng::ui::Image>()->SetSprite(Sprite("Sprites/UI/CarDuel/SuddenDeath"));
   tip->Add<eng::Animator>("UI/CarDuelTip");
 
@@ -183,7 +186,7 @@ void BuildManagers(eng::Object& root, const nlohmann::json&) {
   eng::Object* cam = Child(root, "MonitorCamera", {12.5f, 7.f});
   cam->transform().SetPosition(eng::Vec3(12.5f, 7.f, MonitorManager::kDepth));
   auto* camera = cam->Add<eng::Camera>();
-  camera->SetRect(eng::Rect(0.69f, 0.64f, 0.3f, 0.3f));  // an inset, top right
+  camera->SetRect(eng::Rect(0.36f, 0.02f, 0.28f, 0.28f));  // an inset over the floor, between the buttons
   camera->SetDepth(1.f);
   camera->SetOrthographicSize(MonitorManager::kOverviewSize);
   camera->SetBackgroundColor(eng::Color(0.1f, 0.12f, 0.16f, 1.f));
@@ -196,11 +199,15 @@ void BuildManagers(eng::Object& root, const nlohmann::json&) {
   eng::Object* m = Child(root, "CarDuelManager", {0.f, 0.f});
   auto* duel = m->Add<CarDuelManager>();
   duel->carDuelUI = ui;
-  for (int i = 0; i < kArenas; ++i) duel->maps.push_back(MapBuilder::Load("Map/CarDuelArena" + std::to_string(i)));
-  for (int i = 0; i < kCars; ++i) duel->vehicles.push_back(eng::Templates::Find("Vehicles/Car" + std::to_string(i)));
-  for (int i = 0; i < kCharacters; ++i) duel->helmets.push_back(Sprite("Sprites/Vehicle/Helmet/" + std::to_string(i)));
+  for (int i = 0; i < kArenas; ++i)
+    duel->maps.push_back(MapBuilder::Load("Map/CarDuelArena" + std::to_string(i)));
+  for (int i = 0; i < kCars; ++i)
+    duel->vehicles.push_back(eng::Templates::Find("Vehicles/Car" + std::to_string(i)));
+  for (int i = 0; i < kCharacters; ++i)
+    duel->helmets.push_back(Sprite("Sprites/Vehicle/Helmet/" + std::to_string(i)));
   duel->wofHelmet = Sprite("Sprites/Vehicle/Helmet/Wof");
-  duel->crowdCheer = {eng::AudioClip::Load("Audio/Sfx/crowdCheer"), eng::AudioClip::Load("Audio/Sfx/crowdCheer1")};
+  duel->crowdCheer = {eng::AudioClip::Load("Audio/Sfx/crowdCheer"),
+                      eng::AudioClip::Load("Audio/Sfx/crowdCheer1")};
   duel->smokeRider = eng::Templates::Find(kRiderSmoke);
 }
 

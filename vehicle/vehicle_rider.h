@@ -5,7 +5,7 @@
 
 class VehicleRider : public eng::Component {
  public:
-  int player = 0;  // side of its car: 0 the player's, 1 the computer's
+  int player = 0;  // which car it rides: 0 blue (the player), 1 red (the computer)
 
   void Init(int _player) { player = _player; }
   void OnTriggerEnter(eng::Collider& other) override;

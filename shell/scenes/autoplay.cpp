@@ -107,7 +107,8 @@ bool AutoplayBot::DriveCar(int frame) {
   if (car && theirs && !duel->firstBlood) {
     const float dx = theirs->transform().position().x - mine->transform().position().x;
     if (!car->safe)
-      input = car->eulerAngles < 30.f || car->eulerAngles >= 330.f ? 0.f : (car->eulerAngles < 180.f ? -1.f : 1.f);
+      input = car->eulerAngles < 30.f || car->eulerAngles >= 330.f ? 0.f
+                                                                   : (car->eulerAngles < 180.f ? -1.f : 1.f);
     else
       input = dx > 0.f ? 1.f : -1.f;
     (void)frame;
