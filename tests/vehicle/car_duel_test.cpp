@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
+#include "engine/input/input.h"
+#include "shell/input/input_settings.h"
+#include "tests/shell/menus_ui_driver.h"
 #include "tests/vehicle/duel_fixture.h"
 #include "vehicle/car_duel_sudden_death.h"
 #include "vehicle/monitor_manager.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace test {
 namespace {
@@ -119,6 +124,50 @@ TEST_F(DuelStage, ALongRoundBringsTheHazardDownAndTheFallReturnsIt) {
   rt->StepSeconds(1.f);
   EXPECT_NEAR(thorn->transform().position().y, low + 1.f, 2 * kDuelFrame);
 }
+
+struct Steering {
+  const char* name;
+  std::vector<eng::KeyCode> keys;
+  float stick;         // the gamepad's left stick, with Left and Right bound to it
+  const char* button;  // a touch button of the stage's panel, held by a finger
+  float input;
+};
+void PrintTo(const Steering& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PlayerControls : public DuelStage, public ::testing::WithParamInterface<Steering> {};
+
+TEST_P(PlayerControls, LeftAndRightSteerThePlayersCar) {
+  if (GetParam().stick != 0.f) {
+    InputSettings::SetBinding(InputSettings::InputAction::Left, "Axis:Horizontal:-1");
+    InputSettings::SetBinding(InputSettings::InputAction::Right, "Axis:Horizontal:1");
+    eng::Input::SetGamepadAxis(eng::GamepadAxis::LeftX, GetParam().stick);
+  }
+  for (eng::KeyCode k : GetParam().keys) eng::Input::Press(k);
+  if (GetParam().button) {
+    eng::Object* b = eng::FindByName(GetParam().button);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->IsActiveInScene());  // the duel's layout shows it
+    eng::Input::PointerDown(1, ScreenRect(*b).center());
+  }
+  rt->StepFrames(1);
+  auto* car = duel->go->Get<VehicleController>();
+  EXPECT_EQ(car->inputF, 0.f);  // the first frame of a press is not yet held
+  rt->StepFrames(1);
+  EXPECT_EQ(car->inputF, GetParam().input);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, PlayerControls,
+    ::testing::Values(Steering{"KeyD", {eng::KeyCode::D}, 0.f, nullptr, 1.f},
+                      Steering{"KeyA", {eng::KeyCode::A}, 0.f, nullptr, -1.f},
+                      Steering{"BothKeysLeftWins", {eng::KeyCode::A, eng::KeyCode::D}, 0.f, nullptr, -1.f},
+                      Steering{"StickRight", {}, 1.f, nullptr, 1.f},
+                      Steering{"StickLeft", {}, -1.f, nullptr, -1.f},
+                      Steering{"TouchLeft", {}, 0.f, "Btn0Left", -1.f},
+                      Steering{"TouchRight", {}, 0.f, "Btn5Right", 1.f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test
