@@ -115,8 +115,6 @@ void CarDuelManager::VehicleRiderDeath(int _player, eng::Vec2 v2) {
   if (ControlManager* cm = ControlManager::Instance()) cm->ControlOff();
   if (MonitorManager* m = MonitorManager::Instance()) m->Outcome(_player);
   SetScoreRiderDeath(_player);
-  eng::Log::Info("CarDuel: rider " + std::to_string(_player) + " fell; blue " + std::to_string(scoreBlue) +
-                 " red " + std::to_string(scoreRed));
   if (CarDuelSuddenDeath* s = CarDuelSuddenDeath::Instance()) s->End();
   CarDuelUI* ui = carDuelUI.get();
   if (scoreBlue == kWinScore) {

@@ -132,10 +132,6 @@ eng::Object* UI(const char* name, eng::Object* parent, eng::Vec2 anchor, eng::Ve
   return o;
 }
 
-std::array<eng::SpritePtr, 3> Sides(const std::string& base) {
-  return {Sprite(base + "_0"), Sprite(base + "_1"), Sprite(base + "_2")};
-}
-
 CarDuelUI* BuildScoreboard() {
   eng::Object* canvas = eng::CreateObject("CarDuelCanvas");
   auto* c = canvas->Add<eng::ui::Canvas>();
@@ -160,9 +156,12 @@ CarDuelUI* BuildScoreboard() {
   tip->Add<eng::Animator>("UI/CarDuelTip");
 
   auto* ui = canvas->Add<CarDuelUI>();  // finds the pieces above by name
-  ui->spinEffectsAnimSprite = Sides("Sprites/UI/CarDuel/Spin");
-  ui->scoresAnimSprite = Sides("Sprites/UI/CarDuel/Scores");
-  ui->winsAnimSprite = Sides("Sprites/UI/CarDuel/Wins");
+  ui->spinEffectsAnimSprite = {Sprite("Sprites/UI/CarDuel/Spin_0"), Sprite("Sprites/UI/CarDuel/Spin_1"),
+                               Sprite("Sprites/UI/CarDuel/Spin_2")};
+  ui->scoresAnimSprite = {Sprite("Sprites/UI/CarDuel/Scores_0"), Sprite("Sprites/UI/CarDuel/Scores_1"),
+                          Sprite("Sprites/UI/CarDuel/Scores_2")};
+  ui->winsAnimSprite = {Sprite("Sprites/UI/CarDuel/Wins_0"), Sprite("Sprites/UI/CarDuel/Wins_1"),
+                        Sprite("Sprites/UI/CarDuel/Wins_2")};
   for (size_t i = 0; i < 2; ++i) ui->smoke[i] = eng::Templates::Find(kWinnerSmoke[i]);
   return ui;
 }

@@ -77,7 +77,7 @@ AutoplayBot::AutoplayBot(uint32_t seed)
     : hopEvery_(90 + static_cast<int>(seed % 7u) * 15), beat_(static_cast<int>(seed % 3u)), held_(512, 0) {}
 
 void AutoplayBot::Step(int frame) {
-  if (DriveCar(frame)) return;
+  if (DriveCar()) return;
   eng::Object* player = eng::FindWithTag("Player");
   Unit* self = player ? player->Get<Unit>() : nullptr;
   if (!self || !self->IsAlive()) {
@@ -97,21 +97,24 @@ void AutoplayBot::Step(int frame) {
   Set(eng::KeyCode::I, close && frame % 50 < 2);  // the mana skill whenever the bar allows
 }
 
-bool AutoplayBot::DriveCar(int frame) {
+bool AutoplayBot::DriveCar() {
   const CarDuelManager* duel = eng::FindFirst<CarDuelManager>();
   if (!duel) return false;
   const eng::Object* mine = duel->go.get();
   const eng::Object* theirs = duel->go1.get();
   const VehicleController* car = mine ? mine->Get<VehicleController>() : nullptr;
+  const eng::Body* body = car ? car->rb.get() : nullptr;
   float input = 0.f;
-  if (car && theirs && !duel->firstBlood) {
+  if (body && theirs && !duel->firstBlood) {
     const float dx = theirs->transform().position().x - mine->transform().position().x;
-    if (!car->safe)
-      input = car->eulerAngles < 30.f || car->eulerAngles >= 330.f ? 0.f
-                                                                   : (car->eulerAngles < 180.f ? -1.f : 1.f);
-    else
-      input = dx > 0.f ? 1.f : -1.f;
-    (void)frame;
+    if (!car->safe) {
+      // Off its wheels: level the car, easing off early so that the spin does not carry it past.
+      const float tilt = car->eulerAngles > 180.f ? car->eulerAngles - 360.f : car->eulerAngles;
+      const float ahead = tilt + body->angularVelocity() * kLookAhead;
+      input = std::fabs(ahead) < kLevelEnough ? 0.f : (ahead > 0.f ? -1.f : 1.f);
+    } else if (std::fabs(dx) < kChargeDistance) {
+      input = dx > 0.f ? 1.f : -1.f;  // let the computer come, then meet it
+    }
   }
   Set(eng::KeyCode::D, input > 0.f);
   Set(eng::KeyCode::A, input < 0.f);
