@@ -10,6 +10,7 @@
 #include "tests/shell/menus_ui_driver.h"
 #include "tests/vehicle/duel_fixture.h"
 #include "vehicle/car_duel_sudden_death.h"
+#include "vehicle/car_duel_ui.h"
 #include "vehicle/monitor_manager.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -26,6 +27,8 @@ TEST_F(DuelStage, TheFirstTouchedRiderGivesTheOtherSideOnePointAndTheNextRoundCo
   EXPECT_TRUE(duel->firstBlood);
   EXPECT_EQ(duel->scoreBlue, 1);
   EXPECT_EQ(duel->scoreRed, 0);
+  EXPECT_EQ(duel->carDuelUI->scoreFillBlue->sizeDelta(), eng::Vec2(22.f, 22.f));
+  EXPECT_EQ(duel->carDuelUI->scoreFillRed->sizeDelta(), eng::Vec2(0.f, 22.f));
   // The monitor closes in on the survivor, the player's car.
   EXPECT_EQ(MonitorManager::Instance()->followTransform.get(), player);
 
@@ -65,11 +68,21 @@ TEST_P(MatchEnd, TheFifthPointEndsTheStageThreeSecondsLater) {
   rt->StepFrames(1);
   EXPECT_EQ(duel->scoreBlue == 5, GetParam().victories == 1);
   EXPECT_EQ(duel->scoreRed == 5, GetParam().losses == 1);
+  // The winner's banner, its smoke over the arena and the mark under the bars.
+  const int winner = 1 - GetParam().side;
+  CarDuelUI* ui = duel->carDuelUI.get();
+  EXPECT_EQ(ui->winsAnimImage->sprite(), ui->winsAnimSprite[winner]);
+  EXPECT_EQ(ui->spinEffectsRectTransform->anchoredPosition(), eng::Vec2(0.f, -112.f));
+  ASSERT_NE(ui->smokeGo.get(), nullptr);
+  EXPECT_EQ(ui->smokeGo->name(), winner == 0 ? "WinnerSmokeBlue" : "WinnerSmokeRed");
+  EXPECT_EQ(ui->smokeGo->transform().position(), eng::Vec3(12.5f, 9.f, 0.f));
   rt->StepFrames(kPauseFrames - 1);
   EXPECT_EQ(victories + losses, 0);
   rt->StepFrames(1);
   EXPECT_EQ(victories, GetParam().victories);
   EXPECT_EQ(losses, GetParam().losses);
+  EXPECT_EQ(ui->smokeGo.get(), nullptr);
+  EXPECT_EQ(ui->winsAnimImage->sprite(), ui->winsAnimSprite[2]);
   rt->StepFrames(kPauseFrames);  // no further round follows the match
   EXPECT_TRUE(duel->firstBlood);
 }
