@@ -1,5 +1,8 @@
 #include "bosses/boss_ai.h"
 
+#include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/hud/slider_boss.h"
 #include "shell/stage/dialogue_box.h"
@@ -26,11 +29,6 @@ void BossAI::OnDisable() {
 
 void BossAI::SetUpBossBar(int bossNameId) {
   if (SliderBoss* sb = SliderBoss::Instance()) _hpSlider = sb->GetHpSliderSetName(bossNameId);
-}
-
-int BossAI::Dmg(float factor) const {
-  const float product = static_cast<float>(thirdArcAtk) * factor;
-  return eng::RoundToInt(product);
 }
 
 const eng::AudioClip* BossAI::At(const std::vector<eng::AudioClip>& clips, int index) {
@@ -84,16 +82,56 @@ bool BossAI::NextPhase(int from, float percent) {
   return true;
 }
 
+bool BossAI::SpellTurn(int phase) {
+  if (currentState != phase || !spellEnable) return false;
+  StartRoutine(SpellCD());
+  return true;
+}
+
+void BossAI::MoveLeg(Action action, int step, const Leg& leg) {
+  ActionMoveTowardsTargetOffsetBoss(leg.lookAt, Action::none, leg.fromX, leg.dx, leg.fromY, leg.dy, step,
+                                    action);
+}
+
+void BossAI::HeadFor(eng::Vec2 point, int step, Action action) {
+  ActionMoveTowardsV2(point, Action::none, point, step, action);
+}
+
+void BossAI::Say(VoiceLine v) {
+  PlayBossSE(v.se);
+  StartLine(v.line);
+}
+
 BossDrift::BossDrift() {
   BindMethod("DriftOn", &BossDrift::DriftOn);
   BindMethod("DriftOff", &BossDrift::DriftOff);
 }
 
+void BossDrift::DriftOn() {
+  on = true;
+  const eng::Animator* a = object().Get<eng::Animator>();
+  state_ = a ? a->CurrentStateName() : std::string();
+}
+
 void BossDrift::Update() {
   if (!on) return;
+  if (const eng::Animator* a = object().Get<eng::Animator>(); a && a->CurrentStateName() != state_) {
+    on = false;
+    return;
+  }
   eng::Vec3 p = transform().position();
   const Unit* u = object().Get<Unit>();
   const float dir = u && !u->isFacingRight ? -1.f : 1.f;
-  p.x = eng::Clamp(p.x + dir * speed * eng::Time::deltaTime(), minX, maxX);
+  const float step = speed * eng::Time::deltaTime();
+  const eng::BoxCollider* box = object().Get<eng::BoxCollider>();
+  const float half = box ? box->size().x * 0.5f : 0.f;
+  static const uint32_t walls = eng::Layers::GetMask({"AirWall"});
+  if (eng::RaycastHit hit = eng::Physics::Raycast({p.x, p.y}, {dir, 0.f}, half + step, walls)) {
+    p.x = hit.point.x - dir * half;  // up against the wall, and the charge is spent
+    on = false;
+  } else {
+    p.x += dir * step;
+  }
+  p.x = eng::Clamp(p.x, minX, maxX);
   transform().SetPosition(p);
 }

@@ -2,6 +2,7 @@
 // What every story and versus boss shares on top of the enemy base: voice arrays, the boss bar,
 // damages from the base attack, lines, the victory pose on the player's death and the stage win on
 // its own. A boss class derives from BossAI and overrides the hooks of AI it needs.
+#include <string>
 #include <vector>
 
 #include "core/ai.h"
@@ -21,8 +22,13 @@ class BossAI : public AI {
 
   // Set-up helpers, in the order a set-up uses them.
   void SetUpBossBar(int bossNameId);
-  // thirdArcAtk x factor in single precision, rounded half to even.
-  int Dmg(float factor) const;
+
+  // A voice that goes with a subtitle line (-1 for none).
+  struct VoiceLine {
+    int se;
+    int line;
+  };
+  void Say(VoiceLine v);
 
   // Voices and lines; an index without a clip plays nothing.
   void PlayBossSE(int index);
@@ -39,6 +45,22 @@ class BossAI : public AI {
   void OraOraReaction();
   // The phase test: true once when health falls below percent while in phase `from`.
   bool NextPhase(int from, float percent);
+  // The spell's turn: in phase `phase` with the spell off cooldown, the cooldown starts and this
+  // is true.
+  bool SpellTurn(int phase);
+
+  // One leg of a move inside the boss's action range: the point is x of fromX plus dx, y of fromY
+  // plus dy; the boss looks at lookAt first, then steps `action` from step `step` on.
+  struct Leg {
+    Target lookAt = Target::none;
+    Target fromX = Target::self;
+    float dx = 0.f;
+    Target fromY = Target::self;
+    float dy = 0.f;
+  };
+  void MoveLeg(Action action, int step, const Leg& leg);
+  // Faces a point and makes it the next leg of `action`.
+  void HeadFor(eng::Vec2 point, int step, Action action);
 
  private:
   static const eng::AudioClip* At(const std::vector<eng::AudioClip>& clips, int index);
@@ -47,7 +69,9 @@ class BossAI : public AI {
 };
 
 // Carries its object forward along its facing while switched on by a clip's events ("DriftOn",
-// "DriftOff"), kept inside the arena's action range: the charge of a move-attack.
+// "DriftOff"), kept inside the arena's action range: the charge of a move-attack. A clip cut short
+// (a hit, a stun) never reaches its "DriftOff", so the charge also ends when the animator leaves
+// the state that started it, and at an arena wall.
 class BossDrift : public eng::Component {
  public:
   float speed = 10.f;
@@ -55,8 +79,11 @@ class BossDrift : public eng::Component {
   bool on = false;
 
   BossDrift();
-  void DriftOn() { on = true; }
+  void DriftOn();
   void DriftOff() { on = false; }
   void OnDisable() override { on = false; }
   void Update() override;
+
+ private:
+  std::string state_;  // the animator state the charge belongs to
 };

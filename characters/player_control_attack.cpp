@@ -4,6 +4,7 @@
 #include "characters/player_control.h"
 #include "characters/player_rigidbody_controller.h"
 #include "characters/player_stand.h"
+#include "core/haste_effect.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/stage/game_timer.h"
 #include "shell/stage/level_manager.h"
@@ -20,6 +21,13 @@ constexpr int kInvuGameOver = -1;
 const eng::AudioClip* PlayerControl::PickClip(const Clips& clips) {
   if (clips.empty()) return nullptr;
   return &clips[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(clips.size())))];
+}
+
+bool PlayerControl::GetBeWhitesnake() {
+  // Asked when an input is tried: a refusal shakes the lock's ring.
+  if (beWhitesnake)
+    if (WhitesnakeEffect* e = object().Get<WhitesnakeEffect>()) e->Shake();
+  return beWhitesnake;
 }
 
 void PlayerControl::PlayVoiceCD(const Clips& clips) {

@@ -233,13 +233,6 @@ void PlayerControl::TimeScale1(bool time1) {
   if (PlayerActionController* ac = actionController.get()) ac->IsSystem = !time1;
 }
 
-bool PlayerControl::GetBeWhitesnake() {
-  // Asked when an input is tried: a refusal shakes the lock's ring.
-  if (beWhitesnake)
-    if (WhitesnakeEffect* e = object().Get<WhitesnakeEffect>()) e->Shake();
-  return beWhitesnake;
-}
-
 // ---- pit rescue ----
 
 void PlayerControl::Abysm(eng::Vec2 restartPoint) {

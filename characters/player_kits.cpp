@@ -32,6 +32,11 @@ const PlayerKit* PlayerKits::Find(int id) {
   return &kKits[static_cast<size_t>(id)];
 }
 
+bool PlayerKits::IsBuilt(int id) {
+  const PlayerKit* kit = Find(id);
+  return kit && eng::Templates::Has(kit->templatePath);
+}
+
 eng::Template PlayerKits::LoadTemplate(int id) {
   const PlayerKit* kit = Find(id);
   if (!kit) return {};

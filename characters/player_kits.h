@@ -23,4 +23,6 @@ class PlayerKits {
   // The character's template; the training character while its kit is missing (logged once);
   // empty for an id outside 0..13.
   static eng::Template LoadTemplate(int id);
+  // The character's own kit exists (false outside 0..13): menus offer only these for play.
+  static bool IsBuilt(int id);
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Base of the player's summoned allies: a pooled enemy-style fighter that is revived each time it
-// is taken from its pool, starts with no target and goes back to the pool ten seconds later.
+// Common base for allies the player calls in. They reuse the enemy fighter and live in a pool:
+// each spawn brings one back to life with no target, and after ten seconds it is returned.
 #include "core/ai.h"
 
 class PlayerSummon : public AI {

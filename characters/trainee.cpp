@@ -1,14 +1,11 @@
 #include "characters/trainee.h"
 
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "characters/player_kits.h"
+#include "core/damage_table.h"
 #include "core/damager.h"
 #include "core/player_mp.h"
-#include "engine/anim/animator.h"
-#include "engine/physics/physics.h"
-#include "engine/render/sprite_renderer.h"
+#include "core/template_params.h"
+#include "core/template_parts.h"
 #include "shell/data/records.h"
 #include "shell/data/temp_data.h"
 
@@ -32,53 +29,32 @@ void Trainee::CharSkill() {
     PlaySpellAir();
 }
 
+namespace {
+// Per point of attack.
+constexpr DamageRow<Trainee> kDamages[] = {
+    {DamageOf<&Trainee::hitbox>, 2.f},
+    {HardDamageOf<&Trainee::spellBox>, 6.f},
+};
+}  // namespace
+
 void Trainee::SetAtkRelational(float _atk) {
-  if (Damager* d = hitbox.get()) d->SetDmg(eng::RoundToInt(_atk * kSwingFactor));
-  if (Damager* d = spellBox.get()) d->SetDmgHard(eng::RoundToInt(_atk * kSpellFactor));
+  ApplyDamages(*this, _atk, kDamages);
 }
 
 namespace {
 
-PlayerControl::Clips LoadClips(std::initializer_list<const char*> paths) {
-  PlayerControl::Clips out;
-  for (const char* p : paths) out.push_back(eng::AudioClip::Load(p));
-  return out;
-}
-
+// Shows the swept area while live.
 Damager* MakeHitbox(eng::Object& root, const char* name, eng::Vec2 offset, eng::Vec2 size) {
-  eng::Object* box = eng::CreateObject(name);
-  box->SetParent(&root, false);
-  box->transform().SetLocalPosition(eng::Vec3(offset, 0.f));
-  box->SetActive(false);  // the attack clips switch it on and off
-  auto* d = box->Add<Damager>();
-  d->size = size;
-  d->Layers = eng::Layers::GetMask({"Player2"});
-  d->attacker = &root;
-  auto* sr = box->Add<eng::SpriteRenderer>();  // shows the swept area while live
-  sr->SetSprite(std::string_view("Sprites/Player/Trainee/Slash"));
-  sr->SetSize(size);
-  sr->SetColor(eng::Color(0.8f, 0.95f, 1.f, 0.7f));
-  sr->SetSortingOrder(6);
+  Damager* d = AddHitArea(root, name, offset, size, Side::Enemy);
+  ShowHitArea(*d, "Sprites/Player/Trainee/Slash", eng::Color(0.8f, 0.95f, 1.f, 0.7f), 6);
   return d;
 }
 
 }  // namespace
 
 void Trainee::RegisterTemplate() {
-  eng::Templates::Register(PlayerKits::kTrainingCharacter, [](eng::Object& root, const nlohmann::json&) {
-    root.SetName("Trainee");
-    root.SetTag("Player");
-    root.SetLayer(eng::Layers::NameToLayer("Player1"));
-    auto* sr = root.Add<eng::SpriteRenderer>();
-    sr->SetSprite(std::string_view("Sprites/Player/Trainee/Idle"));
-    sr->SetSize({1.5f, 2.25f});
-    sr->SetSortingOrder(5);
-    root.Add<eng::Animator>("Player/Trainee");
-    root.Add<eng::BoxCollider>(eng::Vec2(1.f, 2.f));
-    auto* body = root.Add<eng::Body>();
-    body->SetFreezeRotation(true);
-    body->SetGravityScale(5.f);
-    root.Add<PlayerMP>();
+  ::RegisterTemplate(PlayerKits::kTrainingCharacter, [](eng::Object& root, const TemplateParams&) {
+    AddPlayerBody(root, {"Trainee", "Sprites/Player/Trainee/Idle", "Player/Trainee"});
     Damager* swing = MakeHitbox(root, "Hitbox", {1.2f, 0.f}, {1.8f, 1.6f});
     Damager* spell = MakeHitbox(root, "SpellBox", {0.f, 0.f}, {5.f, 3.f});
     auto* t = root.Add<Trainee>();

@@ -10,8 +10,6 @@ class Trainee : public PlayerControl {
  public:
   static constexpr float kJumpVelocity = 20.f;
   static constexpr float kAirJumpVelocity = 18.f;
-  static constexpr float kSwingFactor = 2.f;  // swing damage per point of attack
-  static constexpr float kSpellFactor = 6.f;
 
   eng::Ref<Damager> hitbox;
   eng::Ref<Damager> spellBox;

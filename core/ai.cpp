@@ -14,6 +14,8 @@
 
 AI::AI() {
   BindMethod("EnemyDeathAnim", &AI::EnemyDeathAnim);
+  BindMethod("CtrlTrue", &AI::CtrlTrue);
+  BindMethod("CtrlFalseThen", &AI::CtrlFalseThen);
   BindMethod("EnemyDeathAnim2", &AI::EnemyDeathAnim2);
 }
 
@@ -41,6 +43,7 @@ void AI::OnCreate() {
 
 void AI::InitComponent() {
   actionController = object().Add<AIActionController>();
+  actionController->gate = this;
 }
 
 void AI::Update() {

@@ -1,13 +1,11 @@
 #include "core/ai_action_controller.h"
 
-#include "core/ai.h"
-
 void AIActionController::CtrlFalse(float dur) {
   if (dur == -1.f)
     controlFalseTimer = -1.f;
   else if (dur > controlFalseTimer)
     controlFalseTimer = dur;
-  if (AI* ai = object().Get<AI>()) ai->CtrlFalseThen();
+  if (eng::Component* g = gate.get()) g->CallMethod("CtrlFalseThen");
 }
 
 void AIActionController::ControlTimer() {
@@ -17,5 +15,5 @@ void AIActionController::ControlTimer() {
     return;
   }
   controlFalseTimer = -1.f;
-  if (AI* ai = object().Get<AI>()) ai->CtrlTrue();
+  if (eng::Component* g = gate.get()) g->CallMethod("CtrlTrue");
 }

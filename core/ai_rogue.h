@@ -1,6 +1,6 @@
 #pragma once
-// Base of the rogue mode's enemies, mini-bosses and bosses: kept inside their room, and telling
-// single listeners when they die.
+// Shared base for every foe of rogue mode, from the plain ones up to the bosses: they cannot leave
+// their room, and a death is reported to one-shot listeners.
 #include <glm/vec2.hpp>
 
 #include "core/ai.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Shared spawners of short-lived effects: one pool per common effect, pools made on demand for
-// any other effect template, and a smoke emitter.
+// Spawners for brief visual effects. The usual effects each own a pool; other effect templates get
+// a pool the first time they are asked for. A smoke emitter lives here too.
 #include <map>
 #include <string>
 

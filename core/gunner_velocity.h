@@ -1,8 +1,8 @@
 #pragma once
-// Spawners: take an object from a pool, put it at a shoot point and launch it. GunnerVelocity
-// fires one projectile or an even fan at a fixed or aimed angle; its children also give the
-// projectiles their damage, a shared volley list or a slow. GunnerPosition places objects facing
-// left or right; GunnerSummon spawns summons and can dismiss them all.
+// Spawners pull an object out of a pool, move it to a muzzle and set it going. GunnerVelocity
+// launches a single shot or an evenly spread fan, either at a set angle or aimed at a target;
+// subclasses add damage, a list shared by one volley, or a slowing hit. GunnerPosition just drops
+// objects facing a side, and GunnerSummon calls in summons and can send them all away again.
 #include <vector>
 
 #include "core/object_pooler.h"

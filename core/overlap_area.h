@@ -1,6 +1,6 @@
 #pragma once
-// Area probes: a per-frame box sensor reporting each fighter inside it, and lookups of the enemy
-// nearest to a point inside a box or a circle (skills pick their target with them).
+// Area probes: a box sensor that lists every fighter in it each frame, and queries that return the
+// closest foe to a point within a box or circle (skills use these to choose a target).
 #include <array>
 #include <cstdint>
 

@@ -1,23 +1,34 @@
 #include "bosses/story/ai_avdol.h"
 
+#include "bosses/story/fire_red_hot.h"
 #include "core/bullet.h"
+#include "core/damage_table.h"
 #include "core/damager.h"
 #include "core/gunner_velocity.h"
 #include "core/object_pooler.h"
 #include "engine/core/log.h"
-#include "shell/stage/fire_red_hot.h"
 #include "shell/stage/level_manager.h"
 
 namespace {
 constexpr float kArenaMiddleX = 12.5f;
 constexpr int kJosCharacter = 7;
-// Voice indices.
-constexpr int kSeIntro = 0, kSeDeath = 1, kSeIntroJos = 2, kSeVictory = 3;
+// Voices with their lines.
+constexpr BossAI::VoiceLine kIntro{0, 16}, kDeath{1, 17}, kIntroJos{2, 19};
+constexpr int kSeVictory = 3;
 // Shout indices.
 constexpr int kActAttack = 0, kActMoveAttack = 1, kActJumpJump = 2, kActSpell = 3, kActVolley = 4,
               kActSlam = 5;
-// Lines.
-constexpr int kLineIntro = 16, kLineDeath = 17, kLineIntroJos = 19;
+
+void EruptionDamage(AIAvdol& a, int damage) {
+  if (FireRedHot* f = a.fireRedHot.get()) f->Init(damage, 0.5f);
+}
+
+// Per point of the base attack.
+constexpr DamageRow<AIAvdol> kDamages[] = {
+    {DamageOf<&AIAvdol::gunnerFireBall>, 0.8f},   {DamageOf<&AIAvdol::moveAttackDamager>, 1.6f},
+    {DamageOf<&AIAvdol::jumpAttackDamager>, 2.f}, {NumberIn<&AIAvdol::jumpJumpDmg>, 1.5f},
+    {DamageOf<&AIAvdol::gunnerFireAnkh>, 2.f},    {EruptionDamage, 2.5f},
+};
 }  // namespace
 
 AIAvdol::AIAvdol() {
@@ -38,23 +49,12 @@ void AIAvdol::Upgrade() {
   Iam3rdUnit();
   ThirdUpgradeBasic(kHpMult);
   SetInitMoveSpeed(kMoveSpeed);
-  if (auto* g = gunnerFireBall.get()) g->SetDmg(Dmg(0.8f));
-  if (auto* d = moveAttackDamager.get()) d->SetDmg(Dmg(1.6f));
-  if (auto* d = jumpAttackDamager.get()) d->SetDmg(Dmg(2.f));
-  jumpJumpDmg = Dmg(1.5f);
-  if (auto* g = gunnerFireAnkh.get()) g->SetDmg(Dmg(2.f));
-  if (auto* f = fireRedHot.get()) f->Init(Dmg(2.5f), 0.5f);
+  ApplyDamages(*this, static_cast<float>(thirdArcAtk), kDamages);
   wfsSpellCD = eng::Wait{kSpellCD};
 }
 
 void AIAvdol::BossIntroEnter() {
-  if (charID == kJosCharacter) {
-    PlayBossSE(kSeIntroJos);
-    StartLine(kLineIntroJos);
-  } else {
-    PlayBossSE(kSeIntro);
-    StartLine(kLineIntro);
-  }
+  Say(charID == kJosCharacter ? kIntroJos : kIntro);
   PlayIntro();
 }
 
@@ -64,16 +64,14 @@ void AIAvdol::Victory() {
 
 void AIAvdol::Deathrattle() {
   RaiseVictory();
-  PlayBossSE(kSeDeath);
-  StartLine(kLineDeath);
+  Say(kDeath);
   KnockbackLookAtMe(nullptr);
 }
 
 void AIAvdol::AutoDecision() {
   if (!DecAction) return;
   NextPhase(0, 0.5f);
-  if (currentState == 1 && spellEnable) {
-    StartRoutine(SpellCD());
+  if (SpellTurn(1)) {
     actionSelect = 4;
     PlayBossAction(kActSpell);
     PlaySpell();
@@ -90,13 +88,11 @@ void AIAvdol::AutoDecision() {
       if (JRorJJ) {
         actionSelect = 2;
         PlayJump();
-        ActionMoveTowardsTargetOffsetBoss(Target::alertTarget, Action::none, Target::self, 2.f, Target::self,
-                                          4.f, 0, Action::jumpAttack);
+        MoveLeg(Action::jumpAttack, 0, {.lookAt = Target::alertTarget, .dx = 2.f, .dy = 4.f});
       } else {
         actionSelect = 3;
         PlayJump();
-        ActionMoveTowardsTargetOffsetBoss(Target::alertTarget, Action::none, Target::self, -1.f, Target::self,
-                                          3.f, 0, Action::jumpJump);
+        MoveLeg(Action::jumpJump, 0, {.lookAt = Target::alertTarget, .dx = -1.f, .dy = 3.f});
       }
       JRorJJ = !JRorJJ;
       break;
@@ -131,11 +127,9 @@ void AIAvdol::StepJumpAttack() {
     PlayJumpAttack();
     eng::Vec2 player = TargetPosition();
     if (IsFacingV2(player) && DistanceAbsX(player) >= 3.f)
-      ActionMoveTowardsTargetOffsetBoss(Target::none, Action::none, Target::alertTarget, 0.f, Target::self,
-                                        -4.f, 1, Action::jumpAttack);
+      MoveLeg(Action::jumpAttack, 1, {.fromX = Target::alertTarget, .dy = -4.f});
     else
-      ActionMoveTowardsTargetOffsetBoss(Target::none, Action::none, Target::self, 5.f, Target::self, -4.f, 1,
-                                        Action::jumpAttack);
+      MoveLeg(Action::jumpAttack, 1, {.dx = 5.f, .dy = -4.f});
   } else if (actionStep == 1) {
     if (!StraightTowardsV2(actionPoint, 1.f, 0.f)) return;
     currentAction = Action::none;
@@ -154,8 +148,7 @@ void AIAvdol::StepJumpJump() {
         if (auto* b = candle->Get<BulletLinearTowards>()) b->Init(2, AlertTarget.get(), jumpJumpDmg);
         candle->SetActive(true);
       }
-    ActionMoveTowardsTargetOffsetBoss(Target::none, Action::none, Target::self, -1.f, Target::self, -3.f, 1,
-                                      Action::jumpJump);
+    MoveLeg(Action::jumpJump, 1, {.dx = -1.f, .dy = -3.f});
   } else if (actionStep == 1) {
     if (!JumpTowardsV2(actionPoint, 1.f)) return;
     currentAction = Action::none;
@@ -163,15 +156,11 @@ void AIAvdol::StepJumpJump() {
   }
 }
 
-void AIAvdol::GoTo(eng::Vec2 point, int step) {
-  ActionMoveTowardsV2(point, Action::none, point, step, Action::spell);
-}
-
 void AIAvdol::StepSpell() {
   switch (actionStep) {
     case 0:
       if (!JumpTowardsV2(actionPoint, 2.f)) return;
-      GoTo(moveToLeft ? spellV2[0] : spellV2[1], 1);
+      HeadFor(moveToLeft ? spellV2[0] : spellV2[1], 1, Action::spell);
       break;
     case 1:
       if (JumpTowardsV2(actionPoint, 2.f)) actionStep = 2;
@@ -185,7 +174,7 @@ void AIAvdol::StepSpell() {
       if (!JumpTowardsV2(actionPoint, 2.f)) return;
       SetPosition2D(spellV2[5]);
       PlayFall();
-      GoTo(spellV2[6], 4);
+      HeadFor(spellV2[6], 4, Action::spell);
       break;
     case 4:
       if (!JumpTowardsV2(actionPoint, 3.f)) return;
@@ -206,7 +195,7 @@ void AIAvdol::AnimSpell() {
   spellTimes = 0;
   moveToLeft = Position2D().x - kArenaMiddleX > 0.f;
   PlayJump();
-  GoTo(spellV2[2], 0);
+  HeadFor(spellV2[2], 0, Action::spell);
 }
 
 void AIAvdol::AnimSpellAttack() {
@@ -219,9 +208,9 @@ void AIAvdol::AnimSpellEnd() {
   PlayJump();
   if (spellTimes < 3) {
     moveToLeft = Position2D().x - kArenaMiddleX > 0.f;
-    GoTo(spellV2[2], 0);
+    HeadFor(spellV2[2], 0, Action::spell);
   } else {
-    GoTo(moveToLeft ? spellV2[3] : spellV2[4], 3);
+    HeadFor(moveToLeft ? spellV2[3] : spellV2[4], 3, Action::spell);
   }
 }
 

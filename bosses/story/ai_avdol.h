@@ -1,7 +1,8 @@
 #pragma once
-// The fire user of the first story stage: a fire-ball shot, a charging move-attack and two jumps
-// in turn (a dive and a hop that leaves a homing candle); below half health a spell route with three
-// ankh volleys from alternating sides, ending in a slam and a ground eruption at the middle.
+// Boss of the opening story stage, who fights with fire. He rotates through a fireball, a rushing
+// melee move and two leaps (one dives at the player, one drops a candle that homes in). Once he is
+// under half health he also casts: three ankh volleys, each from the other side, then a slam that
+// makes the middle of the floor erupt.
 #include <array>
 
 #include "bosses/boss_ai.h"
@@ -54,5 +55,4 @@ class AIAvdol : public BossAI {
   void StepJumpAttack();
   void StepJumpJump();
   void StepSpell();
-  void GoTo(eng::Vec2 point, int step);
 };

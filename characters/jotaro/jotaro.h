@@ -1,7 +1,7 @@
 #pragma once
-// Character 0. He fights through his spirit: its punches are his ground and air attacks. His skill
-// is a rush that stuns the nearest enemy in front of him on the ground, and a time stop in the
-// air. Three collection unlocks add the walking attack, the air time stop and critical hits; his
+// Character 0. His spirit throws the punches, both standing and airborne. On the ground his skill
+// charges forward and stuns whichever foe ahead is closest; in the air it stops time instead.
+// Three collection unlocks add the walking attack, the air time stop and critical hits; his
 // second facet has all three from the start.
 #include "characters/player_control.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/artistic_gunner.h"
 #include "core/attack_modifiers.h"
+#include "core/damage_table.h"
 #include "core/damager.h"
 #include "engine/anim/animator.h"
 
@@ -18,9 +19,18 @@ void StandStarP::Init(int _facetsSelect, bool critical) {
   if (CriticalStrike* c = criticalStrike.get()) c->SetupSkill(critical ? kCritChance : 0.f, kCritDamage);
 }
 
+namespace {
+// Per point of attack, in the order of the hit areas.
+constexpr DamageRow<StandStarP> kDamages[] = {
+    {DamageOfItem<&StandStarP::damager, 0>, 0.6f},  // light rush blow
+    {DamageOfItem<&StandStarP::damager, 1>, 2.4f},  // rush finisher
+    {DamageOfItem<&StandStarP::damager, 2>, 2.f},   // lunge and air blow
+    {DamageOfItem<&StandStarP::damager, 3>, 1.5f},  // punch
+};
+}  // namespace
+
 void StandStarP::SetDmg(float atk) {
-  for (size_t i = 0; i < damager.size() && i < kDamageFactors.size(); ++i)
-    if (Damager* d = damager[i].get()) d->SetDmg(eng::RoundToInt(kDamageFactors[i] * atk));
+  ApplyDamages(*this, atk, kDamages);
 }
 
 void StandStarP::AnimAttackClear() {

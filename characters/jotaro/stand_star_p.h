@@ -13,8 +13,6 @@ class CriticalStrike;
 class StandStarP : public PlayerStand {
  public:
   static constexpr int kDamagers = 4;
-  // Damage per point of attack: light rush blow, rush finisher, lunge and air blow, punch.
-  static constexpr std::array<float, kDamagers> kDamageFactors{0.6f, 2.4f, 2.f, 1.5f};
   static constexpr float kCritChance = 0.2f;
   static constexpr float kCritDamage = 2.f;
   static constexpr float kArtisticLifetime = 0.5f;

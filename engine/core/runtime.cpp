@@ -78,8 +78,8 @@ void Runtime::LoadSceneNow(const std::string& name) {
   world_->EndBuild();
 }
 
-void Runtime::SwitchScenes() {
-  if (sceneRequests_.empty()) return;
+bool Runtime::SwitchScenes() {
+  if (sceneRequests_.empty()) return false;
   // The first request ready to activate wins; later ones wait their turn.
   for (size_t i = 0; i < sceneRequests_.size(); ++i) {
     auto op = sceneRequests_[i];
@@ -88,8 +88,9 @@ void Runtime::SwitchScenes() {
     LoadSceneNow(op->scene);
     op->progress = 1.f;
     op->isDone = true;
-    return;
+    return true;
   }
+  return false;
 }
 
 void Runtime::Frame(float realDt) {
@@ -123,11 +124,13 @@ void Runtime::Frame(float realDt) {
   world_->RunTimedDestroys(clock_.timeExact());
   world_->ProcessDestroyed();
   scheduler_->Compact();
-  SwitchScenes();
+  const bool switched = SwitchScenes();
   EachService([](Service& s) { s.OnFrameEnd(); });
 
   prefs_->MaybeFlush(clock_.unscaledTimeExact());
-  EachService([](Service& s) { s.OnRender(); });
+  // A scene that came in this frame has neither started nor been animated yet: drawn now it would
+  // show its panels raw, before their animators hide them. The last picture stays up a frame more.
+  if (!switched) EachService([](Service& s) { s.OnRender(); });
 }
 
 void Runtime::StepFrames(int n) {

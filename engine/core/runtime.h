@@ -105,7 +105,7 @@ class Runtime {
     std::unique_ptr<Service> service;
   };
   void AddService(std::type_index type, std::unique_ptr<Service> s);
-  void SwitchScenes();
+  bool SwitchScenes();  // true when a scene came in
   template <class F>
   void EachService(F&& f) {
     for (size_t i = 0; i < services_.size(); ++i) f(*services_[i].service);

@@ -55,6 +55,12 @@ bool Templates::Has(std::string_view path) {
   return false;
 }
 
+std::vector<std::string> Templates::Paths() {
+  std::vector<std::string> out;
+  for (auto& e : Registry()) out.push_back(e.path);
+  return out;
+}
+
 Template Templates::Find(std::string_view path) {
   for (auto& e : Registry())
     if (e.path == path) return e.tpl;

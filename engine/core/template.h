@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -44,6 +45,8 @@ class Templates {
   // The template's name is the last segment of its path.
   static void Register(std::string_view path, Template::Builder builder);
   static bool Has(std::string_view path);
+  // Every registered path, in the order of registration.
+  static std::vector<std::string> Paths();
   // Empty template when none is registered under the path.
   static Template Find(std::string_view path);
 };

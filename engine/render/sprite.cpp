@@ -154,6 +154,7 @@ class SpriteLibrary {
         tex->SetName(leaf);
         Vec2 pivot{0.5f, 0.5f};
         float ppu = kDefaultPixelsPerUnit;
+        Vec4 border{0, 0, 0, 0};
         if (auto meta = Resources::Resolve(key, {".json"}, false)) {
           if (auto text = Resources::LoadText(key)) {
             auto j = nlohmann::json::parse(*text, nullptr, false);
@@ -173,6 +174,22 @@ class SpriteLibrary {
                 else
                   JsonRead::Reject(meta, "pixelsPerUnit", *p, "a number above 0");
               }
+              if (auto p = j.find("border"); p != j.end()) {
+                // Each side within the picture, and opposite sides leaving at least nothing between.
+                bool ok = p->is_array() && p->size() == 4;
+                float v[4] = {0, 0, 0, 0};
+                for (size_t k = 0; ok && k < 4; ++k) {
+                  auto f = JsonRead::Float((*p)[k]);
+                  ok = f && *f >= 0.f;
+                  if (ok) v[k] = *f;
+                }
+                ok = ok && v[0] + v[2] <= static_cast<float>(tex->width()) &&
+                     v[1] + v[3] <= static_cast<float>(tex->height());
+                if (ok)
+                  border = {v[0], v[1], v[2], v[3]};
+                else
+                  JsonRead::Reject(meta, "border", *p, "[left, bottom, right, top] inside the picture");
+              }
             } else {
               Log::WarningOnce("spritemeta:" + key, "Sprite settings unreadable: '" + key + ".json'");
             }
@@ -180,6 +197,7 @@ class SpriteLibrary {
         }
         auto s = Sprite::Create(
             tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())), pivot, ppu);
+        s->SetBorder(border);
         s->SetName(leaf);
         return s;
       }

@@ -44,6 +44,9 @@ class Sprite {
   Vec2 size() const { return rect_.size() / ppu_; }
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
+  // Nine-slice border in pixels (left, bottom, right, top): the parts a sliced image keeps unscaled.
+  const Vec4& border() const { return border_; }
+  void SetBorder(Vec4 b) { border_ = b; }
   // Generated because no image file exists for its path.
   bool isPlaceholder() const { return placeholder_; }
 
@@ -57,6 +60,7 @@ class Sprite {
   Rect rect_;
   Vec2 pivot_{0.5f, 0.5f};
   float ppu_ = kDefaultPixelsPerUnit;
+  Vec4 border_{0, 0, 0, 0};
   std::string name_;
   bool placeholder_ = false;
 };
@@ -64,7 +68,8 @@ class Sprite {
 // A sprite by resource path without extension: "Sprites/Player/Jsk/idle0" or "CharSkill/3"
 // (paths not starting with "Sprites/" are looked up under it). Cached per runtime. A path with
 // no image file gets a generated, labelled placeholder, so it is never empty for a non-empty path.
-// An optional "<path>.json" beside the image may set "pivot": [x, y] and "pixelsPerUnit".
+// An optional "<path>.json" beside the image may set "pivot": [x, y], "pixelsPerUnit" and
+// "border": [left, bottom, right, top] in pixels.
 SpritePtr LoadSprite(std::string_view path);
 
 // A placeholder for a name: a shape in a colour derived from the name, with the name written on it.

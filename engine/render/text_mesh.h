@@ -34,6 +34,8 @@ class TextMesh : public Renderer {
   float outlineWidth() const { return style_.outlineWidth; }
   void SetOutlineWidth(float w) { style_.outlineWidth = w; }
   void SetRichText(bool on) { style_.richText = on; }
+  // Hard-edged pixel lettering (see TextStyle::pixelFont).
+  void SetPixelFont(bool on) { style_.pixelFont = on; }
   const TextStyle& style() const { return style_; }
 
   // Size of the drawn block in world units (after the last draw or an explicit refresh).

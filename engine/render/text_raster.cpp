@@ -155,6 +155,7 @@ std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color 
 namespace {
 class FontCache {
  public:
+  explicit FontCache(bool pixel = false) : pixel_(pixel) {}
   ~FontCache() {
     CloseAll();
     if (ttfStarted_) TTF_Quit();
@@ -171,7 +172,8 @@ class FontCache {
       Log::WarningOnce("font:open", "Font '" + path_.string() + "' could not be opened: " + TTF_GetError());
     } else {
       TTF_SetFontStyle(f, style);
-      TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+      // The pixel font's outlines already sit on its grid; hinting would only move them.
+      TTF_SetFontHinting(f, pixel_ ? TTF_HINTING_NONE : TTF_HINTING_LIGHT);
     }
     fonts_[key] = f;
     return f;
@@ -218,7 +220,7 @@ class FontCache {
       ttfStarted_ = true;
     }
     std::vector<std::pair<fs::path, std::string>> broken;  // and why
-    for (const fs::path& c : Candidates(root)) {
+    for (const fs::path& c : pixel_ ? PixelCandidates(root) : Candidates(root)) {
       if (TTF_Font* f = TTF_OpenFontIndex(c.string().c_str(), 16, 0)) {
         TTF_CloseFont(f);
         path_ = c;
@@ -231,6 +233,10 @@ class FontCache {
                        "Font '" + file.string() + "' could not be opened (" + why + "); " +
                            (path_.empty() ? std::string("no other font either")
                                           : "using '" + path_.string() + "' instead"));
+    if (path_.empty() && pixel_) {
+      Log::WarningOnce("font:pixel", "No pixel font found (fonts-unifont); pixel text uses the regular font");
+      return false;
+    }
     if (path_.empty()) {
       Log::WarningOnce("font:none",
                        "No font found (looked in assets/Fonts and for wqy-microhei.ttc); text is not drawn");
@@ -262,11 +268,26 @@ class FontCache {
     return found;
   }
 
+  // The game's own pixel font first (assets/Fonts/Pixel), then Debian's Unifont.
+  static std::vector<fs::path> PixelCandidates(const fs::path& root) {
+    std::error_code ec;
+    std::vector<fs::path> found;
+    if (!root.empty() && fs::is_directory(root / "Fonts" / "Pixel", ec))
+      for (const auto& e : fs::directory_iterator(root / "Fonts" / "Pixel", ec))
+        if (e.is_regular_file(ec)) found.push_back(e.path());
+    std::sort(found.begin(), found.end());
+    for (const char* p :
+         {"/usr/share/fonts/opentype/unifont/unifont.otf", "/usr/share/fonts/truetype/unifont/unifont.ttf"})
+      if (fs::is_regular_file(p, ec)) found.emplace_back(p);
+    return found;
+  }
+
   struct PairHash {
     size_t operator()(const std::pair<TTF_Font*, uint32_t>& p) const {
       return std::hash<const void*>()(p.first) * 31u + p.second;
     }
   };
+  bool pixel_ = false;
   bool tried_ = false, ready_ = false, ttfStarted_ = false;
   fs::path root_, path_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
@@ -277,6 +298,14 @@ FontCache& Fonts() {
   static FontCache cache;
   return cache;
 }
+
+FontCache& PixelFonts() {
+  static FontCache cache(true);
+  return cache;
+}
+
+// The pixel font's own grid: 16 px and whole multiples of it, so its pixels stay square.
+constexpr int kPixelGrid = 16;
 
 // Next code point of UTF-8 text; malformed bytes give U+FFFD and advance one byte.
 uint32_t NextCodePoint(std::string_view s, size_t& i, std::string& bytes) {
@@ -325,6 +354,10 @@ bool TextFontAvailable() {
   return Fonts().Get(16, TTF_STYLE_NORMAL) != nullptr;
 }
 
+bool PixelFontAvailable() {
+  return PixelFonts().Get(kPixelGrid, TTF_STYLE_NORMAL) != nullptr;
+}
+
 TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth) {
   TextImage img;
   img.pixelsPerUnit = pixelsPerUnit > 0.f ? pixelsPerUnit : 1.f;
@@ -333,13 +366,18 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
       style.richText
           ? ParseRichText(text, style.fontSize, style.color, style.bold)
           : std::vector<TextRun>{{std::string(text), style.fontSize, style.color, style.bold, false}};
+  const bool pixel = style.pixelFont && PixelFontAvailable();
+  FontCache& fonts = pixel ? PixelFonts() : Fonts();
+  auto pxSize = [&](float size) {
+    int px = std::max(1, RoundToInt(size * ppu));
+    return pixel ? std::max(1, RoundToInt(static_cast<float>(px) / kPixelGrid)) * kPixelGrid : px;
+  };
   auto fontFor = [&](int run) {
     const TextRun& r = runs[static_cast<size_t>(run)];
     int st = (r.bold ? TTF_STYLE_BOLD : 0) | (r.italic ? TTF_STYLE_ITALIC : 0);
-    return Fonts().Get(RoundToInt(r.size * ppu), st);
+    return fonts.Get(pxSize(r.size), st);
   };
-  TTF_Font* base =
-      Fonts().Get(std::max(1, RoundToInt(style.fontSize * ppu)), style.bold ? TTF_STYLE_BOLD : 0);
+  TTF_Font* base = fonts.Get(pxSize(style.fontSize), style.bold ? TTF_STYLE_BOLD : 0);
   if (!base) return img;
 
   // Lay out glyphs into lines.
@@ -358,7 +396,7 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
         lines.emplace_back();
         continue;
       }
-      Glyph g{cp, r, Fonts().Advance(f, cp, bytes), bytes};
+      Glyph g{cp, r, fonts.Advance(f, cp, bytes), bytes};
       Line& line = lines.back();
       // Closing punctuation hangs past the edge rather than starting the next line.
       if (wrapPx > 0.f && !line.glyphs.empty() && line.width + g.adv > wrapPx && !IsClosingPunctuation(cp)) {
@@ -459,6 +497,7 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
               int tx = ox + x;
               if (tx < 0 || tx >= W) continue;
               float a = static_cast<float>(row[x] >> 24) / 255.f;
+              if (pixel) a = a >= 0.5f ? 1.f : 0.f;  // hard edges
               if (a <= 0.f) continue;
               size_t p = static_cast<size_t>(ty) * W + tx;
               cover[p] = std::max(cover[p], a);
@@ -506,8 +545,10 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
     std::vector<Off> offs;
     for (int dy = -r; dy <= r; ++dy)
       for (int dx = -r; dx <= r; ++dx) {
-        float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-        float w = Clamp01(outlinePx - d + 0.5f);
+        // Pixel text gets a square, hard outline like the sprites'; the rest a round, soft one.
+        float d = pixel ? static_cast<float>(std::max(std::abs(dx), std::abs(dy)))
+                        : std::sqrt(static_cast<float>(dx * dx + dy * dy));
+        float w = pixel ? (d <= outlinePx ? 1.f : 0.f) : Clamp01(outlinePx - d + 0.5f);
         if (w > 0.f) offs.push_back({dx, dy, w});
       }
     for (int y = 0; y < H; ++y)
@@ -524,7 +565,7 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
   }
 
   auto tex = std::make_shared<Texture2D>(W, H);
-  tex->SetFilterMode(FilterMode::Bilinear);
+  tex->SetFilterMode(pixel ? FilterMode::Point : FilterMode::Bilinear);
   tex->SetName("text");
   const Color edge = outlinePx > 0.f ? style.outlineColor : style.color;
   const Color& oc = style.outlineColor;

@@ -42,6 +42,9 @@ struct TextStyle {
   float outlineWidth = 0.f;  // layout units; 0: no outline
   Color outlineColor = Color::Black();
   float lineSpacing = 1.f;
+  // A pixel font (Unifont) at whole multiples of its 16 px grid, hard-edged, for numbers and
+  // labels over pixel art; the regular font when it is missing.
+  bool pixelFont = false;
   bool operator==(const TextStyle&) const = default;
 };
 
@@ -74,5 +77,7 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
 
 // A font covering Chinese, Japanese and Latin could be opened.
 bool TextFontAvailable();
+// The pixel font could be opened (else pixel-font text uses the regular font).
+bool PixelFontAvailable();
 
 }  // namespace eng

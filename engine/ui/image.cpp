@@ -27,7 +27,11 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
   }
   Color32 col = Color32::FromColor(color());
   Vec2 uv0 = sprite_ ? sprite_->uvMin() : Vec2(0, 0), uv1 = sprite_ ? sprite_->uvMax() : Vec2(1, 1);
-  if (type_ == ImageType::Simple || fillAmount_ >= 1.f) {
+  if (type_ == ImageType::Sliced && sprite_) {
+    PopulateSliced(vh, r, col);
+    return;
+  }
+  if (type_ != ImageType::Filled || fillAmount_ >= 1.f) {
     AddQuad(vh, r.min(), r.max(), col, uv0, uv1);
     return;
   }
@@ -76,6 +80,36 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
   for (const auto& p : pts) vh.AddVert(Vec3(p.second, 0), col, uvAt(p.second));
   for (int i = 0; i + 1 < static_cast<int>(pts.size()); ++i)
     vh.AddTriangle(centre, centre + 1 + i, centre + 2 + i);
+}
+
+void Image::PopulateSliced(VertexHelper& vh, const Rect& r, Color32 col) {
+  const Vec4 b = sprite_->border();
+  const Vec2 px = sprite_->rect().size();
+  if (px.x <= 0.f || px.y <= 0.f) return;
+  // Borders in canvas units, shrunk together when the rectangle is smaller than both of them.
+  float lx = b.x * sliceScale_, by = b.y * sliceScale_, rx = b.z * sliceScale_, ty = b.w * sliceScale_;
+  if (lx + rx > r.width && lx + rx > 0.f) {
+    float k = r.width / (lx + rx);
+    lx *= k;
+    rx *= k;
+  }
+  if (by + ty > r.height && by + ty > 0.f) {
+    float k = r.height / (by + ty);
+    by *= k;
+    ty *= k;
+  }
+  const Vec2 uv0 = sprite_->uvMin(), uv1 = sprite_->uvMax();
+  const Vec2 duv = (uv1 - uv0) / px;  // texture coordinates per sprite pixel
+  const float xs[4] = {r.x, r.x + lx, r.xMax() - rx, r.xMax()};
+  const float ys[4] = {r.y, r.y + by, r.yMax() - ty, r.yMax()};
+  const float us[4] = {uv0.x, uv0.x + b.x * duv.x, uv1.x - b.z * duv.x, uv1.x};
+  const float vs[4] = {uv0.y, uv0.y + b.y * duv.y, uv1.y - b.w * duv.y, uv1.y};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (i == 1 && j == 1 && !fillCenter_) continue;
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      AddQuad(vh, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, col, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+    }
 }
 
 }  // namespace eng::ui

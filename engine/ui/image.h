@@ -6,7 +6,8 @@
 
 namespace eng::ui {
 
-enum class ImageType { Simple, Filled };
+// Sliced: nine-slice by the sprite's border; corners keep their size, edges and centre stretch.
+enum class ImageType { Simple, Filled, Sliced };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Fill origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial360 0 bottom, 1 right, 2 top, 3
 // left.
@@ -53,6 +54,18 @@ class Image : public Graphic, public AnimTarget {
     preserveAspect_ = p;
     SetVerticesDirty();
   }
+  // Sliced: canvas units per sprite pixel of the border, so frames stay whole pixels at any size.
+  float sliceScale() const { return sliceScale_; }
+  void SetSliceScale(float s) {
+    sliceScale_ = s > 0.f ? s : 1.f;
+    SetVerticesDirty();
+  }
+  // Sliced: whether the middle part is drawn (off for a frame over something else).
+  bool fillCenter() const { return fillCenter_; }
+  void SetFillCenter(bool on) {
+    fillCenter_ = on;
+    SetVerticesDirty();
+  }
   // Sizes the rectangle to the sprite's pixels.
   void SetNativeSize();
 
@@ -62,6 +75,7 @@ class Image : public Graphic, public AnimTarget {
   void OnPopulateMesh(VertexHelper& vh) override;
 
  private:
+  void PopulateSliced(VertexHelper& vh, const Rect& r, Color32 col);
   SpritePtr sprite_;
   ImageType type_ = ImageType::Simple;
   FillMethod fillMethod_ = FillMethod::Radial360;
@@ -69,6 +83,8 @@ class Image : public Graphic, public AnimTarget {
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  float sliceScale_ = 1.f;
+  bool fillCenter_ = true;
 };
 
 }  // namespace eng::ui

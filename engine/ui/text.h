@@ -20,6 +20,9 @@ class Text : public Graphic {
   void SetAlignment(TextAnchor a) { Change(style_.alignment, a); }
   bool supportRichText() const { return style_.richText; }
   void SetSupportRichText(bool on) { Change(style_.richText, on); }
+  // Hard-edged pixel lettering (see TextStyle::pixelFont).
+  bool pixelFont() const { return style_.pixelFont; }
+  void SetPixelFont(bool on) { Change(style_.pixelFont, on); }
   bool bold() const { return style_.bold; }
   void SetBold(bool on) { Change(style_.bold, on); }
   float lineSpacing() const { return style_.lineSpacing; }

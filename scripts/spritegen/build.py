@@ -2,7 +2,7 @@
 import json
 import os
 
-from . import creature, effects, icons, poses, stage, tables, vehicle
+from . import creature, effects, faces, icons, menu, poses, stage, tables, vehicle
 from .canvas import png_bytes
 from .figure import Build, Palette, render
 
@@ -122,26 +122,56 @@ def build(assets):
     for row in tables.ICONS:
         drawn[row["name"]] = icons.icon(row["glyph"], icons.rgb(row["colour"]), pips=row.get("pips", 0))
     for cid, look in enumerate(tables.CHARACTER_LOOKS):
-        pal = Palette(look["hair"], look["coat"], look["skin"], look["accent"])
-        b = Build(hair=look["style"])
-        calm = render(pal, b, poses.swordsman()["Idle"].frames[0], FIGHTER_SIZE)
-        fight = render(pal, b, poses.swordsman()["Guard"].frames[0], FIGHTER_SIZE)
-        drawn["Avatar/%d_0" % cid] = icons.standing(calm, tables.AVATAR_BOX, look["accent"])
-        drawn["Avatar/%d_1" % cid] = icons.standing(fight, tables.AVATAR_BOX, look["accent"])
-        drawn["CharIcon/%d" % cid] = icons.portrait(calm, tables.ICON_BOX, size=40, rim=look["accent"])
+        face = faces.bust(look, 32)
+        fierce = dict(look, eyes="fierce" if look.get("eyes") != "sleepy" else "narrow",
+                      mouth="grin" if look.get("mouth") != "grin" else "open")
+        drawn["Avatar/%d_0" % cid] = icons.tall_card(faces.bust(look, 46), look["accent"])
+        drawn["Avatar/%d_1" % cid] = icons.tall_card(faces.bust(fierce, 46), look["accent"], glow_on=True)
+        drawn["CharIcon/%d" % cid] = icons.framed(face, size=40, rim=look["accent"])
     with open(os.path.join(assets, tables.STAGE_TABLE + ".json"), encoding="utf-8") as f:
         stages = json.load(f)["stageInfos"]
     story_boss = next(r for r in tables.FIGHTERS if r["folder"] == "Boss/Story00")
     for sid in range(len(stages)):
         if sid == 0:
-            pal = story_boss["palette"]
+            sp = story_boss["palette"]
+            colours = dict(hair=sp.hair, coat=sp.coat, accent=sp.accent)
         else:
             hc = icons.hue(sid * 0.29)
-            pal = Palette("%02x%02x%02x" % icons.shade(hc, 0.4)[:3], "%02x%02x%02x" % hc[:3], "e8c0a0",
-                          "%02x%02x%02x" % icons.hue(sid * 0.29 + 0.5)[:3])
-        img = render(pal, Build(scale=1.5, weapon=None, hair=("long", "spiky", "short")[sid % 3], scarf=False),
-                     poses.swordsman()["Idle"].frames[0], (72, 72), 12)
-        drawn["BossIcon/%d" % sid] = icons.portrait(img, (22, 1, 50, 29), size=64, rim="c0a060")
+            colours = dict(hair=icons.shade(icons.hue(sid * 0.41 + 0.2, 0.5, 0.5), 0.8), coat=hc,
+                           accent=icons.hue(sid * 0.29 + 0.5))
+        look = faces.boss_look(sid, colours)
+        if sid == 0:
+            look.update(style="long", gear=None, mark="beard", eyes="fierce", collar="robe", skin=sp.skin)
+        drawn["BossIcon/%d" % sid] = icons.framed(faces.bust(look, 56), size=64, rim="c0a060")
+    for row in tables.FRAMES:
+        drawn[row["name"]] = getattr(menu, row["kind"])(row["p"])
+        if row["border"]:
+            b = row["border"]
+            out["Sprites/%s.json" % row["name"]] = (json.dumps({"border": [b, b, b, b]}) + "\n").encode()
+    lg = tables.TITLE_LOGO
+    drawn[lg["name"]] = menu.lettering(lg["text"], lg["cell"], lg["top"], lg["bottom"], lg["line"], lg["shadow"],
+                                       lg["halo"])
+    ts = tables.TITLE_SCENE
+    layers = {}
+    for row in tables.LAYERS:
+        key = row["name"].rsplit("/", 1)[1]
+        p = dict(row["p"], w=ts["w"])
+        if key == "Sky":
+            p["h"] = ts["h"]
+        else:
+            p["h"] = {"Far": 80, "Mid": 60, "Near": 34}[key]
+        layers[key] = stage.layer(row["kind"], p, row["name"])
+    jot = next(r for r in tables.FIGHTERS if r["folder"] == "Jot")
+    spirit_row = next(r for r in tables.FIGHTERS if r["folder"] == "StarP")
+    sw = poses.swordsman()
+    hero = render(jot["palette"], jot["build"], sw["Guard"].frames[0], FIGHTER_SIZE)
+    spirit = render(spirit_row["palette"], spirit_row["build"], poses.spirit()["Attack"].frames[0], SPIRIT_SIZE,
+                    feet=16)
+    boss = render(story_boss["palette"], story_boss["build"], sw["Idle"].frames[0], (72, 72), 12)
+    drawn[ts["name"]] = menu.title_scene(ts, layers, (spirit, hero, boss))
+    ms = tables.MAIN_SCENE
+    calm = render(jot["palette"], jot["build"], sw["Victory"].frames[0], FIGHTER_SIZE)
+    drawn[ms["name"]] = menu.main_scene(ms, (spirit, calm))
     for row in tables.PORTRAITS:
         src = drawn[row["source"]]
         drawn[row["name"]] = (icons.card(src, row["box"], row["accent"]) if row.get("card")

@@ -110,6 +110,27 @@ def outline(img, color, solid_only=True):
     return out
 
 
+def self_rim(img, k=0.45):
+    """A one-pixel rim around the shape in a dark shade of the colour next to it, the way pixel art
+    edges its particles, so they read on sky and ground alike."""
+    w, h = img.size
+    src = img.load()
+    out = img.copy()
+    dst = out.load()
+    for y in range(h):
+        for x in range(w):
+            if src[x, y][3] != 0:
+                continue
+            best = None
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                X, Y = x + dx, y + dy
+                if 0 <= X < w and 0 <= Y < h and src[X, Y][3] >= 128 and (best is None or src[X, Y][3] > best[3]):
+                    best = src[X, Y]
+            if best is not None:
+                dst[x, y] = (round(best[0] * k), round(best[1] * k), round(best[2] * k), best[3])
+    return out
+
+
 def glow(img, color, radius):
     """A soft halo of the given colour behind the shape, fading over radius pixels."""
     w, h = img.size

@@ -3,7 +3,7 @@ generator so that the same row always gives the same picture."""
 import math
 import random
 
-from .canvas import Canvas, alpha, mix, outline, quantise_alpha, rgb, shade
+from .canvas import Canvas, alpha, mix, outline, quantise_alpha, rgb, self_rim, shade
 
 WHITE = rgb("ffffff")
 
@@ -109,11 +109,16 @@ def shards(cv, t, p, rng):
 def smoke(cv, t, p, rng):
     """A grey puff that swells, rises and thins out."""
     col = rgb(p.get("color", "9a9aa2"))
+    k = p.get("scale", 1.0)
+    puffs = []
     for i in range(5):
         a = 2 * math.pi * i / 5 + 0.4
-        r = 3 + 5 * t
-        c = (r * math.cos(a) * 0.9, r * math.sin(a) * 0.6 + 6 * t)
-        _puff(cv, c, 3 + 4 * t, col, 220 * (1 - t) + 20)
+        r = (3 + 5 * t) * k
+        puffs.append(((r * math.cos(a) * 0.9, r * math.sin(a) * 0.6 + 6 * t * k), (3 + 4 * t) * k))
+    for c, r in puffs:  # a darker rim under all the puffs, so the cloud reads on any ground
+        cv.disc(c, r + 0.8, alpha(shade(col, 0.55), 200 * (1 - t) + 30))
+    for c, r in puffs:
+        _puff(cv, c, r, col, 220 * (1 - t) + 20)
 
 
 def beam(cv, t, p, rng, back=False):
@@ -252,14 +257,20 @@ KINDS = {"dust": dust, "ring": ring, "streaks": streaks, "spark": spark, "burst"
 def render_effect(kind, i, n, params, size, key):
     w, h = size
     cv = Canvas(w, h, ox=w // 2, oy=params.get("oy", h // 2))
-    t = i / max(1, n - 1) if n > 1 else 0.0
-    if params.get("loop"):
-        t = i / n
+    # The last frame of a one-shot still shows its tail end: an empty frame would only blink.
+    t = i / n if n > 1 else 0.0
     KINDS[kind](cv, t, params, _rng(key))
     img = quantise_alpha(cv.img, 4)
     if params.get("outline"):
         img = outline(img, rgb(params["outline"]))
+    elif kind in RIMMED:
+        img = self_rim(img)
     return img
+
+
+# Particle effects edged by self_rim; bars, props and pictures keep their own edges.
+RIMMED = {"dust", "ring", "spark", "burst", "shards", "smoke", "fireball", "eruption", "slash", "star", "orb",
+          "droplets", "ripple", "bullet", "iceshard", "wavecrest", "leaf", "circling", "flame", "boom", "shuriken"}
 
 
 def flame(cv, t, p, rng):
@@ -326,8 +337,9 @@ def droplets(cv, t, p, rng):
         a = rng.uniform(0.3, math.pi - 0.3)
         sp = rng.uniform(6, 11)
         x, y = math.cos(a) * sp * t * 1.2, math.sin(a) * sp * t - 14 * t * t
-        r = rng.uniform(1, 2.2) * (1 - 0.4 * t)
-        cv.disc((x, y), r, alpha(col, 255 * (1 - 0.5 * t)))
+        r = rng.uniform(1.2, 2.4) * (1 - 0.3 * t)
+        cv.disc((x, y), r, alpha(col, 255 * (1 - 0.4 * t)))
+        cv.px(round(x - r * 0.3), round(y + r * 0.3), alpha(mix(col, WHITE, 0.5), 255 * (1 - 0.4 * t)))
     if t < 0.4:
         cv.disc((0, 0), 4 * (1 - t), alpha(mix(col, WHITE, 0.3), 220))
 
@@ -450,3 +462,188 @@ def dummy(cv, t, p, rng):
 KINDS.update({"dummy": dummy, "flame": flame, "circling": circling, "freeze": freeze, "bubble": bubble, "droplets": droplets,
               "ripple": ripple, "stack": stack, "lockring": lockring, "bullet": bullet, "iceshard": iceshard,
               "wavecrest": wavecrest, "leaf": leaf, "target": target, "strip": strip, "picture": picture})
+
+
+# ---- heavier looks: layered colours (white core, hot middle, dark rim) and more motion ----
+HOT = (rgb("ffffff"), rgb("fff27a"), rgb("ffa628"), rgb("d8401a"), rgb("5a1410"))
+
+
+def spark2(cv, t, p, rng):
+    """A hit spark with weight: a white flash ringed in orange, eight rays in three colours that
+    shoot out and thin, an impact ring, and embers flung off."""
+    white, yellow, orange, red, dark = HOT
+    if p.get("color"):
+        yellow = rgb(p["color"])
+    fade = 1 - t
+    # Impact ring.
+    if t > 0.1:
+        rr = 5 + 15 * t
+        for i in range(36):
+            a = 2 * math.pi * i / 36
+            cv.disc((rr * math.cos(a), rr * math.sin(a)), 1.3 * fade + 0.4, alpha(mix(orange, yellow, fade), 255 * fade))
+    rays = 8
+    for i in range(rays):
+        a = 2 * math.pi * i / rays + 0.2
+        long_ray = i % 2 == 0
+        r0 = 2 + 9 * t
+        r1 = (20 if long_ray else 13) * (0.6 + 0.4 * t) + 2
+        w = (4.2 if long_ray else 2.8) * (1 - 0.65 * t)
+        p0, p1 = (r0 * math.cos(a), r0 * math.sin(a)), (r1 * math.cos(a), r1 * math.sin(a))
+        cv.line(p0, p1, max(1, w + 2), alpha(red, 255 * fade))
+        cv.line(p0, p1, max(1, w), orange if not long_ray else yellow)
+        if long_ray and w > 2:
+            cv.line(p0, ((p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2), max(1, w - 2), white)
+    if t < 0.7:
+        cv.disc((0, 0), 9 * (1 - t) + 1, orange)
+        cv.disc((0, 0), 7 * (1 - t), yellow)
+        cv.disc((0, 0), 4.5 * (1 - t), white)
+    for i in range(7):
+        a = rng.uniform(0, 2 * math.pi)
+        d = (6 + 16 * t) * rng.uniform(0.8, 1.2)
+        x, y = d * math.cos(a), d * math.sin(a) - 4 * t * t
+        if t > 0:
+            cv.rect(round(x), round(y), round(x) + 1, round(y) + 1, alpha(yellow if i % 2 else orange, 255 * fade))
+
+
+def slash2(cv, t, p, rng):
+    """A blade's arc: a thick crescent with a white leading edge, a coloured body and a dark
+    trailing fringe, with speed flecks along it."""
+    col = rgb(p.get("color", "8ad0ff"))
+    deep, light = shade(col, 0.55), mix(col, WHITE, 0.5)
+    sw = p.get("sweep", 1.0)
+    a0, a1 = math.radians(-70), math.radians(-70 + (110 + 70 * t) * sw)
+    R = p.get("r", 13)
+    steps = 40
+    for i in range(steps):
+        u = i / (steps - 1)
+        a = a0 + (a1 - a0) * u
+        thick = (1.2 + 5.5 * math.sin(math.pi * min(1.0, u * 1.05))) * (1 - 0.5 * t)
+        fade = 255 * (0.5 + 0.5 * u) * (1 - 0.6 * t)
+        for dr, c, kk in ((-thick * 0.9, deep, 0.9), (-thick * 0.4, col, 1.0), (0, light, 1.0), (thick * 0.35, WHITE, 1.0)):
+            rr = R + dr
+            cv.disc((rr * math.cos(a) - 4, rr * math.sin(a)), max(0.6, thick * 0.55 * kk), alpha(c, fade))
+    for i in range(5):
+        u = rng.uniform(0.2, 1.0)
+        a = a0 + (a1 - a0) * u
+        rr = R + rng.uniform(3, 6)
+        x, y = rr * math.cos(a) - 4, rr * math.sin(a)
+        cv.line((x, y), (x - 3 * math.sin(a), y + 3 * math.cos(a)), 1, alpha(WHITE, 220 * (1 - t)))
+
+
+def burst2(cv, t, p, rng):
+    """A death burst: a flash, a shock ring, orbs flying out with dark rims, smoke left behind."""
+    col = rgb(p.get("color", "ffffff"))
+    core = rgb(p.get("core", "ffe080"))
+    rim = shade(mix(col, core, 0.5), 0.45)
+    fade = 1 - t
+    if t < 0.4:
+        cv.disc((0, 0), 8 + 12 * t, alpha(shade(core, 0.8), 220))
+        cv.disc((0, 0), 6 + 9 * t, core)
+        cv.disc((0, 0), 3 + 6 * t, WHITE)
+    if 0.1 < t < 0.8:
+        rr = 6 + 26 * t
+        for i in range(48):
+            a = 2 * math.pi * i / 48
+            cv.disc((rr * math.cos(a), rr * math.sin(a)), 1.6 * (1 - t) + 0.5, alpha(core, 230 * fade))
+    n = p.get("count", 12)
+    for i in range(n):
+        a = 2 * math.pi * i / n + rng.uniform(-0.2, 0.2)
+        r = 4 + 24 * t * rng.uniform(0.7, 1.0)
+        size = 3.4 * (1 - t) + 0.8
+        c = (r * math.cos(a), r * math.sin(a) + p.get("rise", 0) * t * 8)
+        cv.disc(c, size + 1, alpha(rim, 220 * fade))
+        cv.disc(c, size, alpha(col, 255 * (1 - t * 0.7)))
+        cv.disc((c[0] - size * 0.3, c[1] + size * 0.3), size * 0.45, alpha(WHITE, 255 * fade))
+    if t > 0.5:
+        for i in range(4):
+            a = 2 * math.pi * i / 4 + 0.7
+            _puff(cv, (8 * t * math.cos(a), 8 * t * math.sin(a) + 4 * t), 4 * t, rgb("8a8a98"), 200 * fade)
+
+
+def boom2(cv, t, p, rng):
+    """An explosion caught at its peak: a fireball of hot layers with a dark smoke rim and debris."""
+    white, yellow, orange, red, dark = HOT
+    for i in range(10):
+        a = 2 * math.pi * i / 10 + rng.uniform(-0.2, 0.2)
+        d = rng.uniform(12, 18)
+        cv.disc((d * math.cos(a), d * math.sin(a)), rng.uniform(4, 6), alpha(rgb("4a3a40"), 230))
+    for r, c in ((16, red), (13, orange), (9, yellow), (5, white)):
+        for i in range(6):
+            a = 2 * math.pi * i / 6 + r
+            cv.disc((r * 0.3 * math.cos(a), r * 0.3 * math.sin(a)), r * 0.8, c)
+    for i in range(8):
+        a = 2 * math.pi * i / 8 + 0.3
+        cv.line((20 * math.cos(a), 20 * math.sin(a)), (26 * math.cos(a), 26 * math.sin(a)), 2, yellow)
+
+
+def shards2(cv, t, p, rng):
+    """Ice shards tumbling out of a broken block: lit faces, dark faces, glints, frost dust."""
+    col = rgb(p.get("color", "b8e4ff"))
+    light, dark = mix(col, WHITE, 0.55), shade(col, 0.6)
+    fade = 1 - 0.45 * t
+    for i in range(11):
+        a = rng.uniform(0, 2 * math.pi)
+        r = 3 + 20 * t * rng.uniform(0.5, 1.0)
+        x, y = r * math.cos(a), r * math.sin(a) - 12 * t * t
+        spin = a + t * rng.uniform(2, 5)
+        s = rng.uniform(4, 7) * (1 - 0.3 * t)
+        tip = (x + s * math.cos(spin), y + s * math.sin(spin))
+        back = (x - s * math.cos(spin), y - s * math.sin(spin))
+        l = (x + s * 0.5 * math.cos(spin + 1.6), y + s * 0.5 * math.sin(spin + 1.6))
+        rr = (x + s * 0.5 * math.cos(spin - 1.6), y + s * 0.5 * math.sin(spin - 1.6))
+        cv.poly([tip, l, back], alpha(light, 255 * fade))
+        cv.poly([tip, rr, back], alpha(dark, 255 * fade))
+        cv.px(round(tip[0]), round(tip[1]), alpha(WHITE, 255 * (1 - t)))
+    if t < 0.5:
+        cv.disc((0, 0), 7 * (1 - t), alpha(light, 200))
+        cv.disc((0, 0), 4 * (1 - t), WHITE)
+
+
+def flame2(cv, t, p, rng):
+    """Flames licking up a body: tongues in four colours that rise and sway, with embers."""
+    white, yellow, orange, red, dark = HOT
+    w, h = p.get("w", 8), p.get("h", 20)
+    for i in range(5):
+        x = -w + i * w / 2
+        ph = t * 2 * math.pi + i * 1.9
+        top = h * (0.55 + 0.35 * (0.5 + 0.5 * math.sin(ph)))
+        for k in range(7):
+            y = top * k / 6
+            r = (3.4 - k * 0.45) * (1 if i % 2 else 0.8)
+            sx = x + math.sin(ph + k) * 0.9
+            cv.disc((sx, y), max(0.6, r + 0.8), alpha(red, 235))
+            cv.disc((sx, y), max(0.5, r), orange)
+            if k < 4:
+                cv.disc((sx, y - 0.5), max(0.5, r * 0.55), yellow)
+    cv.disc((0, 1.5), 2.4, yellow)
+    cv.disc((0, 1), 1.2, white)
+    for i in range(4):
+        ex = rng.uniform(-w, w)
+        ey = (rng.uniform(0.4, 1.0) * h + t * h * 0.6) % (h + 2)
+        cv.px(round(ex), round(ey), yellow if i % 2 else orange)
+
+
+def freeze2(cv, t, p, rng):
+    """An ice block around a fighter: faceted, lit from the top left, glints that travel."""
+    col = rgb(p.get("color", "a8dcff"))
+    w, h = p.get("w", 10), p.get("h", 17)
+    light, dark, edge = mix(col, WHITE, 0.5), shade(col, 0.7), shade(col, 0.45)
+    cv.rect(-w, -h, w, h, alpha(col, 150))
+    # Facets: a lit triangle top left, a shaded one bottom right.
+    cv.poly([(-w, h), (w * 0.2, h), (-w, -h * 0.1)], alpha(light, 170))
+    cv.poly([(w, -h), (-w * 0.1, -h), (w, h * 0.2)], alpha(dark, 170))
+    for x0, y0, x1, y1 in ((-w * 0.3, h * 0.4, w * 0.5, -h * 0.2), (-w * 0.6, -h * 0.3, w * 0.1, -h * 0.8)):
+        cv.line((x0, y0), (x1, y1), 1, alpha(WHITE, 150))
+    cv.rect(-w, -h, w, -h, alpha(edge, 240))
+    cv.rect(w, -h, w, h, alpha(edge, 240))
+    cv.rect(-w, h, w, h, alpha(WHITE, 240))
+    cv.rect(-w, -h, -w, h, alpha(light, 240))
+    g = -h + 2 + (2 * h - 4) * t  # a glint sliding down the lit edge
+    cv.px(-w + 1, round(h - 2 - (g + h)), WHITE)
+    cv.px(round(-w + 2 + (2 * w - 4) * t), h - 1, WHITE)
+    for i in range(3):
+        cv.px(round(rng.uniform(-w + 2, w - 2)), round(rng.uniform(-h + 2, h - 2)), alpha(WHITE, 230))
+
+
+KINDS.update({"spark": spark2, "slash": slash2, "burst": burst2, "boom": boom2, "shards": shards2,
+              "flame": flame2, "freeze": freeze2})

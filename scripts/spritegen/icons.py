@@ -143,6 +143,19 @@ def card(figure_img, box, accent, w=48, h=64, scale=2):
     return img
 
 
+def framed(face, size=40, bg="30405a", rim="e0c070"):
+    """A face on a framed square, its shoulders on the frame's lower edge."""
+    cv = Canvas(size, size)
+    frame(cv, size, rgb(bg), rgb(rim) if isinstance(rim, str) else rim)
+    # A soft backdrop in the rim colour behind the head.
+    r = rgb(rim) if isinstance(rim, str) else rim
+    cv.disc((size / 2, size * 0.55), size * 0.34, mix(rgb(bg), r, 0.25))
+    img = cv.img
+    f = face.crop((0, 0, min(face.width, size - 4), min(face.height, size - 2)))
+    img.alpha_composite(f, ((size - f.width) // 2, size - 2 - f.height))
+    return img
+
+
 def standing(figure_img, box, accent, bg="2a3450"):
     """A whole figure on a tall card, for the character screen's big picture."""
     crop = figure_img.crop(box)
@@ -155,4 +168,23 @@ def standing(figure_img, box, accent, bg="2a3450"):
         cv.rect(1, y, w - 2, y, mix(rgb(bg), a, 0.25 * (1 - y / (h / 3))))
     img = cv.img
     img.alpha_composite(crop)
+    return img
+
+
+def tall_card(face, accent, w=48, h=60, bg="2a3450", glow_on=False):
+    """The character screen's big picture: a large face over stepped light in the owner's colour."""
+    cv = Canvas(w, h)
+    a = rgb(accent) if isinstance(accent, str) else accent
+    cv.rect(0, 0, w - 1, h - 1, shade(a, 0.45))
+    cv.rect(1, 1, w - 2, h - 2, rgb(bg))
+    for y in range(1, h - 1):
+        t = y / (h - 2)
+        band = round(t * 5) / 5  # stepped, pixel-art gradient
+        cv.rect(1, y, w - 2, y, mix(rgb(bg), a, 0.05 + 0.3 * band))
+    if glow_on:
+        for i in range(7):
+            ang = math.pi * (0.15 + 0.7 * i / 6)
+            cv.line((w / 2, 8), (w / 2 + 40 * math.cos(ang), 8 + 40 * math.sin(ang)), 2, mix(rgb(bg), a, 0.5))
+    img = cv.img
+    img.alpha_composite(face, ((w - face.width) // 2, h - 1 - face.height))
     return img

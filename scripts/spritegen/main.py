@@ -7,7 +7,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from spritegen import tables  # noqa: E402
+from spritegen import faces, tables  # noqa: E402
 from spritegen.build import build  # noqa: E402
 
 REPO_ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
@@ -74,6 +74,27 @@ def hit_frame_faults(assets, hits):
     return faults
 
 
+FACE_FEATURES = ("style", "eyes", "mouth", "mark", "gear", "collar")
+
+
+def same_face_faults(assets):
+    """Characters, or bosses, that share every feature of their face: a recolour, not a face."""
+    with open(os.path.join(assets, tables.STAGE_TABLE + ".json"), encoding="utf-8") as f:
+        stages = len(json.load(f)["stageInfos"])
+    groups = {"character": [(i, l) for i, l in enumerate(tables.CHARACTER_LOOKS)],
+              "boss": [(i, faces.boss_look(i, {})) for i in range(stages)]}
+    faults = []
+    for kind, looks in groups.items():
+        seen = {}
+        for i, look in looks:
+            key = tuple(look.get(k) for k in FACE_FEATURES)
+            if key in seen:
+                faults.append("%s %d has the face of %s %d (same %s)" % (kind, i, kind, seen[key],
+                                                                          ", ".join(FACE_FEATURES)))
+            seen.setdefault(key, i)
+    return faults
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--out", help="folder to draw into (default: the repository's assets)")
@@ -100,6 +121,7 @@ def main():
     for rel in sorted(set(list_pngs(REPO_ASSETS)) - set(files)):
         faults.append("not drawn by the generator: assets/%s" % rel)
     faults += hit_frame_faults(REPO_ASSETS, hits)
+    faults += same_face_faults(REPO_ASSETS)
     for f in faults:
         print(f)
     print("%d files checked, %d problems" % (len(files), len(faults)))

@@ -87,17 +87,17 @@ EFFECTS = [
     dict(name="Effects/Jump", kind="ring", n=4, size=(48, 24), p=dict(oy=4)),
     dict(name="Effects/Ground", kind="dust", n=4, size=(48, 24), p=dict(oy=4)),
     dict(name="Effects/Dash", kind="streaks", n=4, size=(48, 32), p=dict(oy=16)),
-    dict(name="Effects/Hit", kind="spark", n=3, size=(32, 32), p=dict()),
-    dict(name="Effects/Death", kind="burst", n=6, size=(64, 64), p=dict()),
-    dict(name="Effects/Death2", kind="burst", n=6, size=(64, 64), p=dict(color="c080ff", core="f0c0ff", rise=1)),
-    dict(name="Effects/IceBroken", kind="shards", n=5, size=(48, 48), p=dict()),
+    dict(name="Effects/Hit", kind="spark", n=4, size=(48, 48), p=dict()),
+    dict(name="Effects/Death", kind="burst", n=6, size=(72, 72), p=dict(color="fff0c0")),
+    dict(name="Effects/Death2", kind="burst", n=6, size=(72, 72), p=dict(color="c080ff", core="f0c0ff", rise=1)),
+    dict(name="Effects/IceBroken", kind="shards", n=5, size=(56, 56), p=dict()),
     dict(name="Effects/Smoke", kind="smoke", n=4, size=(32, 32), p=dict(oy=12)),
-    dict(name="Effects/Boom", kind="burst", n=1, size=(48, 48), p=dict(color="ffa040", core="fff0a0")),
+    dict(name="Effects/Boom", kind="boom", n=1, size=(56, 56), p=dict()),
     dict(name="Effects/StunBarBack", kind="bar", n=1, size=(18, 5), p=dict(color="202028", w=18, h=5)),
     dict(name="Effects/StunBarFill", kind="bar", n=1, size=(18, 5), p=dict(color="ffd040", w=16, h=3, shine=1)),
     dict(name="Effect/orb", kind="orb", n=1, size=(16, 16), p=dict()),
     dict(name="Effect/shuriken", kind="shuriken", n=1, size=(16, 16), p=dict()),
-    dict(name="Effects/Slash", kind="slash", n=3, size=(32, 32), p=dict()),
+    dict(name="Effects/Slash", kind="slash", n=4, size=(40, 40), p=dict(r=15)),
     dict(name="Effects/Star", kind="star", n=4, size=(16, 16), p=dict(loop=1)),
     dict(name="Effects/FireBall", kind="fireball", n=4, size=(32, 16), p=dict(loop=1)),
     dict(name="Effects/Candle", kind="candle", n=4, size=(16, 24), p=dict(loop=1, oy=10)),
@@ -111,7 +111,7 @@ EFFECTS = [
     dict(name="Effects/BleedBurst", kind="droplets", n=4, size=(24, 24), p=dict()),
     dict(name="Effects/OilIgnite", kind="eruption", n=5, size=(32, 32), p=dict(oy=2, color="f06010")),
     dict(name="Effects/WaveHit", kind="ripple", n=3, size=(16, 16), p=dict()),
-    dict(name="Effects/HazePuff", kind="smoke", n=3, size=(12, 12), p=dict(oy=4, color="c8c0d8")),
+    dict(name="Effects/HazePuff", kind="smoke", n=3, size=(12, 12), p=dict(oy=4, color="a878c8", scale=0.6)),
     dict(name="Effects/WhitesnakeRing", kind="lockring", n=1, size=(13, 13), p=dict()),
     dict(name="Effects/WhitesnakeFill", kind="bar", n=1, size=(20, 2), p=dict(color="e0e0f0", w=20, h=2)),
     dict(name="Effects/Flame", kind="flame", n=1, size=(16, 24), p=dict(oy=2, w=5, h=18)),
@@ -124,9 +124,9 @@ EFFECTS = [
     dict(name="Effects/BulletForce", kind="bullet", n=4, size=(38, 38), p=dict(r=18, color="e0f0ff", halo=70, loop=1)),
     dict(name="Effects/Bullet", kind="bullet", n=1, size=(8, 8), p=dict(r=3.6)),
     # The training character's swing, stretched over its 1.8 x 1.6 unit hitbox.
-    dict(name="Player/Trainee/Slash", kind="slash", n=1, size=(30, 26), p=dict()),
+    dict(name="Player/Trainee/Slash", kind="slash", n=1, size=(30, 26), p=dict(r=10)),
     # Character 0's spirit: the blow over each hit area, and the burst it leaves on an air jump.
-    dict(name="StarP/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f4e8ff")),
+    dict(name="StarP/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="c8a0ff", r=9)),
     dict(name="StarP/JumpArt", kind="star", n=1, size=(24, 24), p=dict(color="f0c040")),
     # Scenes' props.
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
@@ -206,25 +206,59 @@ ICONS += [dict(name="UI/PowerUps/Pip%d" % i, glyph="star", colour=c) for i, c in
 # The playable characters' looks, by character id: portraits (Avatar/<id>_0 calm, _1 fighting)
 # and icons (CharIcon/<id>) are drawn from these figures. Later kits take their palette from here.
 CHARACTER_LOOKS = [
-    dict(hair="202028", coat="283050", skin="f0c8a0", accent="e8c040", style="spiky"),
-    dict(hair="e8d070", coat="e8e0f0", skin="f4d0b0", accent="40c060", style="long"),
-    dict(hair="603020", coat="b03030", skin="e8b890", accent="f0a020", style="short"),
-    dict(hair="f0f0f0", coat="404858", skin="f0c8a0", accent="60a0f0", style="spiky"),
-    dict(hair="302018", coat="5a3a80", skin="d8a880", accent="c060f0", style="long"),
-    dict(hair="80a0e0", coat="2a6a8a", skin="f4d0b0", accent="80f0f0", style="short"),
-    dict(hair="c04040", coat="303030", skin="f0c8a0", accent="f04040", style="spiky"),
-    dict(hair="e0a040", coat="6a8a30", skin="e8b890", accent="f0e060", style="short"),
-    dict(hair="181818", coat="d0d0d0", skin="c89070", accent="3060c0", style="long"),
-    dict(hair="a06030", coat="8a5a30", skin="f0c8a0", accent="f0f0f0", style="short"),
-    dict(hair="60e080", coat="204a30", skin="f4d0b0", accent="a0ff60", style="spiky"),
-    dict(hair="f080b0", coat="f0d0e0", skin="f4d8c0", accent="f050a0", style="long"),
-    dict(hair="404040", coat="7a2a2a", skin="b07850", accent="e0c080", style="short"),
-    dict(hair="d0d8f0", coat="2a2a50", skin="f0c8a0", accent="a0a0ff", style="long"),
+    dict(hair="202028", coat="283050", skin="f0c8a0", accent="e8c040", style="spiky", eyes="fierce",
+         mouth="flat", gear="cap", collar="high", build=dict(coat_tail=9, weapon=None)),
+    dict(hair="e8d070", coat="e8e0f0", skin="f4d0b0", accent="40c060", style="long", eyes="wide",
+         mouth="smile", gear=None, collar="robe", build=dict(coat_tail=3, weapon="staff", bulk=0.9)),
+    dict(hair="603020", coat="b03030", skin="e8b890", accent="f0a020", style="ponytail", eyes="round",
+         mouth="grin", mark="freckles", gear="headband", collar="open", build=dict(coat_tail=2, weapon=None)),
+    dict(hair="f0f0f0", coat="404858", skin="f0c8a0", accent="60a0f0", style="swept", eyes="narrow",
+         mouth="flat", mark="scar", gear="earring", collar="high", build=dict(coat_tail=7, weapon="sword")),
+    dict(hair="302018", coat="5a3a80", skin="d8a880", accent="c060f0", style="curly", eyes="sleepy",
+         mouth="smile", gear="glasses", collar="scarf", build=dict(coat_tail=5, weapon="dagger")),
+    dict(hair="80a0e0", coat="2a6a8a", skin="f4d0b0", accent="80f0f0", style="bob", eyes="round",
+         mouth="open", gear="goggles", collar="high", build=dict(coat_tail=1, weapon=None, bulk=0.9)),
+    dict(hair="c04040", coat="303030", skin="f0c8a0", accent="f04040", style="mohawk", eyes="fierce",
+         mouth="grin", mark="paint", gear=None, collar="armour", build=dict(coat_tail=4, weapon="sword", bulk=1.2)),
+    dict(hair="e0a040", coat="6a8a30", skin="e8b890", accent="f0e060", style="short", eyes="wide",
+         mouth="open", mark="freckles", gear="headband", collar="scarf", build=dict(coat_tail=2, weapon="dagger")),
+    dict(hair="181818", coat="d0d0d0", skin="c89070", accent="3060c0", style="topknot", eyes="narrow",
+         mouth="frown", mark="moustache", gear=None, collar="robe", build=dict(coat_tail=9, weapon="sword")),
+    dict(hair="a06030", coat="8a5a30", skin="f0c8a0", accent="f0f0f0", style="bald", eyes="round",
+         mouth="smile", mark="beard", gear=None, collar="open", build=dict(coat_tail=3, weapon=None, bulk=1.3)),
+    dict(hair="60e080", coat="204a30", skin="f4d0b0", accent="a0ff60", style="spiky", eyes="wide",
+         mouth="grin", gear="horns", collar="armour", build=dict(coat_tail=5, weapon="staff")),
+    dict(hair="f080b0", coat="f0d0e0", skin="f4d8c0", accent="f050a0", style="long", eyes="sleepy",
+         mouth="smile", gear="crown", collar="scarf", build=dict(coat_tail=7, weapon=None, bulk=0.9)),
+    dict(hair="404040", coat="7a2a2a", skin="b07850", accent="e0c080", style="short", eyes="fierce",
+         mouth="frown", mark="stubble", gear="eyepatch", collar="high", build=dict(coat_tail=5, weapon="sword", bulk=1.15)),
+    dict(hair="d0d8f0", coat="2a2a50", skin="f0c8a0", accent="a0a0ff", style="bob", eyes="narrow",
+         mouth="flat", gear="mask", collar="high", build=dict(coat_tail=8, weapon="dagger")),
 ]
+# The figure's own hair kinds for each face hair style.
+FIGURE_HAIR = {"spiky": "spiky", "long": "long", "short": "short", "ponytail": "long", "bob": "short",
+               "mohawk": "spiky", "bald": "short", "swept": "short", "topknot": "short", "curly": "short"}
 AVATAR_BOX = (9, 3, 39, 41)  # the whole figure in a 48 x 48 frame, shaped like the screen's picture
 ICON_BOX = (15, 2, 33, 20)  # head and shoulders
 # Boss icons, one per stage of the stage table: a boss-sized head, coloured by stage.
 STAGE_TABLE = "Data/AllStageInfo"
+
+# ---- menus: nine-slice frames (border in pixels), the title and the main menu's pictures ----
+FRAMES = [
+    dict(name="UI/Frame/Window", kind="window", border=5, p=dict()),
+    dict(name="UI/Frame/WindowClear", kind="window", border=5, p=dict(a=200)),
+    dict(name="UI/Frame/Button", kind="button", border=4, p=dict()),
+    dict(name="UI/Bar/Back", kind="bar_back", border=2, p=dict()),
+    dict(name="UI/Bar/Frame", kind="bar_frame", border=2, p=dict()),
+    dict(name="UI/Bar/Fill", kind="bar_fill", border=0, p=dict()),
+    dict(name="UI/Frame/Check", kind="check", border=0, p=dict()),
+    dict(name="UI/Versus/NoBoss", kind="no_boss", border=0, p=dict()),
+    dict(name="UI/Frame/Backdrop", kind="backdrop", border=0, p=dict()),
+]
+TITLE_LOGO = dict(name="UI/Title/Logo", text="SPIRIT BRAWL", cell=3, top="fff4b0", bottom="e86a20",
+                  line="2a0c18", shadow="180828", halo="9a60ff")
+TITLE_SCENE = dict(name="UI/Title/Scene", w=320, h=180)
+MAIN_SCENE = dict(name="UI/Main/Scene", w=140, h=130)
 
 # Portraits and cards of fighters drawn above: source frame and the head-and-shoulders box.
 PORTRAITS = [

@@ -1,7 +1,7 @@
 #pragma once
 // The game's one sound hub: music by key (with start offsets and intro-then-loop pairs), one-shot
-// effects, system sounds and the player and boss voices behind their gates. Lives from the title
-// scene to the end of the process; reach it through Instance().
+// effects, system sounds and the player and boss voices behind their gates. Created once the title
+// scene opens and kept until exit; reach it through Instance().
 #include <array>
 #include <string>
 

@@ -5,8 +5,9 @@
 
 class OptionsSL {
  public:
-  // name without the prefix: "BgmVolume", "SfxVolume", "FloatImg", "LevelTimerOn", "DialogueBox",
-  // "TargetFrameRateOn", "DeveloperMode", "ControlSlider0", "ControlSlider1".
+  // key with the prefix left off; the keys are "BgmVolume", "SfxVolume", "FloatImg",
+  // "LevelTimerOn", "DialogueBox", "TargetFrameRateOn", "DeveloperMode", "ControlSlider0" and
+  // "ControlSlider1".
   static int GetOptions(std::string_view key);
 
   static void SaveOptions(int bgmVolume, int sfxVolume, bool floatImg, bool levelTimerOn, bool dialogueBox,

@@ -1,5 +1,5 @@
 #pragma once
-// The game's nine JSON tables, each loaded on first use and kept for the life of the process.
+// The nine JSON tables. Each is read the first time it is needed and then cached until exit.
 #include <optional>
 #include <string>
 #include <string_view>

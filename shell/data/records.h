@@ -332,7 +332,7 @@ struct TableFields<AllCollectData> {
                       MakeField("collectItem", &AllCollectData::collectItem));
 };
 
-// One car of the duel mini-game; the row index is the car id (0 to 9).
+// One car of the duel mini-game; cars 0 to 9 are identified by their row.
 struct VehicleData {
   std::string Name;
   float Mass = 0.0f;

@@ -3,10 +3,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shell/menus/char_skill_ui.h"
-#include "shell/menus/menu_common.h"
+#include "shell/audio/sound_manager.h"
 
 namespace {
+void ClickSound() {
+  if (SoundManager* s = SoundManager::Instance()) s->PlaySystemSE(2);
+}
+
 void SetText(const eng::Ref<eng::ui::Text>& t, std::string s) {
   if (eng::ui::Text* text = t.get()) text->SetText(std::move(s));
 }
@@ -66,12 +69,12 @@ void CharSkillCell::SlotOff() {
 }
 
 void CharSkillCell::BtnSlot() {
-  menu::Sound(2);
-  CharSkillReplaceUI::onUiSwitch.Raise(0, SkillUIslotID);
+  ClickSound();
+  onSlotPressed.Raise(SkillUIslotID);
 }
 
 void CharSkillCell::OnButtonClicked() {
-  if (CharSkillUI* ui = CharSkillUI::Instance()) ui->BtnSkillInfo();
+  onInfoPressed.Raise();
 }
 
 void CharSkillCell::InitCard(int index) {
@@ -79,9 +82,9 @@ void CharSkillCell::InitCard(int index) {
 }
 
 void CharSkillCell::BtnCardSelect(int index) {
-  menu::Sound(2);
-  if (CharSkillReplaceUI* r = CharSkillReplaceUI::Instance()) r->BtnReplace(index);
-  if (CharSkillUI* ui = CharSkillUI::Instance()) ui->RefreshSkill();
+  ClickSound();
+  onCardPicked.Raise(index);
+  onCardsChanged.Raise();
 }
 
 void CharSkillCell::SetSelect(bool on) {

@@ -35,6 +35,13 @@ class CharSkillCell : public eng::Component {
   eng::Ref<eng::ui::Button> card;
   eng::Ref<eng::Object> select;
 
+  // The skill screen listens to these: a slot's button (its slot id), the card's info button, a
+  // card picked from the list (its index), then the cards to show again.
+  static inline eng::Event<int> onSlotPressed;
+  static inline eng::Event<> onInfoPressed;
+  static inline eng::Event<int> onCardPicked;
+  static inline eng::Event<> onCardsChanged;
+
   // -1 for cooldown, mana or ctrl hides that part.
   void UpdateContent(int _iconID, std::string _name, std::string _description, int _cooldown, int _mana,
                      int _ctrl);

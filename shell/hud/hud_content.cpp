@@ -20,6 +20,10 @@ using eng::Object;
 using eng::Vec2;
 namespace ui = eng::ui;
 
+// Where the boss bar's panel hangs from the top centre (reference pixels).
+constexpr float kBossHudX = 200.f;
+constexpr float kBossHudTop = -128.f;
+
 // Only controllers that exist are attached, so a missing one costs no warning per object.
 eng::Animator* AddAnimatorIfAny(Object& o, std::string_view controller) {
   if (!eng::Resources::Exists("Animators/" + std::string(controller), {".json"})) return nullptr;
@@ -44,8 +48,19 @@ ui::Image* Box(const char* name, Object* parent, Color color, bool stretch = tru
   return img;
 }
 
+// A generated nine-slice frame over the whole parent, its pixels scale canvas units wide.
+ui::Image* Framed(const char* name, Object* parent, const char* sprite, float scale, bool centre = true) {
+  ui::Image* img = Box(name, parent, Color::White());
+  img->SetSprite(eng::LoadSprite(sprite));
+  img->SetType(ui::ImageType::Sliced);
+  img->SetSliceScale(scale);
+  img->SetFillCenter(centre);
+  return img;
+}
+
 ui::Image* Filled(const char* name, Object* parent, Color color, float amount) {
   ui::Image* img = Box(name, parent, color);
+  img->SetSprite(eng::LoadSprite("UI/Bar/Fill"));  // light and shadow bands, tinted by the colour
   img->SetFillMethod(ui::FillMethod::Horizontal);
   img->SetFillOrigin(0);
   img->SetFillAmount(amount);
@@ -76,7 +91,9 @@ struct BarLook {
 UISlider* Bar(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size, const BarLook& look) {
   Object* o = Panel(name, parent, anchor, pos, size);
   auto* s = o->Add<UISlider>();
-  Box("Bg", o, {0.08f, 0.08f, 0.1f, 0.85f});
+  // Thin bars get a one-pixel frame, the rest two canvas pixels a frame pixel.
+  const float px = size.y >= 24.f ? 3.f : 2.f;
+  Framed("Bg", o, "UI/Bar/Back", px);
   s->fill1Image = Filled("Fill1", o, {1.f, 0.95f, 0.85f, 0.9f}, look.startFill);
   s->fillImage = Filled("Fill", o, look.fill, look.startFill);
   if (look.overlay) {
@@ -88,9 +105,14 @@ UISlider* Bar(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size
     s->godsStrengthBg->object().SetActive(false);
     s->godsStrengthFill->object().SetActive(false);
   }
-  if (look.valueText) s->hpNum = Label("HpNum", o, size.y * 0.7f, eng::TextAnchor::MiddleCenter);
+  Framed("Frame", o, "UI/Bar/Frame", px, false);
+  if (look.valueText) {
+    s->hpNum = Label("HpNum", o, size.y * 0.7f, eng::TextAnchor::MiddleCenter);
+    s->hpNum->SetPixelFont(true);
+  }
   if (look.sideText) {
     s->hpNum1 = Label("HpNum1", o, size.y * 0.7f, eng::TextAnchor::MiddleRight);
+    s->hpNum1->SetPixelFont(true);
     ui::RectOf(s->hpNum1->object()).SetOffsets({0, 0}, {-8, 0});
   }
   s->animator = AddAnimatorIfAny(*o, "UI/Bar");
@@ -102,7 +124,7 @@ PlayerCD* CooldownSlot(int index, Object* parent) {
   Object* o = Panel(("PlayerCd" + std::to_string(index)).c_str(), parent, {0, 1},
                     {index * (side + 12.f), 0.f}, {side, side});
   auto* cd = o->Add<PlayerCD>();
-  Box("Frame", o, {0.1f, 0.1f, 0.12f, 0.9f});
+  Framed("Frame", o, "UI/Bar/Back", 4.f);
   cd->icon = Box("Icon", o, Color::White());
   ui::RectOf(cd->icon->object()).SetOffsets({6, 6}, {-6, -6});
   ui::Image* fill = Box("Fill", o, {0.f, 0.f, 0.f, 0.65f});
@@ -137,7 +159,7 @@ CharSkillCell* SkillCard(Object* parent) {
   Object* card = Panel("Card", parent, {1, 0}, {0, -8}, {520, 220});
   ui::RectOf(*card).SetPivot({1, 1});
   auto* cell = card->Add<CharSkillCell>();
-  Box("Bg", card, {0.06f, 0.06f, 0.08f, 0.92f});
+  Framed("Bg", card, "UI/Frame/WindowClear", 4.f);
   ui::Image* icon = Box("Icon", card, Color::White(), false);
   ui::RectOf(icon->object()).SetAnchors({0, 1}, {0, 1});
   ui::RectOf(icon->object()).SetPivot({0, 1});
@@ -160,15 +182,17 @@ CharSkillCell* SkillCard(Object* parent) {
 }
 
 void BuildBossHud(Object* canvas) {
-  Object* root = Panel("BossHUD", canvas, {0.5f, 1}, {60, -36}, {760, 120});
+  // Below the clock and clear of the player's bars and cooldown row; the name sits over the bar.
+  Object* root = Panel("BossHUD", canvas, {0.5f, 1}, {kBossHudX, kBossHudTop}, {760, 120});
   auto* sb = root->Add<SliderBoss>();
   sb->anim = AddAnimatorIfAny(*root, "UI/BossHUD");
-  sb->bossNameText = Label("BossName", root, 30.f, eng::TextAnchor::UpperCenter);
+  Object* name = Panel("BossName", root, {0.5f, 1}, {0, 0}, {720, 40});
+  sb->bossNameText = Label("Text", name, 30.f, eng::TextAnchor::MiddleCenter);
   sb->hpSlider = Bar("HpSlider", root, {0.5f, 1}, {0, -44}, {720, 32}, {{0.75f, 0.1f, 0.15f, 1.f}});
   sb->mpSlider = Bar("MpSlider", root, {0.5f, 1}, {0, -82}, {720, 12}, {{0.7f, 0.9f, 1.f, 1.f}});
   sb->mpSlider->object().SetActive(false);  // a boss shield asks for it
 
-  Object* traitRoot = Panel("Trait", root, {1, 1}, {72, -40}, {64, 64});
+  Object* traitRoot = Panel("Trait", root, {1, 1}, {72, -44}, {64, 64});
   auto* trait = traitRoot->Add<Trait>();
   ui::Image* btn = Box("Btn", traitRoot, Color::White());
   btn->SetSprite(eng::LoadSprite("UI/TraitButton"));
@@ -205,6 +229,7 @@ void RegisterHudContent() {
     auto* n = root.Add<FloatNumber>();
     auto* tm = root.Add<eng::TextMesh>();
     tm->SetFontSize(0.6f);
+    tm->SetPixelFont(true);  // numbers in pixel lettering, like the art they float over
     tm->SetOutlineWidth(0.06f);
     tm->SetOutlineColor(Color::Black());
     tm->SetSortingOrder(100);

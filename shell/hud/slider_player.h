@@ -14,7 +14,7 @@ class SliderPlayer : public Singleton<SliderPlayer> {
   eng::Ref<UISlider> hpSlider;
   eng::Ref<UISlider> mpSlider;
   eng::Ref<UISlider> expSlider;
-  std::vector<eng::Ref<PlayerCD>> playerCd;  // its length is the most slots a stage can hand out
+  std::vector<eng::Ref<PlayerCD>> playerCd;  // sized to the most slots any stage gives out
   std::vector<eng::SpritePtr> playerCdIcon;  // by icon id
   int curplayerCd = 0;                       // next free slot
   eng::Ref<PlayerCD> curPlayerCd;            // handed out last

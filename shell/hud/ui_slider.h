@@ -50,11 +50,7 @@ class UISliderBody : public UISlider {
   eng::SpritePtr preSprite;
   float f = 0.f;  // lost share of health
 
-  // Makes this bar the unit's health bar; the unit hands back the sprite renderer to follow.
-  template <class U>
-  void Init(U* unit) {
-    Bind(unit ? unit->SetHpSliderBody(this) : nullptr);
-  }
+  // Follows the renderer that the unit hands back when it takes this bar as its health bar.
   void Bind(eng::SpriteRenderer* renderer);
 
   void UpdateValue(int value, int maxValue) override;

@@ -44,7 +44,7 @@ class InputManager : public Singleton<InputManager> {
   void LateStep();
 
   std::map<InputAction, ButtonState> _actionStates;
-  // True while a pointer rests on a touch button of the action.
+  // True while some finger or mouse is held on one of this action's touch buttons.
   std::map<InputAction, bool> _touchPressStates;
 
  private:

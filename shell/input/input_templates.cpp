@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mesh_graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "shell/input/control_manager.h"
@@ -36,13 +37,24 @@ constexpr std::array<ButtonSpec, 6> kButtons = {{
     {"Btn5Right", "→", {1, 0}, {-170, 170}, Action::Right, false},
 }};
 constexpr eng::Vec2 kButtonSize{200, 200};
+// Tall enough for the highest button (the ultimate's top edge is at 520).
+constexpr float kControlAreaHeight = 540.f;
 
 void BuildTouchControls(eng::Object& root, const nlohmann::json&) {
   auto* canvas = root.Add<ui::Canvas>();
   canvas->SetReferenceResolution({1920, 1080});
   canvas->SetMatchWidthOrHeight(0.5f);
   canvas->SetSortingOrder(10);
-  eng::Object* panel = ui::CreateUIObject("ControlPanel", &root);
+  // The buttons live in a strip along the bottom that clips them: the panel's "off" position lifts
+  // them out of the strip, so they vanish instead of floating over the middle of the screen.
+  eng::Object* area = ui::CreateUIObject("ControlArea", &root);
+  ui::RectTransform& areaRect = ui::RectOf(*area);
+  areaRect.SetAnchors({0, 0}, {1, 0});
+  areaRect.SetPivot({0.5f, 0.f});
+  areaRect.SetSizeDelta({0, kControlAreaHeight});
+  areaRect.SetAnchoredPosition({0, 0});
+  area->Add<ui::RectMask2D>();
+  eng::Object* panel = ui::CreateUIObject("ControlPanel", area);
   ui::RectTransform& panelRect = ui::RectOf(*panel);
   panelRect.SetStretch();
   auto* cm = root.Add<ControlManager>();
@@ -50,7 +62,11 @@ void BuildTouchControls(eng::Object& root, const nlohmann::json&) {
   for (const ButtonSpec& s : kButtons) {
     eng::Object* b = ui::CreateUIObject(s.name, panel, s.pos, kButtonSize);
     ui::RectOf(*b).SetAnchors(s.anchor, s.anchor);
-    b->Add<ui::Image>()->SetColor({1, 1, 1, 0.35f});
+    auto* face = b->Add<ui::Image>();
+    face->SetColor({1, 1, 1, 0.35f});
+    face->SetSprite(eng::LoadSprite("UI/Frame/Button"));  // the menus' pixel button, see-through
+    face->SetType(ui::ImageType::Sliced);
+    face->SetSliceScale(6.f);
     b->Add<ui::Button>();
     eng::Object* label = ui::CreateUIObject("Label", b);
     ui::RectOf(*label).SetStretch();
@@ -58,6 +74,8 @@ void BuildTouchControls(eng::Object& root, const nlohmann::json&) {
     text->SetText(s.label);
     text->SetFontSize(72);
     text->SetAlignment(eng::TextAnchor::MiddleCenter);
+    text->SetOutlineColor({0.05f, 0.04f, 0.08f, 0.8f});
+    text->SetOutlineWidth(3.f);
     text->SetRaycastTarget(false);
     if (!s.shown) b->SetActive(false);
     cm->controlButtons.push_back(&ui::RectOf(*b));
@@ -77,7 +95,7 @@ void BuildInputManager(eng::Object& root, const nlohmann::json& params) {
   eng::Object* controls = eng::Instantiate(eng::Templates::Find(kTouchControlsTemplate), &root);
   if (!controls) return;
   // The builder just made them, so the panel's buttons are found in build order.
-  eng::Object* panel = controls->FindChild("ControlPanel");
+  eng::Object* panel = controls->FindChild("ControlArea/ControlPanel");
   for (const ButtonSpec& s : kButtons) {
     eng::Object* b = panel ? panel->FindChild(s.name) : nullptr;
     m->touchButtons.push_back(b ? b->Get<ui::Button>() : nullptr);

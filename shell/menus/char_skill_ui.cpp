@@ -138,11 +138,15 @@ void CharSkillUI::OnStart() {
 
 void CharSkillUI::OnEnable() {
   token_ = onUiSwitch.Join(this, [this](int t, int c, int f) { UiSwitch(t, c, f); });
+  infoToken_ = CharSkillCell::onInfoPressed.Join(this, [this] { BtnSkillInfo(); });
+  changedToken_ = CharSkillCell::onCardsChanged.Join(this, [this] { RefreshSkill(); });
 }
 
 void CharSkillUI::OnDisable() {
   if (token_) onUiSwitch.Leave(token_);
-  token_ = 0;
+  if (infoToken_) CharSkillCell::onInfoPressed.Leave(infoToken_);
+  if (changedToken_) CharSkillCell::onCardsChanged.Leave(changedToken_);
+  token_ = infoToken_ = changedToken_ = 0;
 }
 
 eng::Object* CharSkillUI::AddOneObjectToThePool() {
@@ -305,11 +309,16 @@ void CharSkillReplaceUI::OnStart() {
 
 void CharSkillReplaceUI::OnEnable() {
   token_ = onUiSwitch.Join(this, [this](int t, int s) { UiSwitch(t, s); });
+  slotToken_ = CharSkillCell::onSlotPressed.Join(this, [this](int slot) { UiSwitch(0, slot); });
+  pickToken_ = CharSkillCell::onCardPicked.Join(this, [this](int index) { BtnReplace(index); });
 }
 
 void CharSkillReplaceUI::OnDisable() {
   if (token_) onUiSwitch.Leave(token_);
+  if (slotToken_) CharSkillCell::onSlotPressed.Leave(slotToken_);
+  if (pickToken_) CharSkillCell::onCardPicked.Leave(pickToken_);
   token_ = 0;
+  slotToken_ = pickToken_ = 0;
 }
 
 void CharSkillReplaceUI::UiSwitch(int type, int slot) {

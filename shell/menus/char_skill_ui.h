@@ -62,6 +62,7 @@ class CharSkillUI : public Singleton<CharSkillUI> {
   void LoadTables();
   bool TabOneShown() const;
   eng::Event<int, int, int>::Token token_ = 0;
+  eng::Event<>::Token infoToken_ = 0, changedToken_ = 0;
 };
 
 class CharSkillReplaceUI : public Singleton<CharSkillReplaceUI> {
@@ -85,6 +86,7 @@ class CharSkillReplaceUI : public Singleton<CharSkillReplaceUI> {
 
  private:
   eng::Event<int, int>::Token token_ = 0;
+  eng::Event<int>::Token slotToken_ = 0, pickToken_ = 0;
 };
 
 // Fills a skill card from the skill table; false (logged) when the table has no such skill.

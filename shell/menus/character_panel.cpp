@@ -155,6 +155,11 @@ void CharacterPanel(Object& canvas) {
     c->characterCells[static_cast<size_t>(i)] = cell;
   }
   layout->Arrange();
+  ui::Text* notBuilt = MenuBuilder::Label("NotBuilt", &window->object(), "这名角色还在制作中，暂时不能出战",
+                                          {0, -220}, {900, 60}, 36.f);
+  notBuilt->SetColor(MenuBuilder::kAccent);
+  notBuilt->object().SetActive(false);
+  c->notBuiltGo = &notBuilt->object();
   ui::Button* skills = MenuBuilder::Button("BtnUpgrade", &window->object(), "技能", {-330, -340}, {280, 100});
   skills->onClick.Join(c, [c] { c->BtnUpgrade(); });
   ui::Button* ok =

@@ -1,5 +1,6 @@
 #include "shell/menus/character_ui.h"
 
+#include "characters/player_kits.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/data/collection_sl.h"
 #include "shell/data/temp_data.h"
@@ -103,6 +104,7 @@ void CharacterUI::RefreshCell() {
 void CharacterUI::SetSelect() {
   for (int i = 0; i < kCharacters; ++i)
     if (CharacterCell* c = characterCells[static_cast<size_t>(i)].get()) c->SetSelect(i == characterID);
+  if (eng::Object* n = notBuiltGo.get()) n->SetActive(!PlayerKits::IsBuilt(characterID));
 }
 
 void CharacterUI::SetChar(int id) {
@@ -123,6 +125,12 @@ void CharacterUI::BtnUpgrade() {
 
 void CharacterUI::BtnOK() {
   if (loading_) return;
+  if (!PlayerKits::IsBuilt(characterID)) {
+    // Never another character in its place: the notice says why nothing happens.
+    menu::BackSound();
+    if (eng::Object* n = notBuiltGo.get()) n->SetActive(true);
+    return;
+  }
   LoadingUI::onLoading.Raise();
   TimeScale::onTimeScale1.Raise();
   StartRoutine(Loading());

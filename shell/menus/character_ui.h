@@ -41,6 +41,8 @@ class CharacterUI : public eng::Component {
   std::array<eng::Ref<CharacterCell>, kCharacters> characterCells{};
   int characterID = 0;
   eng::Ref<eng::Animator> anim;
+  // Shown while the chosen character cannot be played yet; the confirm then stays put.
+  eng::Ref<eng::Object> notBuiltGo;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -97,8 +97,8 @@ MainScoreUI* MainScoreUI::CreatePanel(eng::Object& canvas) {
   ui::Image* window =
       MenuBuilder::Panel("Window", &shade->object(), {0, 0}, {1800, 1000}, MenuBuilder::kOpaque);
   MenuBuilder::Label("Heading", &window->object(), "最佳通关时间", {-500, 440}, {600, 90}, 56.f);
-  s->title[0] = MenuBuilder::Label("Completeness", &window->object(), "0/43", {250, 440}, {300, 90}, 44.f);
-  s->title[1] = MenuBuilder::Label("AllClearTime", &window->object(), "0:00", {600, 440}, {300, 90}, 44.f);
+  s->title[0] = MenuBuilder::Label("Completeness", &window->object(), "0/43", {100, 440}, {300, 90}, 44.f);
+  s->title[1] = MenuBuilder::Label("AllClearTime", &window->object(), "0:00", {420, 440}, {300, 90}, 44.f);
   s->title[0]->SetColor(MenuBuilder::kAccent);
   s->title[1]->SetColor(MenuBuilder::kAccent);
   eng::Object* list = ui::CreateUIObject("Rows", &window->object(), {0, -20}, {1760, 820});
@@ -108,6 +108,7 @@ MainScoreUI* MainScoreUI::CreatePanel(eng::Object& canvas) {
   grid->columns = 4;
   s->pool.parent = list;
   s->pool.rowTemplate = eng::Resources::LoadTemplate(kRowTemplatePath);
+  // Right of the totals, clear of them.
   ui::Button* back = MenuBuilder::Button("BtnBack", &window->object(), "返回", {720, 440}, {200, 80});
   back->onClick.Join(s, [s] { s->Close(); });
   auto* scope = shade->object().Add<ui::FocusScope>();

@@ -1,6 +1,6 @@
 #pragma once
-// The scores panel of the main menu: every story and versus stage with its best clear time, headed
-// by the number of cleared stages and the sum of their times. Built on its first opening per visit.
+// The main menu's scores panel: lists each story and versus stage with its fastest clear, and on
+// top how many stages are cleared and their times added up. Built on its first opening per visit.
 #include <array>
 #include <string>
 #include <vector>

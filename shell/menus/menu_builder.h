@@ -45,6 +45,11 @@ class MenuBuilder {
   static eng::ui::Slider* Slider(std::string name, eng::Object* parent, eng::Vec2 pos, eng::Vec2 size,
                                  float minValue, float maxValue, bool wholeNumbers);
 
+  // Dresses an image in a generated nine-slice frame; scale is canvas units per frame pixel.
+  static void Dress(eng::ui::Image& img, const char* sprite, float scale = kFramePixel);
+  // One pixel of the frames in canvas units: 6 keeps them whole pixels at 1280 x 720 and 1920 x 1080.
+  static constexpr float kFramePixel = 6.f;
+
   // The caption of a button built here (its child "Text"), or null.
   static eng::ui::Text* CaptionOf(eng::Object& o);
 };

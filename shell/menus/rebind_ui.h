@@ -1,6 +1,6 @@
 #pragma once
 // The control page of the options screen: the keyboard and gamepad panel (rebinding) and the touch
-// panel, whose two sliders move a preview of the stage's touch buttons.
+// panel, where two sliders shift a mock-up of the on-screen buttons used in a fight.
 #include <array>
 
 #include "engine/core/engine.h"

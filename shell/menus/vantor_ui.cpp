@@ -150,6 +150,7 @@ void VantorStageCell::RegisterTemplate() {
     ui::RectOf(root).SetSizeDelta({760, 150});
     // The card slides sideways with its place in the list ("scroll" scrubs it).
     ui::Image* card = MenuBuilder::Panel("Card", &root, {0, 0}, {760, 150}, MenuBuilder::kOpaque);
+    MenuBuilder::Dress(*card, "UI/Frame/Button");  // the card's animation tints it
     auto* button = card->object().Add<ui::Button>();
     button->SetTargetGraphic(card);
     auto* cell = root.Add<VantorStageCell>();

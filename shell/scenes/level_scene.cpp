@@ -34,7 +34,7 @@ void LevelScene::Build() {
   cam->SetTag("MainCamera");
   cam->transform().SetPosition(eng::Vec3(0, 0, CameraController::kDepth));
   auto* c = cam->Add<eng::Camera>();
-  c->SetOrthographicSize(7.f);  // 25 x 14 units at 16:9, the camera zones' step
+  c->SetOrthographicSize(CameraController::kOrthographicSize);
   c->SetBackgroundColor(eng::Color(0.42f, 0.62f, 0.85f, 1.f));
   cam->Add<CameraController>();
 
@@ -51,6 +51,7 @@ void LevelScene::Build() {
   BuildPauseMenu(*canvas);
   VictoryUI* victory = BuildVictoryPanel(*canvas);
   LoseUI* lose = BuildLosePanel(*canvas);
+  NotBuiltUI* notBuilt = BuildNotBuiltPanel(*canvas);
   // The pause menu's "change character" opens the character panel over the paused stage.
   eng::Object* panels = MenuBuilder::Canvas("CharacterCanvas", 30);
   character_panel::Create(*panels);
@@ -60,6 +61,7 @@ void LevelScene::Build() {
   auto* lm = managers->Add<LevelManager>();
   lm->victoryUI = victory;
   lm->loseUI = lose;
+  lm->notBuiltUI = notBuilt;
   lm->loseBgm = eng::Resources::LoadClip("Bgm/Placeholder/lose");
   lm->StatsFPS = eng::Templates::Find(StatsFPS::kTemplatePath);
 }

@@ -12,8 +12,17 @@ namespace ui = eng::ui;
 void MainScene::Build() {
   eng::Object* canvas = front_end::Begin("MainCanvas");
   MenuBuilder::FullPanel("Background", canvas, {0.09f, 0.10f, 0.16f, 1.f})->SetRaycastTarget(false);
-  MenuBuilder::Label("Title", canvas, "Spirit Brawl", {-420, 380}, {900, 140}, 96.f)
-      ->SetColor(MenuBuilder::kAccent);
+  // The left half: the hero and his spirit under a spotlight, the name in pixel lettering above.
+  eng::SpritePtr art = eng::LoadSprite("UI/Main/Scene");
+  ui::Image* picture = MenuBuilder::Panel("Picture", canvas, {-480, -50},
+                                          art->rect().size() * MenuBuilder::kFramePixel, eng::Color::White());
+  picture->SetSprite(art);
+  picture->SetRaycastTarget(false);
+  eng::SpritePtr lettering = eng::LoadSprite("UI/Title/Logo");
+  ui::Image* title =
+      MenuBuilder::Panel("Title", canvas, {-480, 420}, lettering->rect().size() * 3.f, eng::Color::White());
+  title->SetSprite(lettering);
+  title->SetRaycastTarget(false);
   const std::pair<const char*, const char*> right[] = {
       {"BtnVantor", "故事模式"}, {"BtnVersus", "对战模式"}, {"BtnRogue", "地牢模式"}, {"BtnOptions", "设置"}};
   float y = 240.f;

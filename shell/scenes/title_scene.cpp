@@ -10,13 +10,19 @@ namespace ui = eng::ui;
 
 void TitleScene::Build() {
   eng::Object* canvas = front_end::Begin("TitleCanvas");
-  MenuBuilder::FullPanel("Background", canvas, {0.07f, 0.08f, 0.13f, 1.f})->SetRaycastTarget(false);
+  ui::Image* scene = MenuBuilder::FullPanel("Background", canvas, eng::Color::White());
+  scene->SetSprite(eng::LoadSprite("UI/Title/Scene"));
+  scene->SetRaycastTarget(false);
   eng::Object* logo = ui::CreateUIObject("Logo", canvas, {0, 180}, {1400, 300});
-  ui::Text* title = MenuBuilder::Label("Title", logo, "Spirit Brawl", {0, 40}, {1400, 200}, 150.f);
-  title->SetColor(MenuBuilder::kAccent);
-  title->SetOutlineColor({0.3f, 0.1f, 0.05f, 1.f});
-  title->SetOutlineWidth(4.f);
-  MenuBuilder::Label("Subtitle", logo, "替身乱斗", {0, -100}, {800, 90}, 64.f);
+  // The name in pixel lettering, 4.5 canvas units a pixel (3 screen pixels at 1280 x 720).
+  eng::SpritePtr lettering = eng::LoadSprite("UI/Title/Logo");
+  ui::Image* title =
+      MenuBuilder::Panel("Title", logo, {0, 90}, lettering->rect().size() * 4.5f, eng::Color::White());
+  title->SetSprite(lettering);
+  title->SetRaycastTarget(false);
+  ui::Text* sub = MenuBuilder::Label("Subtitle", logo, "替身乱斗", {0, -40}, {800, 90}, 64.f);
+  sub->SetOutlineColor({0.08f, 0.04f, 0.14f, 1.f});
+  sub->SetOutlineWidth(3.f);
 
   auto* start = canvas->Add<StartScene>();
   auto* anim = canvas->Add<eng::Animator>("UI/Title");
@@ -33,8 +39,10 @@ void TitleScene::Build() {
   auto* url = link->object().Add<OpenURL>();
   url->websiteAddress = "https://example.org/spirit-brawl";
   link->onClick.Join(url, [url] { url->OpenURLOnClick(); });
-  MenuBuilder::Label("Hint", canvas, "Enter / 点击 开始", {0, -320}, {600, 60}, 32.f)
-      ->SetColor({0.6f, 0.62f, 0.7f, 1.f});
+  ui::Text* hint = MenuBuilder::Label("Hint", canvas, "Enter / 点击 开始", {0, -320}, {600, 60}, 32.f);
+  hint->SetColor({0.95f, 0.92f, 0.8f, 1.f});
+  hint->SetOutlineColor({0.1f, 0.06f, 0.04f, 1.f});
+  hint->SetOutlineWidth(2.f);
 
   front_end::Scope(*canvas, start, [] {})->firstSelected = btn;
   front_end::FocusLayer();

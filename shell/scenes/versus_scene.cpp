@@ -36,6 +36,7 @@ void VersusScene::Build() {
   ui::Image* side = MenuBuilder::Panel("Side", canvas, {560, 60}, {640, 760}, MenuBuilder::kOpaque);
   ui::Image* image =
       MenuBuilder::Panel("BossImage", &side->object(), {0, 140}, {360, 360}, eng::Color::White());
+  image->SetSprite(eng::LoadSprite("UI/Versus/NoBoss"));  // until a card is picked
   image->SetRaycastTarget(false);
   v->bossImage = image;
   v->bossName = MenuBuilder::Label("BossName", &side->object(), "选择一名对手", {0, -100}, {600, 90}, 52.f);

@@ -15,6 +15,8 @@ class CameraController : public Singleton<CameraController> {
   static constexpr float kStepX = 25.f;         // zone extents count in screens
   static constexpr float kStepY = 14.f;
   static constexpr float kDepth = -10.f;
+  // Half the picture's height: 14 units tall, about 25 wide at 16:9.
+  static constexpr float kOrthographicSize = 7.f;
 
   std::vector<eng::Ref<CameraTrigger>> cameraTriggers;
   eng::Ref<CameraTrigger> curCameraTrigger;

@@ -1,5 +1,6 @@
 #pragma once
-// The stage's event banner: a picture with a count digit, and the rogue mode's level-up tip.
+// Banner shown for stage events (an image plus one digit of count) and the level-up hint of rogue
+// mode.
 #include <vector>
 
 #include "core/singleton.h"

@@ -45,6 +45,11 @@ void LevelManager::OnStart() {
   rowValid_ = stageID >= 0 && stageID < static_cast<int>(rows.size());
   if (rowValid_) {
     row_ = rows[stageID];
+    // Maps are data files: a row whose file is not there yet is a stage still to be made.
+    if (!eng::Resources::Exists(std::string(MapBuilder::kFolder) + row_.Map, {".json"})) {
+      NotBuilt();
+      return;
+    }
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayBGM(row_.StageBGM);
     eng::Instantiate(MapBuilder::Load("Map/" + row_.Map));
   } else {
@@ -100,6 +105,16 @@ eng::Routine LevelManager::MakePlayer() {
   // A stage that ended in its first second keeps its clock stopped.
   if (!stageCleared)
     if (GameTimer* timer = GameTimer::Instance()) timer->timing = true;
+}
+
+void LevelManager::NotBuilt() {
+  eng::Log::Warning("LevelManager: stage " + std::to_string(stageID) + " (" + row_.Name + ") has no map '" +
+                        row_.Map + "' yet; showing the notice",
+                    &object());
+  notBuilt_ = true;
+  GameOver();
+  ControlOff();
+  if (NotBuiltUI* n = notBuiltUI.get()) n->Show(row_.Name);
 }
 
 void LevelManager::NoPlayer(const std::string& why) {

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.h"
 #include "shell/data/records.h"
 #include "shell/stage/lose_ui.h"
+#include "shell/stage/not_built_ui.h"
 #include "shell/stage/victory_ui.h"
 
 class LevelManager : public Singleton<LevelManager> {
@@ -20,6 +21,7 @@ class LevelManager : public Singleton<LevelManager> {
   eng::Ref<eng::Object> player;
   eng::Ref<VictoryUI> victoryUI;
   eng::Ref<LoseUI> loseUI;
+  eng::Ref<NotBuiltUI> notBuiltUI;
   bool stageCleared = false;
   eng::AudioClip loseBgm;
   eng::Template StatsFPS;
@@ -53,7 +55,10 @@ class LevelManager : public Singleton<LevelManager> {
   eng::Routine VictoryTime();
   // Nothing to play with: the stage cannot go on, so it ends as lost.
   void NoPlayer(const std::string& why);
+  // The row names a map that is not made yet: the stage is over before it starts and says so.
+  void NotBuilt();
   StageInfo row_;
   bool rowValid_ = false;
+  bool notBuilt_ = false;
   eng::Event<>::Token victoryToken_ = 0, victory5Token_ = 0, loseToken_ = 0;
 };

@@ -62,6 +62,8 @@ void MenuUI::UiSwitch(bool on) {
 }
 
 void MenuUI::OnMenuButton() {
+  // Once the stage is won or lost its end panel is the only way on; a pause would open beneath it.
+  if (StageEnded()) return;
   Sound(true);
   if (TimeScale* ts = Clock()) ts->SetTimeScale0();
   if (ControlManager* c = ControlManager::Instance()) c->ControlOff();

@@ -1,6 +1,6 @@
 #pragma once
-// A platform that follows a list of points around where it was placed: back and forth, in a loop
-// or once, at constant speed, easing out or by a speed curve, pausing at each point. It reports
+// A platform that travels through points relative to its start: ping-pong, looping or a single
+// pass, at constant speed, easing out or by a speed curve, pausing at each point. It reports
 // its velocity so that riders can follow, and PlatformCatcher carries the character on it.
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/ui/event_trigger.h"
 #include "shell/menus/menu_builder.h"
 #include "shell/stage/countdown_ui.h"
 #include "shell/stage/dialogue_box.h"
@@ -11,6 +12,7 @@
 #include "shell/stage/game_timer.h"
 #include "shell/stage/lose_ui.h"
 #include "shell/stage/menu_ui.h"
+#include "shell/stage/not_built_ui.h"
 #include "shell/stage/stats_fps.h"
 #include "shell/stage/victory_ui.h"
 
@@ -108,8 +110,9 @@ void BuildDialogueBox(Object& root, const nlohmann::json&) {
 void BuildStatsFPS(Object& root, const nlohmann::json&) {
   OwnCanvas(root, 40);
   auto* s = root.Add<StatsFPS>();
-  s->text = MenuBuilder::Label("FPS", &root, "", {20, -20}, {200, 50}, 36.f, eng::TextAnchor::UpperLeft);
-  Anchor(s->text->object(), {0.f, 1.f});
+  // Top right, beside the pause button: the player's bars own the other corner.
+  s->text = MenuBuilder::Label("FPS", &root, "", {-160, -30}, {200, 50}, 36.f, eng::TextAnchor::UpperRight);
+  Anchor(s->text->object(), {1.f, 1.f});
 }
 
 // A dark panel over the screen whose "Content" child the animator shows.
@@ -156,6 +159,17 @@ LoseUI* BuildLosePanel(Object& canvas) {
   l->text = MenuBuilder::CaptionOf(b->object());
   b->onClick.Join(l, [l] { l->BtnLoseButton(); });
   return l;
+}
+
+NotBuiltUI* BuildNotBuiltPanel(Object& canvas) {
+  ui::Image* shade = MenuBuilder::FullPanel("NotBuiltUI", &canvas, {0.03f, 0.03f, 0.05f, 1.f});
+  shade->object().Add<ui::EventTrigger>();  // the stage's buttons below take nothing
+  auto* n = shade->object().Add<NotBuiltUI>();
+  n->text = MenuBuilder::Label("Text", &shade->object(), "", {0, 80}, {1400, 120}, 56.f);
+  ui::Button* b = MenuBuilder::Button("BtnNotBuiltBack", &shade->object(), "返回", {0, -120}, {440, 110});
+  b->onClick.Join(n, [n] { n->BtnBack(); });
+  shade->object().SetActive(false);
+  return n;
 }
 
 void RegisterStageContent() {

@@ -7,6 +7,7 @@
 class MenuUI;
 class VictoryUI;
 class LoseUI;
+class NotBuiltUI;
 
 // Registers the templates (idempotent; also done at start-up by this file's own registrar).
 void RegisterStageContent();
@@ -15,3 +16,5 @@ void RegisterStageContent();
 MenuUI* BuildPauseMenu(eng::Object& canvas);
 VictoryUI* BuildVictoryPanel(eng::Object& canvas);
 LoseUI* BuildLosePanel(eng::Object& canvas);
+// Over everything else of the stage: built last.
+NotBuiltUI* BuildNotBuiltPanel(eng::Object& canvas);

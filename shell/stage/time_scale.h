@@ -1,6 +1,7 @@
 #pragma once
-// Pause (the engine's time scale 0 or 1) and the player's time stop, which freezes the scenery's
-// animations, moving platforms, enemies and projectiles and tells the rest through unitTheWorld.
+// Two kinds of stopped time: pausing sets the engine's scale to 0 (back to 1 on resume), while the
+// player's time stop halts scenery animation, platforms, foes and shots, and tells everything
+// else through unitTheWorld.
 #include "core/singleton.h"
 
 class TimeScale : public Singleton<TimeScale> {

@@ -5,14 +5,18 @@
 #include <cmath>
 #include <vector>
 
+#include "bosses/story/ai_avdol.h"
+#include "bosses/story/fire_red_hot.h"
 #include "core/damager.h"
 #include "core/gunner_velocity.h"
-#include "shell/stage/fire_red_hot.h"
+#include "shell/stage/dialogue_box.h"
 #include "shell/stage/victory_ui.h"
 #include "tests/bosses/boss_fixture.h"
 
 namespace test {
 namespace {
+
+class BossStage : public StageFight<AIAvdol, 0> {};
 
 struct SetUpCase {
   const char* name;
@@ -56,6 +60,17 @@ TEST_F(BossStage, TheBystanderIsHiddenOnlyWhenThePlayerIsCharacterSeven) {
     ASSERT_TRUE(a->josGO) << "the stage places the bystander before the boss";
     EXPECT_EQ(a->charID, character);
     EXPECT_EQ(a->josGO->IsActiveSelf(), character != 7) << character;
+  }
+}
+
+TEST_F(BossStage, TheIntroLineIsCharacterSevensOwnForHim) {
+  for (int character : {0, 7}) {
+    SCOPED_TRACE(character);
+    Play(0, character);
+    DialogueBox* box = eng::FindFirst<DialogueBox>();
+    ASSERT_NE(box, nullptr);
+    Boss()->BossIntroEnter();
+    EXPECT_EQ(box->text, DialogueBox::Line(character == 7 ? 19 : 16)->text);
   }
 }
 
@@ -137,6 +152,71 @@ TEST_F(BossStage, BelowHalfTheSpellFlyLeftRightLeftThenSlamsAndErupts) {
   EXPECT_EQ(fire->count, 8);  // steps 0 to 7
   EXPECT_FLOAT_EQ(fire->launch.x, 12.5f);
   EXPECT_FLOAT_EQ(fire->launch.y, 3.f);
+  // With the gate closed the cycle comes back, opening with the plain attack.
+  EXPECT_EQ(Watch(*rt, a, 10, 1), std::vector<std::string>{"Attack"});
+}
+
+TEST_F(BossStage, TheSpellGateStaysShutTwentySecondsFromTheCast) {
+  Play();
+  AIAvdol* a = Boss();
+  WakeBoss();
+  a->CurrentHP = 399;
+  int f = 0;
+  for (; f < 20 * 50 && a->spellEnable; ++f) rt->StepFrames(1);
+  ASSERT_FALSE(a->spellEnable);
+  a->CurrentHP = a->MaximumHP;  // no second cast to close it again
+  rt->StepFrames(999);
+  EXPECT_FALSE(a->spellEnable);
+  rt->StepFrames(2);
+  EXPECT_TRUE(a->spellEnable);
+}
+
+// Which side the spell's next volley comes from: strictly right of the middle goes left.
+TEST_F(BossStage, TheSpellGoesLeftOnlyFromRightOfTheMiddle) {
+  Play();
+  AIAvdol* a = Boss();
+  struct Row {
+    float x;
+    bool left;
+  };
+  for (const Row& r : {Row{12.5f, false}, Row{12.55f, true}, Row{12.45f, false}}) {
+    SCOPED_TRACE(r.x);
+    a->transform().SetPosition(eng::Vec3(r.x, 4.f, 0.f));
+    a->moveToLeft = !r.left;
+    a->AnimSpell();
+    EXPECT_EQ(a->moveToLeft, r.left);
+    a->transform().SetPosition(eng::Vec3(r.x, 4.f, 0.f));
+    a->moveToLeft = !r.left;
+    a->spellTimes = 0;
+    a->AnimSpellEnd();  // a volley that is not the last: the side is chosen again
+    EXPECT_EQ(a->moveToLeft, r.left);
+  }
+}
+
+// Where the jump-attack dives once it is up: onto the player when he is ahead and at least 3 away,
+// else 5 ahead. The boss stands still at the top of its jump, facing right from x 10.
+TEST_F(BossStage, TheDiveAimsAtThePlayerOnlyAheadAndAtLeastThreeAway) {
+  Play();
+  AIAvdol* a = Boss();
+  a->AlertTarget = &Player()->object();
+  struct Row {
+    float playerX;
+    float diveX;
+  };
+  for (const Row& r : {Row{13.f, 13.f}, Row{12.99f, 15.f}, Row{16.f, 16.f}, Row{7.f, 15.f}}) {
+    SCOPED_TRACE(r.playerX);
+    a->transform().SetPosition(eng::Vec3(10.f, 8.f, 0.f));
+    a->isFacingRight = true;
+    a->currentAction = AI::Action::jumpAttack;
+    a->actionStep = 0;
+    a->actionPoint = {10.f, 8.f};  // already there: the rise ends in this step
+    a->jumpDataIsNotSet = true;
+    Player()->transform().SetPosition(eng::Vec3(r.playerX, 8.f, 0.f));
+    a->UpdateAction();
+    EXPECT_EQ(a->actionStep, 1);
+    EXPECT_FLOAT_EQ(a->actionPoint.x, r.diveX);
+    EXPECT_FLOAT_EQ(a->actionPoint.y, 4.f);
+  }
 }
 
 TEST_F(BossStage, AvdolsDeathWinsTheStageOnceAndTheLaterPlayerDeathChangesNothing) {

@@ -1,12 +1,13 @@
 #pragma once
-// The first story stage on the game's own content, played through the "Level" scene at one
-// physics step per frame, with the player walked into the boss's cutscene trigger when asked.
+// A boss's stage on the game's own content, played through the "Level" scene at one physics step
+// per frame, with the player walked into the boss's cutscene trigger when asked. A boss's tests
+// derive from StageFight<TheBoss, itsStage>.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "bosses/story/ai_avdol.h"
+#include "bosses/boss_ai.h"
 #include "characters/player_control.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
@@ -20,9 +21,10 @@
 
 namespace test {
 
-class BossStage : public ::testing::Test {
+template <class BossType, int kStage>
+class StageFight : public ::testing::Test {
  protected:
-  static constexpr int kAvdolStage = 0;
+  static constexpr int kStageID = kStage;
 
   void SetUp() override {
     eng::Log::SetQuiet(true);
@@ -40,29 +42,32 @@ class BossStage : public ::testing::Test {
 
   void Play(int enemyDifficulty = 0, int characterID = 0) {
     OptionsSL::SaveOptionsEnemyDiff(enemyDifficulty);
-    TempData::InitLevel(0, kAvdolStage);
+    TempData::InitLevel(0, kStage);
     TempData::SetCharacterID(characterID);
     rt->LoadSceneNow(LevelScene::kName);
     rt->StepSeconds(1.5f);  // the character comes a second in
   }
 
-  static AIAvdol* Boss() { return eng::FindFirst<AIAvdol>(); }
+  static BossType* Boss() { return eng::FindFirst<BossType>(); }
   static PlayerControl* Player() { return eng::FindFirst<PlayerControl>(); }
   static std::string State(Unit* u) {
     eng::Animator* a = u ? u->animator.get() : nullptr;
     return a ? a->CurrentStateName() : std::string("<none>");
   }
 
-  // Walks right until the trigger fires, then lets the 3 s intro run out.
+  // Walks towards the trigger until it fires, then lets the 3 s intro run out.
   void WakeBoss() {
     ASSERT_NE(Player(), nullptr);
+    ASSERT_NE(Boss(), nullptr);
     Player()->MaximumHP = Player()->CurrentHP = 1000000;  // the test watches the boss, not the duel
-    eng::Input::Press(eng::KeyCode::D);
     TTCutscene* trigger = eng::FindFirst<TTCutscene>();
     ASSERT_NE(trigger, nullptr);
+    const bool right = trigger->transform().position().x > Player()->Position2D().x;
+    const eng::KeyCode walk = right ? eng::KeyCode::D : eng::KeyCode::A;
+    eng::Input::Press(walk);
     for (int i = 0; i < 400 && !trigger->alreadyTriggered; ++i) rt->StepFrames(1);
     ASSERT_TRUE(trigger->alreadyTriggered);
-    eng::Input::Release(eng::KeyCode::D);
+    eng::Input::Release(walk);
     EXPECT_TRUE(Boss()->sleep);  // the intro runs for 3 s
     rt->StepSeconds(3.1f);
   }

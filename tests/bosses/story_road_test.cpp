@@ -44,7 +44,7 @@ TEST_F(StoryRoad, FromTheTitleToAWinOverAvdolAndItsTimeOnTheScores) {
   ASSERT_EQ(eng::ActiveSceneName(), "Level");
   EXPECT_EQ(LevelManager::Instance()->stageID, 0);
 
-  AutoplayBot bot(1);  // a rhythm that wins this fight for character 0 when the road starts at the title
+  AutoplayBot bot(3);  // a rhythm that wins this fight for character 0 when the road starts at the title
   for (int f = 0; f < 50 * 120 && !LevelManager::Instance()->stageCleared; ++f) {
     bot.Step(f);
     rt->StepFrames(1);

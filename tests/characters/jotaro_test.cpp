@@ -17,7 +17,7 @@
 #include "shell/input/input_settings.h"
 #include "shell/scenes/player_arena_scene.h"
 #include "shell/stage/time_scale.h"
-#include "tests/characters/player_fixture.h"
+#include "tests/characters/kit_fixture.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -35,30 +35,8 @@ class Foe : public AI {
   }
 };
 
-class JotaroStage : public test::PlayerStage {
+class JotaroStage : public test::KitStage<Jotaro, Jotaro::kCharacterID> {
  protected:
-  void SetUp() override {
-    PlayerStage::SetUp();
-    timeScale = eng::CreateObject("TimeScale")->Add<TimeScale>();
-  }
-
-  // Character 0 with the given facet and unlocked skills, standing at x (or falling from y).
-  Jotaro* Spawn0(int facet, std::vector<int> unlocked, float x = 0.f, float y = kStandY) {
-    TempData::SetCharacterID(0);
-    TempData::SetCharFacetsID(0, facet);
-    for (int skill : unlocked) CollectionSL::SetIsUnlocked(CollectType::Skill, skill);
-    eng::Object* o = eng::Instantiate(PlayerKits::LoadTemplate(0), eng::Vec3(x, y, 0.f));
-    Jotaro* j = o ? o->Get<Jotaro>() : nullptr;
-    EXPECT_NE(j, nullptr);
-    return j;
-  }
-  Jotaro* Ready(int facet = 0, std::vector<int> unlocked = {}) {
-    Floor();
-    Jotaro* j = Spawn0(facet, std::move(unlocked));
-    Frames(5);
-    j->playerMP->SetCurMpMax();
-    return j;
-  }
   Foe* MakeFoe(const std::string& name, float x, float y = kStandY) {
     Foe* f = MakeFighter<Foe>(name, {x, y});
     f->object().SetTag("AI");
@@ -75,8 +53,6 @@ class JotaroStage : public test::PlayerStage {
   static std::string SpiritState(Jotaro* j) { return Spirit(j).animator->CurrentStateName(); }
   static float StunLeft(Foe* f) { return f->actionController->controlFalseTimer; }
   static int Lost(Foe* f) { return f->MaximumHP - f->CurrentHP; }
-
-  TimeScale* timeScale = nullptr;
 };
 
 TEST_F(JotaroStage, TheRushStunsOnlyTheNearestEnemyInItsBoxFor3point3Seconds) {
@@ -135,7 +111,7 @@ class JotaroTimeStop : public JotaroStage, public ::testing::WithParamInterface<
 
 TEST_P(JotaroTimeStop, FreezesEnemiesAndShotsThenLetsGo) {
   const TimeStopCase& c = GetParam();
-  Jotaro* j = Spawn0(1, {}, 0.f, 40.f);  // falling, far from any floor
+  Jotaro* j = SpawnKit(1, {}, 0.f, 40.f);  // falling, far from any floor
   Frames(3);
   j->playerMP->SetCurMpMax();
   if (c.durationBonus) j->DurationAmp(c.durationBonus);
@@ -320,19 +296,7 @@ TEST_F(Summons, ReturnToThePoolAfterTenSecondsAndReviveOnTheNextCall) {
 
 // ---- the arena ----
 
-class JotaroArena : public test::Headless {
- protected:
-  void SetUp() override {
-    Start(1.f / 50.f);
-    eng::Input::ReleaseAll();
-    InputSettings::LoadBindings();
-    PlayerArenaScene::characterID = Jotaro::kCharacterID;
-  }
-  void TearDown() override {
-    PlayerArenaScene::characterID = -1;
-    Headless::TearDown();
-  }
-};
+class JotaroArena : public test::KitArena<Jotaro::kCharacterID> {};
 
 // Played from the keyboard: walk up to the slime, punch, rush when the mana is there.
 TEST_F(JotaroArena, PlaysAgainstTheSlimeWithHisSpiritBesideHim) {

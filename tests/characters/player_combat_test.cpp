@@ -66,6 +66,15 @@ TEST_F(PlayerCombat, TheAttackWaitSpacesAttacksAndAirJumps) {
   EXPECT_TRUE(p->_attackCD);  // the air jump started a new wait
 }
 
+TEST_F(PlayerCombat, TheAttackWaitEndsInTheSeventeenthFrame) {
+  Trainee* p = Ready();
+  Tap(KeyCode::J);  // 0.33 s is sixteen and a half frames of 0.02 s
+  Frames(15);
+  EXPECT_TRUE(p->_attackCD);
+  Frames(1);
+  EXPECT_FALSE(p->_attackCD);
+}
+
 TEST_F(PlayerCombat, TheSkillPaysManaAndItsBracketLocksAndShields) {
   Trainee* p = Ready();
   p->playerMP->CurrentMP = p->MpCost - 1;
@@ -246,6 +255,87 @@ TEST_F(PlayerCombat, KitDashStopsAtAWallAndTheDiveLandsBeforeItArrives) {
   EXPECT_TRUE(Locks(p).IsCastingSkill);
   Seconds(0.3f);
   EXPECT_FALSE(Locks(p).IsCastingSkill);
+}
+
+TEST_F(PlayerCombat, APullStepsItsSpeedEachFrameAndArrivesTheStepAfterReachingTheTarget) {
+  Trainee* p = Ready();
+  const eng::Vec3 start = p->transform().position();
+  p->PullCharacterSans({start.x + 1.f, start.y}, 12.5f);  // 0.25 a step, the first one at once
+  EXPECT_FLOAT_EQ(p->transform().position().x, start.x + 0.25f);
+  Frames(2);
+  EXPECT_FLOAT_EQ(p->transform().position().x, start.x + 0.75f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(p->transform().position().x, start.x + 1.f);
+  EXPECT_TRUE(p->isBeingPulled);
+  Frames(1);
+  EXPECT_FALSE(p->isBeingPulled);
+}
+
+// A thin ledge at one height in front of a dash: only the three ray heights stop it.
+struct WallRayCase {
+  const char* name;
+  float height;  // of the ledge, relative to the body
+  bool stops;
+};
+
+class WallRays : public PlayerCombat, public ::testing::WithParamInterface<WallRayCase> {};
+
+TEST_P(WallRays, TheDashMeetsOnlyWhatItsThreeRaysCross) {
+  const WallRayCase& c = GetParam();
+  Trainee* p = Ready();
+  const eng::Vec3 start = p->transform().position();
+  MakeBox({start.x + 2.f, start.y + c.height}, {1.f, 0.04f}, "Platforms");
+  p->PullCharacterPolnareff(10.f, 3.f);
+  Seconds(0.5f);
+  EXPECT_FALSE(p->isBeingPulled);
+  if (c.stops) {
+    EXPECT_LT(p->transform().position().x, start.x + 1.f);
+  } else {
+    EXPECT_GT(p->transform().position().x, start.x + 2.9f);  // under or over the ledge, all the way
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, WallRays,
+                         ::testing::Values(WallRayCase{"Upper", 0.3f, true},
+                                           WallRayCase{"Middle", -0.4f, true},
+                                           WallRayCase{"Lower", -0.9f, true},
+                                           WallRayCase{"BetweenTheLowerTwo", -0.65f, false},
+                                           WallRayCase{"AboveTheUpper", 0.36f, false},
+                                           WallRayCase{"BelowTheLower", -0.96f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerCombat, TheDiagonalDiveFallsStraightAfterAWallAtTheSlantsDownwardSpeed) {
+  Trainee* p = Ready();
+  p->transform().SetPosition(eng::Vec3(0.f, kStandY + 8.f, 0.f));
+  MakeBox({2.f, kStandY + 8.f}, {1.f, 10.f}, "AirWall");
+  Frames(1);
+  ASSERT_FALSE(p->grounded);
+  p->SetFacingRight(true);
+  p->CaesarKick(10.f);
+  Frames(10);  // the rays reach the wall long before the dive gets there
+  const eng::Vec3 a = p->transform().position();
+  EXPECT_LT(a.x, 1.f);
+  EXPECT_GT(a.x, 0.f);
+  Frames(1);
+  const eng::Vec3 b = p->transform().position();
+  EXPECT_FLOAT_EQ(b.x, a.x);
+  EXPECT_NEAR(a.y - b.y, 10.f * 0.02f * 0.70710677f, 1e-4f);
+}
+
+TEST_F(PlayerCombat, TheDiveLetsGoAQuarterSecondAfterItLands) {
+  Trainee* p = Ready();
+  p->transform().SetPosition(eng::Vec3(0.f, kStandY + 4.f, 0.f));
+  p->PullCharacterDio(20.f);  // 0.4 a step; the ground ray reaches it nine steps on
+  Frames(9);
+  EXPECT_FALSE(p->grounded);
+  Frames(1);
+  EXPECT_TRUE(p->grounded);
+  Frames(12);  // 0.24 s after landing
+  EXPECT_TRUE(Locks(p).IsCastingSkill);
+  EXPECT_TRUE(p->isBeingPulled);
+  Frames(1);
+  EXPECT_FALSE(Locks(p).IsCastingSkill);
+  EXPECT_FALSE(p->isBeingPulled);
 }
 
 TEST_F(PlayerCombat, PitRescueRunsEvenDuringAnotherMoveAndLeavesNoInvulnerability) {

@@ -14,9 +14,11 @@ TEST_F(PlayerLocks, ManaTicksOncePerSecondAndRefusesWhatIsNotThere) {
   mp->SetMpRegen(10);
   Frames(1);  // first tick in the first frame
   EXPECT_EQ(mp->CurrentMP, 10);
-  Frames(50);  // the timer runs down over 50 frames of 0.02 s; the tick comes after that
+  // Fifty steps of 0.02 s leave a crumb of float above zero, so it takes a 51st step to cross
+  // zero, and the tick comes in the frame after that one: frame 53.
+  Frames(51);
   EXPECT_EQ(mp->CurrentMP, 10);
-  Frames(2);
+  Frames(1);
   EXPECT_EQ(mp->CurrentMP, 20);
 
   mp->CurrentMP = 30;
@@ -59,7 +61,7 @@ TEST_F(PlayerLocks, RetakingATimedLockRestartsItsEnd) {
   PlayerActionController& a = Locks(p);
   a.Stun(2.f);
   Seconds(1.f);
-  a.Stun(0.5f);  // ends 1.5 s after the first, not 2 s
+  a.Stun(0.5f);  // the later end wins: 1.5 s from the first call rather than 2 s
   Seconds(0.4f);
   EXPECT_TRUE(a.IsStunned);
   Seconds(0.2f);

@@ -71,7 +71,7 @@ TEST_F(PlayerMove, GraceTimeAllowsAGroundJumpJustAfterTheLedge) {
 
 struct CutCase {
   const char* name;
-  float launch;  // the speed is a little lower (one step of gravity) when Jump is let go
+  float atRelease;  // the rising speed in the frame Jump is let go
   float after;
 };
 
@@ -80,19 +80,24 @@ class JumpCut : public PlayerMove, public ::testing::WithParamInterface<CutCase>
 TEST_P(JumpCut, LettingGoCutsTheRiseByTheTable) {
   const CutCase& c = GetParam();
   Trainee* p = Ready();
-  p->jumpVelocity = c.launch;
+  p->jumpVelocity = 30.f;
   Press(KeyCode::K);
   Frames(1);
-  ASSERT_FLOAT_EQ(BodyOf(p).velocity().y, c.launch);
+  ASSERT_FLOAT_EQ(BodyOf(p).velocity().y, 30.f);
+  BodyOf(p).SetGravityScale(0.f);  // so the step reads exactly the speed set here
+  BodyOf(p).SetVelocity({0.f, c.atRelease});
   Release(KeyCode::K);
   Frames(1);
   EXPECT_FLOAT_EQ(BodyOf(p).velocity().y, c.after);
 }
 
+// Each row's speed itself belongs to the row below: only a faster rise is cut that hard.
 INSTANTIATE_TEST_SUITE_P(Rows, JumpCut,
                          ::testing::Values(CutCase{"Above16_7To5", 22.f, 5.f},
+                                           CutCase{"At16_7To3", 16.7f, 3.f},
                                            CutCase{"Above12_6To3", 15.f, 3.f},
-                                           CutCase{"Above6_3To1", 9.f, 1.f}, CutCase{"Above0To0", 4.f, 0.f}),
+                                           CutCase{"At12_6To1", 12.6f, 1.f}, CutCase{"Above6_3To1", 9.f, 1.f},
+                                           CutCase{"At6_3To0", 6.3f, 0.f}, CutCase{"Above0To0", 4.f, 0.f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerMove, FallingIsCappedAndReleasingWhileFallingChangesNothing) {

@@ -107,8 +107,8 @@ TEST_F(Enemies, ScalesWithTheEnemyDifficulty) {
 }
 
 // The freeze timer: a longer freeze is never shortened, -1 holds with no countdown (and replaces
-// one), a countdown started during an indefinite freeze runs out, and release comes in the first
-// frame after the countdown has reached zero.
+// one), a countdown started during an indefinite freeze runs out, and the enemy is let go one frame
+// after its count hits zero.
 struct FreezeCall {
   float at;  // seconds after the first call
   float dur;

@@ -21,7 +21,12 @@ class Probes : public test::Combat {};
 class Bomb : public DetectorRay_Platforms {
  public:
   std::vector<eng::Vec2> landings;
-  void DetectedGroundThen() override { landings.push_back(contactPoint); }
+  bool groundedInHook = false, detectedInHook = true;
+  void DetectedGroundThen() override {
+    landings.push_back(contactPoint);
+    groundedInHook = isGrounded;
+    detectedInHook = hasDetectedGround;
+  }
 };
 
 TEST_F(Probes, AFastBombThroughAThinPlatformLandsOnceOnItsSurface) {
@@ -35,6 +40,9 @@ TEST_F(Probes, AFastBombThroughAThinPlatformLandsOnceOnItsSurface) {
   ASSERT_EQ(bomb->landings.size(), 1u);
   EXPECT_NEAR(bomb->landings[0].y, 0.f, 1e-4f);
   EXPECT_TRUE(bomb->isGrounded);
+  EXPECT_TRUE(bomb->groundedInHook);
+  EXPECT_FALSE(bomb->detectedInHook) << "the hook runs before the landing is marked as done";
+  EXPECT_TRUE(bomb->hasDetectedGround);
   o->transform().SetPosition(eng::Vec3(0, 3, 0));
   rt->StepFrames(1);
   o->transform().SetPosition(eng::Vec3(0, -4, 0));

@@ -290,6 +290,24 @@ TEST_F(Projectiles, AimedAnglesTruncateTowardZeroAndAMissingTargetFiresNothing) 
   EXPECT_TRUE(eng::FindAll<BulletVelocity>().empty());
 }
 
+TEST_F(Projectiles, AnAimedShotTakesItsAngleFromTheSpawnerAndLeavesFromTheShootPoint) {
+  auto* gun = eng::CreateObject("Gun")->Add<GunnerVelocity>();
+  gun->objectPooler = Pool("Bullets/Straight");
+  gun->SetShootAngleType(1);
+  eng::Object* muzzle = eng::CreateObject("Muzzle");
+  muzzle->transform().SetPosition(eng::Vec3(0, 3, 0));
+  gun->shootPoint = muzzle;
+  eng::Object* target = eng::CreateObject("Target");
+  target->transform().SetPosition(
+      eng::Vec3(5, 3, 0));  // 30.96 degrees up from the spawner, level with the muzzle
+  gun->Fire(true, &target->transform());
+  std::vector<BulletVelocity*> shots = eng::FindAll<BulletVelocity>();
+  ASSERT_EQ(shots.size(), 1u);
+  const eng::Vec2 v = shots[0]->initVelocity;
+  EXPECT_EQ(std::lround(std::atan2(v.y, v.x) * eng::kRad2Deg), 30);
+  EXPECT_EQ(shots[0]->transform().position(), eng::Vec3(0, 3, 0));
+}
+
 TEST_F(Projectiles, OneVolleyHitsEachFighterOnceAndTheNextVolleyAgain) {
   auto* hero = MakeFighter<test::RecordingFighter>("Hero", {2, 0}, "Player1");
   eng::Object* pool = eng::CreateObject("VolleyPool");

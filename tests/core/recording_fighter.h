@@ -13,6 +13,7 @@ class RecordingFighter : public Unit {
   std::vector<float> catches;
   std::vector<std::string> knockbacks;  // "x:<type>" by position, "facing:<type>" by facing
   int hurts = 0;
+  std::vector<eng::Vec2> hitsFrom;  // where each surviving hit says it came from
 
   void Upgrade() override {
     MaximumHP = 100;
@@ -23,6 +24,7 @@ class RecordingFighter : public Unit {
   void BeKnockback(float, int type) override { knockbacks.push_back("x:" + std::to_string(type)); }
   void BeKnockback(bool, int type) override { knockbacks.push_back("facing:" + std::to_string(type)); }
   void BeHurt(float, HurtDur) override { ++hurts; }
+  void GetDamageThenV2(eng::Vec2 from, int) override { hitsFrom.push_back(from); }
 
   // Health for the test, refilled.
   void SetHealth(int max, int current) {

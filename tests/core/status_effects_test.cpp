@@ -143,6 +143,25 @@ const DotCase kDotCases[] = {
        auto* b = s.target->object().Get<BleedingEffect>();
        return !(b && b->currentStack == 1);
      }},
+    // A renewal restarts the 5.5 s from itself, the tick keeps its first rhythm: gone at 8.5 s.
+    {"BleedingRenewedStillRunsJustBeforeTheRenewalsEnd",
+     [](const Scene& s) {
+       BleedingExecutor* e = s.Bleeding(20, 1);
+       e->AddBuff(s.target);
+       s.Run(3.f);
+       e->AddBuff(s.target);
+       s.Run(5.45f);
+     },
+     8, [](const Scene& s) { return !s.Has<BleedingEffect>(); }},
+    {"BleedingRenewedEndsJustAfterTheRenewalsEnd",
+     [](const Scene& s) {
+       BleedingExecutor* e = s.Bleeding(20, 1);
+       e->AddBuff(s.target);
+       s.Run(3.f);
+       e->AddBuff(s.target);
+       s.Run(5.55f);
+     },
+     8, [](const Scene& s) { return s.Has<BleedingEffect>(); }},
     {"OilIgnitesOnceForItsStacks",
      [](const Scene& s) {
        OilExecutor* e = s.Oil(5);

@@ -140,6 +140,14 @@ TEST_F(TriggerDamagers, CatchHoldsWithAMarkerAndRemembersTheFighter) {
   EXPECT_EQ(c->GetLastUnit(), nullptr);
 }
 
+TEST_F(TriggerDamagers, ACatchHitComesFromItsAttackerNotFromTheTrigger) {
+  auto* c = MakeTrigger<DamagerTriggerCatch>();
+  c->InitCatch(boss, 10, 1.f);
+  Touch(c);
+  EXPECT_EQ(hero->CurrentHP, 90);
+  EXPECT_EQ(hero->hitsFrom, std::vector<eng::Vec2>{eng::Vec2(-3, 0)});
+}
+
 TEST_F(TriggerDamagers, CatchWithoutItsAttackerStillHoldsButDealsNothing) {
   auto* c = MakeTrigger<DamagerTriggerCatch>();
   c->InitCatch(nullptr, 30, 1.f);

@@ -137,6 +137,39 @@ TEST_F(Resources, SpritesLoadAsPngOnlyWithinTheSizeLimit) {
   }
 }
 
+// A nine-slice border must fit inside its picture: both sides may take the whole width, no more.
+TEST_F(Resources, SpriteBorderOutsideThePictureIsRefusedAndLeftAtZero) {
+  struct Case {
+    const char* name;
+    const char* border;
+    eng::Vec4 want;  // zero: refused
+  } cases[] = {
+      {"both sides take the whole width", "[1, 0, 1, 0]", {1, 0, 1, 0}},
+      {"one pixel too wide", "[1, 0, 2, 0]", {0, 0, 0, 0}},
+      {"taller than the picture", "[0, 1, 0, 1]", {0, 0, 0, 0}},
+      {"negative", "[-1, 0, 0, 0]", {0, 0, 0, 0}},
+      {"not a list", "\"wide\"", {0, 0, 0, 0}},
+  };
+  const test::TempFolder rootFolder = test::TempDir("borders");
+  fs::path root = rootFolder.path();
+  int i = 0;
+  for (const Case& c : cases) {
+    const fs::path base = root / "Sprites" / ("B" + std::to_string(i++));
+    Write(base.string() + ".png", Bytes(kTinyPng));
+    Write(base.string() + ".json", std::string("{\"border\": ") + c.border + "}");
+  }
+  UseAssets(root);
+  i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::LogCapture cap;
+    eng::SpritePtr s = eng::LoadSprite("B" + std::to_string(i++));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->border(), c.want);
+    EXPECT_EQ(LinesWith(cap, "border"), c.want == eng::Vec4(0) ? 1 : 0);
+  }
+}
+
 TEST_F(Resources, BrokenFontFallsBackToTheSystemFontAndSaysSoOnce) {
   if (!eng::TextFontAvailable()) GTEST_SKIP() << "no system font";
   const test::TempFolder rootFolder = test::TempDir("fonts");

@@ -294,4 +294,62 @@ TEST_F(UiTest, FilledImagesShowTheirAmount) {
   EXPECT_EQ(rs().ReadPixel(static_cast<int>(At(-30, 10).x), static_cast<int>(At(-30, 10).y)).r, 0);
 }
 
+// A 6 x 2 picture: two red columns, two blue, two green; a border of two pixels left and right.
+eng::SpritePtr StripedFrame() {
+  auto tex = std::make_shared<eng::Texture2D>(6, 2);
+  tex->SetFilterMode(eng::FilterMode::Point);
+  const Color cols[3] = {{1, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 6; ++x) tex->SetPixel(x, y, cols[x / 2]);
+  auto s = eng::Sprite::Create(tex, eng::Rect(0, 0, 6, 2));
+  s->SetBorder({2, 0, 2, 0});
+  return s;
+}
+
+TEST_F(UiTest, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
+  rs().UseSoftwareRenderer(200, 100);
+  auto* img = MakeImage("Frame", {0, 0}, {100, 40});
+  img->SetSprite(StripedFrame());
+  img->SetType(ui::ImageType::Sliced);
+  img->SetSliceScale(5.f);  // a border of 10 canvas units on each side
+  auto colourAt = [&](float x) {
+    Color32 c = rs().ReadPixel(static_cast<int>(At(x, 0).x), 50);
+    return c.r ? 'r' : c.g ? 'g' : c.b ? 'b' : '-';
+  };
+  rt->StepFrames(1);
+  EXPECT_EQ(std::string() + colourAt(-49) + colourAt(-41) + colourAt(-39) + colourAt(39) + colourAt(41) +
+                colourAt(49),
+            "rrbbgg");
+  img->SetFillCenter(false);
+  rt->StepFrames(1);
+  EXPECT_EQ(std::string() + colourAt(-41) + colourAt(0) + colourAt(41), "r-g");
+  // Narrower than both borders: they share the width, nothing of the middle is left.
+  eng::ui::RectOf(img->object()).SetSizeDelta({10, 40});
+  img->SetFillCenter(true);
+  rt->StepFrames(1);
+  EXPECT_EQ(std::string() + colourAt(-4) + colourAt(-1) + colourAt(0) + colourAt(4), "rrgg");
+}
+
+// Pixel lettering is drawn on whole multiples of the font's 16 px grid with hard edges; the regular
+// font at the same size is smoothed (so the count below tells the two apart).
+TEST_F(UiTest, PixelFontTextHasHardEdgesOnItsGrid) {
+  if (!eng::PixelFontAvailable()) GTEST_SKIP() << "no pixel font installed";
+  auto partlyCovered = [](const eng::TextImage& img) {
+    int n = 0;
+    for (const Color32& c : img.texture->pixels32()) n += c.a > 0 && c.a < 255;
+    return n;
+  };
+  eng::TextStyle style;
+  style.fontSize = 20.f;  // 20 px asks for 16, the nearest whole grid
+  style.pixelFont = true;
+  eng::TextImage pixel = eng::RasterizeText("Hp 42", style, 1.f);
+  ASSERT_TRUE(pixel.texture);
+  EXPECT_EQ(partlyCovered(pixel), 0);
+  style.fontSize = 28.f;  // rounds up to two grids
+  EXPECT_GT(eng::RasterizeText("Hp 42", style, 1.f).size.y, 1.8f * pixel.size.y);
+  style.pixelFont = false;
+  style.fontSize = 20.f;
+  EXPECT_GT(partlyCovered(eng::RasterizeText("Hp 42", style, 1.f)), 0);
+}
+
 }  // namespace

@@ -105,6 +105,43 @@ TEST_F(StageCamera, ChangesZoneByWhereTheTargetStands) {
   EXPECT_NEAR(At(cam).x, 25.f, 1e-4f);
 }
 
+// The shared side of two zones belongs to neither: whichever was current stays so.
+TEST_F(StageCamera, TheEdgeBetweenTwoZonesKeepsTheCurrentOne) {
+  CameraController* cam = MakeCamera();
+  MakeZone({0.f, 0.f}, {25.f, 40.f}, 0.f, 0.f, 0.f, 0.f);
+  MakeZone({25.f, 0.f}, {25.f, 40.f}, 1.f, 0.f, 0.f, 0.f);
+  MakeZone({25.f, 40.f}, {25.f, 40.f}, 0.f, 0.f, 0.f, 1.f);  // above the second one
+  eng::Object* hero = MakeHero({10.f, 10.f});
+  rt->StepFrames(1);
+  cam->UpdateCameraTrigger();
+  cam->FindHero();
+  rt->StepSeconds(1.f);
+  hero->transform().SetPosition(eng::Vec3(12.5f, 10.f, 0.f));
+  rt->StepSeconds(1.f);
+  EXPECT_NEAR(At(cam).x, 0.f, 1e-4f);
+  EXPECT_NEAR(At(cam).y, 0.f, 1e-4f);
+  hero->transform().SetPosition(eng::Vec3(26.f, 10.f, 0.f));
+  rt->StepSeconds(1.f);
+  hero->transform().SetPosition(eng::Vec3(12.5f, 10.f, 0.f));
+  rt->StepSeconds(1.f);
+  EXPECT_NEAR(At(cam).x, 25.f, 1e-4f);
+  EXPECT_NEAR(At(cam).y, 10.f, 1e-4f);
+  hero->transform().SetPosition(eng::Vec3(26.f, 20.f, 0.f));  // the top of the second, the foot of the third
+  rt->StepSeconds(1.f);
+  EXPECT_NEAR(At(cam).x, 25.f, 1e-4f);
+  EXPECT_NEAR(At(cam).y, 14.f, 1e-4f);  // the second zone's one screen up
+  hero->transform().SetPosition(eng::Vec3(26.f, 21.f, 0.f));
+  rt->StepSeconds(1.f);
+  EXPECT_NEAR(At(cam).y, 40.f, 1e-4f);
+  hero->transform().SetPosition(eng::Vec3(26.f, 20.f, 0.f));  // back on the edge from above
+  rt->StepSeconds(1.f);
+  EXPECT_NEAR(At(cam).y, 40.f, 1e-4f);
+  hero->transform().SetPosition(eng::Vec3(40.f, 20.f, 0.f));
+  rt->StepSeconds(1.f);
+  EXPECT_NEAR(At(cam).x, 40.f, 1e-4f);  // still the third: it may go a screen right
+  EXPECT_NEAR(At(cam).y, 40.f, 1e-4f);
+}
+
 TEST_F(StageCamera, OneShakeAtATimeAndBackExactlyWhereItStood) {
   CameraController* cam = MakeCamera({3.f, 4.f});
   rt->StepFrames(1);

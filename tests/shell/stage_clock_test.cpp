@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/data/stage_result_sl.h"
+#include "shell/stage/confetti.h"
 #include "shell/stage/countdown_ui.h"
 #include "shell/stage/digit_sprites.h"
 #include "shell/stage/stats_fps.h"
@@ -30,7 +31,12 @@ class StageClock : public StageFixture {
 
 TEST_F(StageClock, CountdownEndsTheStageOnceAndNeverGoesBelowZero) {
   Play(test::kCountdown);
-  auto token = LevelManager::onVictory.Join([this] { ++victories; });
+  std::vector<std::string> order;
+  auto token = LevelManager::onVictory.Join([&] {
+    ++victories;
+    order.push_back("victory");
+  });
+  auto confetti = ConfettiManager::onVictory.Join([&] { order.push_back("confetti"); });
   rt->StepFrames(1);
   EXPECT_EQ(Shown().substr(1), "003");  // shown at once
   EXPECT_EQ(eng::FindFirst<CountdownUI>(), nullptr);
@@ -42,6 +48,7 @@ TEST_F(StageClock, CountdownEndsTheStageOnceAndNeverGoesBelowZero) {
   EXPECT_EQ(victories, 0);
   rt->StepSeconds(0.5f);
   EXPECT_EQ(victories, 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"confetti", "victory"}));
   EXPECT_EQ(Timer().timeStart, 0.f);
   EXPECT_EQ(Shown().substr(1), "000");
   EXPECT_NE(VictoryState(), "off");
@@ -53,6 +60,7 @@ TEST_F(StageClock, CountdownEndsTheStageOnceAndNeverGoesBelowZero) {
   EXPECT_EQ(eng::FindAll<CountdownUI>().size(), 1u);
   EXPECT_EQ(StageResultSL::GetStageClearTime(test::kCountdown), 0);  // a survived countdown records 0 s
   LevelManager::onVictory.Leave(token);
+  ConfettiManager::onVictory.Leave(confetti);
 }
 
 TEST_F(StageClock, StopwatchGoesOnFromTheCheckpointAndStopsAtTheEnd) {

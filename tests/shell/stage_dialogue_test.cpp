@@ -25,7 +25,11 @@ class StageDialogue : public test::Headless {
 TEST_F(StageDialogue, EveryLineOfTheTableIsThere) {
   EXPECT_EQ(DialogueBox::AllLines().size(), 290u);
   std::set<std::string> texts;
+  double seconds = 0.0;
+  int opening = 0;
   for (const DialogueLine& l : DialogueBox::AllLines()) {
+    seconds += l.seconds;
+    opening += l.opens ? 1 : 0;
     EXPECT_GE(l.id, 0);
     EXPECT_LE(l.id, 549);
     EXPECT_GT(l.seconds, 0.f);
@@ -36,6 +40,9 @@ TEST_F(StageDialogue, EveryLineOfTheTableIsThere) {
     texts.insert(l.text);
   }
   EXPECT_EQ(texts.size(), 288u);  // two pairs share their words
+  // Every line's time on screen together: any single line off by a hundredth shows here.
+  EXPECT_NEAR(seconds, 1079.2, 0.005);
+  EXPECT_EQ(opening, 218);  // 217 chain heads and single lines, and 442
   EXPECT_EQ(TextOf(342), TextOf(524));
   EXPECT_EQ(TextOf(433), TextOf(435));
   EXPECT_EQ(TextOf(3), "都做不到");

@@ -208,6 +208,7 @@ TEST_F(StageDirector, TheEndOfAPlayIsOnDiskAtOnce) {
   nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
   ASSERT_FALSE(saved.is_discarded());
   EXPECT_NE(saved.dump().find("StageResultSLStageClearTime0"), std::string::npos);
+  EXPECT_EQ(saved["values"].value("collection_character_0", nlohmann::json()), 1) << "the stage's unlock";
 }
 
 TEST_F(StageDirector, AStageThatCannotStartEndsAsLost) {

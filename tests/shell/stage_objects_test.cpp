@@ -16,6 +16,7 @@
 #include "shell/scenes/level_scene.h"
 #include "shell/stage/abysm_manager.h"
 #include "shell/stage/confetti.h"
+#include "shell/stage/game_event.h"
 #include "shell/stage/level_objects.h"
 #include "shell/stage/moving_platform.h"
 #include "shell/stage/pickable_item.h"
@@ -235,6 +236,23 @@ TEST_F(StageObjects, AConstantSpeedPlatformKeepsItsSpeedAndStandsStillInATimeSto
   eng::Time::SetTimeScale(1.f);
 }
 
+TEST_F(StageObjects, APlatformsWaitAtAPointRunsOutDuringATimeStop) {
+  rt->LoadSceneNow(LevelScene::kName);
+  auto t = eng::Resources::LoadTemplate("Props/MovingPlatform")
+               .WithParams(nlohmann::json::parse(R"({"speed": 2, "points": [[0, 0], [2, 0, 1], [4, 0]]})"));
+  auto* m = eng::Instantiate(t, eng::Vec3(0.f, 30.f, 0.f))->Get<MovingPlatform>();
+  for (int i = 0; i < 100 && m->currentIndex() != 2; ++i) rt->StepFrames(1);
+  ASSERT_EQ(m->currentIndex(), 2);  // at point 1, waiting its second
+  const float x = m->transform().position().x;
+  TimeScale::Instance()->TheWorld();
+  rt->StepSeconds(0.9f);
+  TimeScale::Instance()->TheWorldExit();
+  rt->StepSeconds(0.06f);  // 0.96 s of the wait gone: still there
+  EXPECT_FLOAT_EQ(m->transform().position().x, x);
+  rt->StepSeconds(0.1f);
+  EXPECT_GT(m->transform().position().x, x + 0.05f);
+}
+
 TEST_F(StageObjects, AMovingPlatformCarriesTheCharacterUntilItJumpsOff) {
   PlayerControl& pc = Enter();
   MovingPlatform* m = nullptr;
@@ -323,6 +341,29 @@ TEST_F(StageObjects, PitsRescueTheAllowedNumberOfTimesThenTheCharacterDies) {
   rt->StepSeconds(0.5f);
   EXPECT_EQ(pc.CurrentHP, 0);
   EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(StageObjects, ARescueShowsItsBannerWithTheCountAndTheOneLeftAFractionLater) {
+  PlayerControl& pc = Enter();
+  auto& pit = One<Abysm>();
+  auto& am = One<AbysmManager>();
+  GameEvent& banner = One<GameEvent>();
+  ASSERT_EQ(am.type, 0);
+  ASSERT_EQ(am.GetAbysmTimes(), 3);
+  Put(pc, At(pit));
+  for (int i = 0; i < 50 && am.GetAbysmTimes() == 3; ++i) rt->StepFrames(1);
+  ASSERT_EQ(am.GetAbysmTimes(), 2);
+  EXPECT_EQ(banner.image->sprite(), banner.Sprites[3]);
+  EXPECT_EQ(banner.times->sprite(), banner.num[3]);  // the count before this rescue
+  EXPECT_EQ(banner.anim->CurrentStateName(), "event");
+  rt->StepSeconds(0.78f);
+  EXPECT_EQ(banner.times->sprite(), banner.num[3]);
+  rt->StepSeconds(0.04f);  // 0.8 s on
+  EXPECT_EQ(banner.times->sprite(), banner.num[2]);
+  // Without a count, the count place shows the first banner picture.
+  banner.PlayAnim(1, -1);
+  EXPECT_EQ(banner.image->sprite(), banner.Sprites[1]);
+  EXPECT_EQ(banner.times->sprite(), banner.Sprites[0]);
 }
 
 TEST_F(StageObjects, TheForegroundHidesOnceForACharacterWithSeveralColliders) {

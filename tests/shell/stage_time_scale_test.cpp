@@ -102,7 +102,7 @@ TEST_F(StagePause, RestartAndBackLeaveWithNormalTime) {
 }
 
 TEST_F(StagePause, ChangingCharacterStaysPausedUntilThePanelConfirms) {
-  Play(test::kStopwatch, 0);
+  Play(test::kStopwatch, 4);  // no kit yet: the stage stands in the training character
   rt->StepSeconds(1.5f);
   Click("BtnMenu");
   rt->StepSeconds(0.5f);
@@ -112,13 +112,13 @@ TEST_F(StagePause, ChangingCharacterStaysPausedUntilThePanelConfirms) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->anim->CurrentStateName(), "toOn");
   EXPECT_EQ(eng::Time::timeScale(), 0.f);
-  panel->SetChar(4);
+  panel->SetChar(0);  // the panel confirms only characters that can be played
   panel->BtnOK();
   EXPECT_EQ(eng::Time::timeScale(), 1.f);
   rt->StepSeconds(1.2f);
   // The stage again, with the new character and no new play recorded.
   EXPECT_EQ(eng::ActiveSceneName(), "Level");
-  EXPECT_EQ(TempData::GetCharacterID(), 4);
+  EXPECT_EQ(TempData::GetCharacterID(), 0);
   EXPECT_FALSE(LevelManager::Instance()->stageCleared);
   EXPECT_EQ(MenuState(), "closed");
 }

@@ -1,4 +1,4 @@
-#include "shell/stage/fire_red_hot.h"
+#include "bosses/story/fire_red_hot.h"
 
 #include "core/bullet.h"
 #include "core/damager_trigger.h"
