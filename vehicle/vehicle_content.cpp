@@ -1,10 +1,13 @@
 // Object templates of the two-car duel: the ten cars, the managers the duel map places (match,
 // sudden death with its hazard, monitor camera, score display) and the smoke of a fallen rider and
 // of the winner. Arenas are map files ("Map/CarDuelArena0" to 4).
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/template_params.h"
+#include "core/template_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -55,20 +58,6 @@ eng::SpritePtr Sprite(const std::string& path) {
   return eng::Resources::LoadSprite(path);
 }
 
-eng::Object* Child(eng::Object& parent, const char* name, eng::Vec2 local) {
-  eng::Object* o = eng::CreateObject(name);
-  o->SetParent(&parent, false);
-  o->transform().SetLocalPosition(eng::Vec3(local, 0.f));
-  return o;
-}
-
-eng::SpriteRenderer* Look(eng::Object& o, eng::Vec2 size, int order) {
-  auto* sr = o.Add<eng::SpriteRenderer>();
-  sr->SetSize(size);
-  sr->SetSortingOrder(order);
-  return sr;
-}
-
 void BuildCar(eng::Object& root, int id) {
   const CarShape& s = kShapes[static_cast<size_t>(id)];
   const std::string folder = "Sprites/Vehicle/Car" + std::to_string(id) + "/";
@@ -81,19 +70,19 @@ void BuildCar(eng::Object& root, int id) {
       {-hw, -hh}, {hw, -hh}, {hw, -hh + s.height * s.nose}, {hw * 0.2f, hh}, {-hw, hh}});
   auto* vc = root.Add<VehicleController>();
 
-  eng::Object* bodywork = Child(root, "Bodywork", {0.f, 0.f});
-  vc->bodywork = Look(*bodywork, {s.width, s.height}, 10);
+  eng::Object* bodywork = AddChild(root, "Bodywork", {0.f, 0.f});
+  vc->bodywork = AddLook(*bodywork, "", {s.width, s.height}, 10);
   vc->bodyworkSkin = {Sprite(folder + "Body_0"), Sprite(folder + "Body_1")};
   vc->tireSkin = {Sprite(folder + "Tire_0"), Sprite(folder + "Tire_1")};
 
   const float wheelY = -hh - 0.05f;
   const std::array<float, 2> xs = {s.wheelX, -s.wheelX};
   for (size_t i = 0; i < 2; ++i) {
-    eng::Object* w = Child(root, i == 0 ? "WheelF" : "WheelB", {xs[i], wheelY});
+    eng::Object* w = AddChild(root, i == 0 ? "WheelF" : "WheelB", {xs[i], wheelY});
     auto* wb = w->Add<eng::Body>();
     wb->SetMass(kWheelMass);
     w->Add<eng::CircleCollider>(s.wheelRadius)->SetFriction(1.2f);
-    vc->tire[i] = Look(*w, eng::Vec2(s.wheelRadius * 2.f), 11);
+    vc->tire[i] = AddLook(*w, "", eng::Vec2(s.wheelRadius * 2.f), 11);
     auto* j = root.Add<eng::WheelJoint>(wb);
     j->SetAnchor({xs[i], wheelY});
     j->SetSuspensionFrequency(5.f);
@@ -101,15 +90,15 @@ void BuildCar(eng::Object& root, int id) {
     j->SetMaxMotorTorque(VehicleController::kMotorTorque);
     vc->wheelJoint2Ds[i] = j;
     // A probe from the wheel's centre to just below its rim.
-    vc->groundCheck[2 * i] = Child(root, i == 0 ? "GroundCheckF0" : "GroundCheckB0", {xs[i], wheelY});
+    vc->groundCheck[2 * i] = AddChild(root, i == 0 ? "GroundCheckF0" : "GroundCheckB0", {xs[i], wheelY});
     vc->groundCheck[2 * i + 1] =
-        Child(root, i == 0 ? "GroundCheckF1" : "GroundCheckB1", {xs[i], wheelY - s.wheelRadius - 0.2f});
+        AddChild(root, i == 0 ? "GroundCheckF1" : "GroundCheckB1", {xs[i], wheelY - s.wheelRadius - 0.2f});
   }
 
-  eng::Object* rider = Child(root, "Rider", {s.riderX, hh + kRiderRadius + 0.05f});
+  eng::Object* rider = AddChild(root, "Rider", {s.riderX, hh + kRiderRadius + 0.05f});
   rider->SetLayer(eng::Layers::NameToLayer("Rider"));
   rider->Add<eng::CircleCollider>(kRiderRadius)->SetTrigger(true);
-  vc->rider = Look(*rider, eng::Vec2(kRiderRadius * 2.6f), 9);
+  vc->rider = AddLook(*rider, "", eng::Vec2(kRiderRadius * 2.6f), 9);
   vc->vehicleRider = rider->Add<VehicleRider>();
 }
 
@@ -132,8 +121,8 @@ eng::Object* UI(const char* name, eng::Object* parent, eng::Vec2 anchor, eng::Ve
   return o;
 }
 
-CarDuelUI* BuildScoreboard() {
-  eng::Object* canvas = eng::CreateObject("CarDuelCanvas");
+CarDuelUI* BuildScoreboard(eng::Object& root) {
+  eng::Object* canvas = AddChild(root, "CarDuelCanvas");
   auto* c = canvas->Add<eng::ui::Canvas>();
   c->SetReferenceResolution({480, 270});  // the score bars' units
   c->SetMatchWidthOrHeight(0.5f);
@@ -166,23 +155,25 @@ CarDuelUI* BuildScoreboard() {
   return ui;
 }
 
-void BuildManagers(eng::Object& root, const nlohmann::json&) {
+void BuildManagers(eng::Object& root, const TemplateParams& params) {
   root.SetName("CarDuel");
+  // The map may draw from fewer arenas; there are spawn points for five.
+  const int arenas = std::clamp(params.Int("arenas", kArenas), 1, kArenas);
   RiderCollisions();
 
   // The hazard: a spiked beam over the whole arena whose spikes hang below its pivot.
-  eng::Object* thorn = eng::CreateObject("Thorn");
+  eng::Object* thorn = AddChild(root, "Thorn");
   thorn->transform().SetPosition(eng::Vec3(0.f, 15.f, 0.f));
-  eng::Object* spikes = Child(*thorn, "Spikes", {12.5f, 3.f});
-  Look(*spikes, {26.f, 2.f}, 15)->SetSprite(Sprite("Sprites/Vehicle/Thorn"));
+  eng::Object* spikes = AddChild(*thorn, "Spikes", {12.5f, 3.f});
+  AddLook(*spikes, "Sprites/Vehicle/Thorn", {26.f, 2.f}, 15);
   spikes->Add<eng::BoxCollider>(eng::Vec2(26.f, 2.f))->SetTrigger(true);
 
-  eng::Object* sd = Child(root, "CarDuelSuddenDeath", {0.f, 0.f});
+  eng::Object* sd = AddChild(root, "CarDuelSuddenDeath", {0.f, 0.f});
   auto* sudden = sd->Add<CarDuelSuddenDeath>();
   sudden->se = eng::AudioClip::Load("Audio/Sfx/carDuelThorn");
   sudden->thorn = thorn;
 
-  eng::Object* cam = Child(root, "MonitorCamera", {12.5f, 7.f});
+  eng::Object* cam = AddChild(root, "MonitorCamera", {12.5f, 7.f});
   cam->transform().SetPosition(eng::Vec3(12.5f, 7.f, MonitorManager::kDepth));
   auto* camera = cam->Add<eng::Camera>();
   camera->SetRect(eng::Rect(0.36f, 0.02f, 0.28f, 0.28f));  // an inset over the floor, between the buttons
@@ -192,13 +183,13 @@ void BuildManagers(eng::Object& root, const nlohmann::json&) {
   auto* monitor = cam->Add<MonitorManager>();
   monitor->monitorCamera = camera;
 
-  CarDuelUI* ui = BuildScoreboard();
+  CarDuelUI* ui = BuildScoreboard(root);
   if (eng::Object* tip = eng::FindByName("SuddenDeathTip")) sudden->uiAnim = tip->Get<eng::Animator>();
 
-  eng::Object* m = Child(root, "CarDuelManager", {0.f, 0.f});
+  eng::Object* m = AddChild(root, "CarDuelManager", {0.f, 0.f});
   auto* duel = m->Add<CarDuelManager>();
   duel->carDuelUI = ui;
-  for (int i = 0; i < kArenas; ++i)
+  for (int i = 0; i < arenas; ++i)
     duel->maps.push_back(MapBuilder::Load("Map/CarDuelArena" + std::to_string(i)));
   for (int i = 0; i < kCars; ++i)
     duel->vehicles.push_back(eng::Templates::Find("Vehicles/Car" + std::to_string(i)));
@@ -212,8 +203,7 @@ void BuildManagers(eng::Object& root, const nlohmann::json&) {
 
 void Smoke(eng::Object& root, const char* name, eng::Color tint, float size) {
   root.SetName(name);
-  auto* sr = Look(root, eng::Vec2(size), 20);
-  sr->SetSprite(std::string_view("Sprites/Effects/Smoke_0"));
+  auto* sr = AddLook(root, "Sprites/Effects/Smoke_0", eng::Vec2(size), 20);
   sr->SetColor(tint);
   root.Add<eng::Animator>("Effects/CarDuelSmoke");
 }
@@ -231,7 +221,7 @@ void Register() {
   eng::Templates::Register(kWinnerSmoke[1], [](eng::Object& root, const nlohmann::json&) {
     Smoke(root, "WinnerSmokeRed", {1.f, 0.45f, 0.4f, 1.f}, 6.f);
   });
-  eng::Templates::Register(kManagers, BuildManagers);
+  RegisterTemplate(kManagers, BuildManagers);
 }
 
 const bool kRegistered = (Register(), true);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/story/ai_avdol.h"
 #include "shell/stage/stats_fps.h"
 #include "tests/bosses/boss_fixture.h"
 #include "tests/shell/menus_ui_driver.h"
@@ -13,11 +14,14 @@
 namespace test {
 namespace {
 
+// The first story stage's fight.
+class FightScreen : public StageFight<AIAvdol, 0> {};
+
 bool Intersect(const eng::Rect& a, const eng::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-TEST_F(BossStage, TheFightsScreenElementsDoNotOverlap) {
+TEST_F(FightScreen, TheFightsScreenElementsDoNotOverlap) {
   OptionsSL::GetOptions("BgmVolume");
   OptionsSL::SaveOptions(100, 100, true, true, true, true);  // the frame counter is shown
   Play();

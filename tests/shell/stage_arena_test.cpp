@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/story/ai_avdol.h"
 #include "characters/jotaro/jotaro.h"
 #include "core/player_mp.h"
 #include "engine/render/camera.h"
@@ -95,7 +96,7 @@ struct WallCase {
   float side;  // -1 the left wall, +1 the right one
 };
 
-class StageArenaWalls : public BossStage, public ::testing::WithParamInterface<WallCase> {
+class StageArenaWalls : public StageFight<AIAvdol, 0>, public ::testing::WithParamInterface<WallCase> {
  protected:
   // The fighter's centre lies between the walls and inside the camera's picture.
   void ExpectInside(const Unit& u, const char* phase, int frame) {
