@@ -81,6 +81,7 @@ TEST_P(MatchEnd, TheFifthPointEndsTheStageThreeSecondsLater) {
   rt->StepFrames(1);
   EXPECT_EQ(victories, GetParam().victories);
   EXPECT_EQ(losses, GetParam().losses);
+  EXPECT_TRUE(eng::FindFirst<LevelManager>()->stageCleared);  // the stage director ended the stage
   EXPECT_EQ(ui->smokeGo.get(), nullptr);
   EXPECT_EQ(ui->winsAnimImage->sprite(), ui->winsAnimSprite[2]);
   rt->StepFrames(kPauseFrames);  // no further round follows the match
