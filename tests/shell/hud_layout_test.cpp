@@ -14,14 +14,13 @@
 namespace test {
 namespace {
 
-// The first story stage's fight.
-class FightScreen : public StageFight<AIAvdol, 0> {};
+class FirstStageFight : public StageFight<AIAvdol, 0> {};
 
 bool Intersect(const eng::Rect& a, const eng::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-TEST_F(FightScreen, TheFightsScreenElementsDoNotOverlap) {
+TEST_F(FirstStageFight, TheFightsScreenElementsDoNotOverlap) {
   OptionsSL::GetOptions("BgmVolume");
   OptionsSL::SaveOptions(100, 100, true, true, true, true);  // the frame counter is shown
   Play();

@@ -19,6 +19,8 @@
 namespace test {
 namespace {
 
+class FirstStageFight : public StageFight<AIAvdol, 0> {};
+
 // What the camera can show of one zone: the centre's bounds widened by half a picture, one zone
 // step (25 x 14) across.
 struct Reach {
@@ -96,7 +98,7 @@ struct WallCase {
   float side;  // -1 the left wall, +1 the right one
 };
 
-class StageArenaWalls : public StageFight<AIAvdol, 0>, public ::testing::WithParamInterface<WallCase> {
+class StageArenaWalls : public FirstStageFight, public ::testing::WithParamInterface<WallCase> {
  protected:
   // The fighter's centre lies between the walls and inside the camera's picture.
   void ExpectInside(const Unit& u, const char* phase, int frame) {
