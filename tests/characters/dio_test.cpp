@@ -2,6 +2,7 @@
 // dive slam chosen in his skill slot, the spirit's healing hits, and his set-up by form and stage.
 #include "characters/dio/dio.h"
 
+#include <cmath>
 #include <string>
 
 #include "characters/dio/stand_the_world.h"
@@ -11,6 +12,7 @@
 #include "core/object_pooler.h"
 #include "engine/render/sprite_renderer.h"
 #include "shell/data/temp_data.h"
+#include "shell/scenes/player_arena_scene.h"
 #include "shell/stage/time_scale.h"
 #include "tests/characters/kit_fixture.h"
 
@@ -265,5 +267,35 @@ INSTANTIATE_TEST_SUITE_P(Stages, DioLooks,
                                            LookCase{"SecondFormElsewhere", 1, 0, false},
                                            LookCase{"FirstFormThatPart", 0, 30, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the arena ----
+
+class DioArena : public test::KitArena<Dio::kCharacterID> {};
+
+// Played from the keyboard: walk up to the slime, punch, stop time when the mana is there.
+TEST_F(DioArena, PlaysAgainstTheSlimeAndStopsTime) {
+  rt->LoadSceneNow(PlayerArenaScene::kName);
+  auto* director = eng::FindFirst<PlayerArenaDirector>();
+  ASSERT_NE(director, nullptr);
+  auto* d = dynamic_cast<Dio*>(director->player.get());
+  ArenaSlime* slime = director->slime.get();
+  ASSERT_TRUE(d && slime);
+  EXPECT_NE(d->standTheWorld->object().Get<eng::SpriteRenderer>()->sprite(), nullptr);
+
+  bool stopped = false;
+  for (int frame = 0; frame < 50 * 30 && d->IsAlive() && slime->IsAlive(); ++frame) {
+    for (KeyCode k : {KeyCode::A, KeyCode::D, KeyCode::J, KeyCode::I}) eng::Input::Release(k);
+    const float dx = slime->Position2D().x - d->Position2D().x;
+    if (std::fabs(dx) > 2.f) {
+      eng::Input::Press(dx > 0.f ? KeyCode::D : KeyCode::A);
+    } else if (frame % 2 == 0) {
+      eng::Input::Press(d->playerMP->CurrentMP >= d->MpCost ? KeyCode::I : KeyCode::J);
+    }
+    rt->StepFrames(1);
+    if (TimeScale* ts = eng::FindFirst<TimeScale>()) stopped = stopped || ts->GetTheWorldIng();
+  }
+  EXPECT_FALSE(slime->IsAlive()) << "the slime fell first";
+  EXPECT_TRUE(stopped);
+}
 
 }  // namespace
