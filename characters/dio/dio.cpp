@@ -30,7 +30,8 @@ bool StageOfRoadRollerPart() {
   if (!tables) tables = eng::CreateObject("ReadAllText")->Add<ReadAllText>();  // a scene opened on its own
   const auto& rows = tables->AllStageInfo().stageInfos;
   const int id = TempData::GetStageID();
-  return id >= 0 && id < static_cast<int>(rows.size()) && rows[static_cast<size_t>(id)].Part == Dio::kRoadRollerStagePart;
+  return id >= 0 && id < static_cast<int>(rows.size()) &&
+         rows[static_cast<size_t>(id)].Part == Dio::kRoadRollerStagePart;
 }
 }  // namespace
 
