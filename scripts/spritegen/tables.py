@@ -39,6 +39,24 @@ FIGHTERS = [
          singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Skill", 1),
                   "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0), "Rush0": ("Attack", 0),
                   "Rush1": ("Attack", 1), "Finisher": ("Skill", 1), "Spell1": ("Appear", 0)}),
+    # Character 4 (template "Player/Dio"): blond, a short yellow jacket, knives in hand; his
+    # controller's states plus the dive.
+    dict(folder="Dio", kind="human", poses="swordsman",
+         build=Build(weapon="dagger", coat_tail=2, hair="spiky", scarf=False, bulk=1.05),
+         palette=Palette(hair="e8d060", coat="d8b030", skin="f0d0b0", accent="40b050"), size=(24, 36), feet=2,
+         numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Spell1": ("Attack", 2),
+                  "Slam": ("Knockback", 0), "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0),
+                  "Down": ("Death", 3), "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # His spirit (the "TheWorld" child, 4 x 4 units): broad, golden, short-haired.
+    dict(folder="TheWorld", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon=None, hair="short", bulk=1.3, scarf=False),
+         palette=Palette(hair="8a6a10", coat="e0b020", skin="f0d870", accent="30a050"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Attack", 0),
+                  "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0), "Spell": ("Skill", 1),
+                  "Spell1": ("Appear", 0)}),
     # The first story boss: half as tall again as a fighter, robed, fire in the accent.
     dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
@@ -128,6 +146,11 @@ EFFECTS = [
     # Character 0's spirit: the blow over each hit area, and the burst it leaves on an air jump.
     dict(name="StarP/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="c8a0ff", r=9)),
     dict(name="StarP/JumpArt", kind="star", n=1, size=(24, 24), p=dict(color="f0c040")),
+    # Character 4: his spirit's blow, his thrown knife, the road roller and its other look.
+    dict(name="TheWorld/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f0d060", r=9)),
+    dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),
+    dict(name="Dio/RoadRoller", kind="bar", n=1, size=(48, 32), p=dict(color="e8c020", w=48, h=32, shine=1)),
+    dict(name="Dio/RoadRoller1", kind="bar", n=1, size=(48, 32), p=dict(color="c83828", w=48, h=32, shine=1)),
     # Scenes' props.
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
     dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),
