@@ -25,6 +25,7 @@ constexpr const char* kOil = "Player/DiegoOil";
 constexpr const char* kFlame = "Player/DiegoFlame";
 constexpr const char* kFireBall = "Player/DiegoFireBall";
 constexpr const char* kCrawler = "Player/DiegoCrawler";
+constexpr int kFireBallAngle = -30;
 
 struct HitArea {
   const char* name;
@@ -61,7 +62,8 @@ void RegisterProps() {
     root.SetTag("Bullet");
     root.SetLayer(SideLayer(Side::Player));
     AddLook(root, "Sprites/Diego/Oil", {1.f, 0.25f}, 3);
-    root.Add<eng::BoxCollider>(eng::Vec2(1.f, 0.5f))->SetTrigger(true);
+    // Tall enough that a fire ball skimming the ground finds it.
+    root.Add<eng::BoxCollider>(eng::Vec2(1.2f, 1.f), eng::Vec2(0.f, 0.4f))->SetTrigger(true);
     auto* area = root.Add<DiegoOilBuff>();
     area->_detectionSize = {1.f, 0.6f};
     area->_targetLayers = SideMask(Side::Enemy);
@@ -145,6 +147,7 @@ void Diego::RegisterTemplate() {
     d->oilExecutor = oil;
     eng::Object* muzzle = AddChild(root, "FireBallMuzzle", {0.8f, 0.1f});
     d->gunnerFireBall = AddSpawner<GunnerVelocityDmg>(*muzzle, eng::Templates::Find(kFireBall), "FireBallPool");
+    d->gunnerFireBall->shootAngle = kFireBallAngle;  // aimed down, at the oil on the ground
     auto* flames = AddChild(root, "Flames")->Add<DiegoFlameGroup>();
     flames->_flamePooler = AddPool(flames->object(), "FlamePool", eng::Templates::Find(kFlame));
     flames->_flameSE = eng::AudioClip::Load("Audio/Placeholder/explosion");
