@@ -76,13 +76,20 @@ void OilBurstOf(Diego& d, int damage) {
 }
 
 constexpr DamageRow<Diego> kDamages[] = {
-    {DamageOfItem<&Diego::damagers, 0>, 1.3f},  {DamageOfItem<&Diego::damagers, 1>, 2.f},
-    {DamageOfItem<&Diego::damagers, 2>, 2.4f},  {DamageOfItem<&Diego::damagers, 3>, 2.f},
-    {DamageOfItem<&Diego::damagers, 4>, 1.f},   {DamageOfItem<&Diego::damagers, 5>, 2.f},
-    {DamageOfItem<&Diego::damagers1, 0>, 1.6f}, {DamageOfItem<&Diego::damagers1, 1>, 2.4f},
-    {DamageOfItem<&Diego::damagers1, 2>, 2.4f}, {NumberIn<&Diego::snakeDmg>, 2.5f},
-    {BleedingBurst, 3.f},                       {BleedingTick, 0.3f},
-    {DamageOf<&Diego::gunnerFireBall>, 0.4f},   {FlamesOf, 1.f},
+    {DamageOfItem<&Diego::damagers, 0>, 1.3f},
+    {DamageOfItem<&Diego::damagers, 1>, 2.f},
+    {DamageOfItem<&Diego::damagers, 2>, 2.4f},
+    {DamageOfItem<&Diego::damagers, 3>, 2.f},
+    {DamageOfItem<&Diego::damagers, 4>, 1.f},
+    {DamageOfItem<&Diego::damagers, 5>, 2.f},
+    {DamageOfItem<&Diego::damagers1, 0>, 1.6f},
+    {DamageOfItem<&Diego::damagers1, 1>, 2.4f},
+    {DamageOfItem<&Diego::damagers1, 2>, 2.4f},
+    {NumberIn<&Diego::snakeDmg>, 2.5f},
+    {BleedingBurst, 3.f},
+    {BleedingTick, 0.3f},
+    {DamageOf<&Diego::gunnerFireBall>, 0.4f},
+    {FlamesOf, 1.f},
     {OilBurstOf, 1.f},
 };
 }  // namespace

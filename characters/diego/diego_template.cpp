@@ -124,7 +124,8 @@ void Diego::RegisterTemplate() {
     // The claws show where they cut; the third swipe also opens a bleeding wound.
     auto* bleed = AddChild(root, "Bleeding")->Add<BleedingExecutor>();
     bleed->bleedingBuff = eng::Templates::Find("Effects/BleedingStack");
-    bleed->objectPooler = AddPool(bleed->object(), "BleedBurstPool", eng::Templates::Find("Effects/BleedBurst"));
+    bleed->objectPooler =
+        AddPool(bleed->object(), "BleedBurstPool", eng::Templates::Find("Effects/BleedBurst"));
     bleed->se = eng::AudioClip::Load("Audio/Placeholder/explosion");
     d->bleedingExecutor = bleed;
     for (const HitArea& area : kClaws) {
@@ -146,7 +147,8 @@ void Diego::RegisterTemplate() {
     oil->se = eng::AudioClip::Load("Audio/Placeholder/explosion");
     d->oilExecutor = oil;
     eng::Object* muzzle = AddChild(root, "FireBallMuzzle", {0.8f, 0.1f});
-    d->gunnerFireBall = AddSpawner<GunnerVelocityDmg>(*muzzle, eng::Templates::Find(kFireBall), "FireBallPool");
+    d->gunnerFireBall =
+        AddSpawner<GunnerVelocityDmg>(*muzzle, eng::Templates::Find(kFireBall), "FireBallPool");
     d->gunnerFireBall->shootAngle = kFireBallAngle;  // aimed down, at the oil on the ground
     auto* flames = AddChild(root, "Flames")->Add<DiegoFlameGroup>();
     flames->_flamePooler = AddPool(flames->object(), "FlamePool", eng::Templates::Find(kFlame));
