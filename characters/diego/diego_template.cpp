@@ -53,7 +53,7 @@ void RegisterProps() {
   RegisterTemplate(kBarrel, [](eng::Object& root, const TemplateParams&) {
     root.SetTag("Bullet");
     root.SetLayer(SideLayer(Side::Player));
-    AddLook(root, "Sprites/Diego/Barrel_0", {1.f, 1.f}, 21);
+    AddLook(root, "Sprites/Diego/Barrel_0", {1.f, 2.f}, 21);  // the barrel fills the upper half
     root.Add<eng::Animator>("Player/DiegoBarrel");
     root.Add<DiegoBarrel>()->dur = 3.f;
   });
@@ -72,7 +72,7 @@ void RegisterProps() {
   RegisterTemplate(kFlame, [](eng::Object& root, const TemplateParams&) {
     root.SetTag("Bullet");
     root.SetLayer(SideLayer(Side::Player));
-    AddLook(root, "Sprites/Diego/Flame_0", {1.f, 1.5f}, 21);
+    AddLook(root, "Sprites/Diego/Flame", {1.f, 1.5f}, 21);
     auto* area = root.Add<DiegoFlame>();
     area->_detectionSize = {1.f, 1.5f};
     area->_targetLayers = SideMask(Side::Enemy);
