@@ -7,12 +7,14 @@
 #include <system_error>
 
 #include "app/stage_check.h"
+#include "characters/player_kits.h"
 #include "engine/core/engine.h"
 #include "shell/scenes/autoplay.h"
 
 int AutoplayMain(const CommandLine& opt, std::string& error) {
   AutoplayOptions o;
   if (opt.stage >= 0) o.stage = opt.stage;
+  if (opt.character >= 0) o.character = opt.character;
   if (opt.seed) o.seed = *opt.seed;
   if (opt.frames >= 0) o.frames = opt.frames;
   // A run must not depend on, nor touch, this machine's saved progress and settings.
@@ -31,6 +33,11 @@ int AutoplayMain(const CommandLine& opt, std::string& error) {
     cfg.prefsPath = dir / "prefs.json";
     eng::Runtime runtime(cfg);
     if (!StageInTable(o.stage, error)) {
+      rc = 2;
+    } else if (!PlayerKits::IsBuilt(o.character)) {
+      // A silent stand-in would make the line lie about who played.
+      error =
+          "--autoplay cannot play character " + std::to_string(o.character) + " yet: its kit is not built";
       rc = 2;
     } else {
       AutoplayResult r = RunAutoplay(runtime, o);

@@ -36,7 +36,6 @@ std::string Clash(const CommandLine& c) {
     if (!c.scene.empty()) return "--autoplay plays a stage itself: it takes no --scene";
     if (!c.screenshot.empty()) return "--autoplay draws nothing: it takes no --screenshot";
     if (c.hashFrames >= 0) return "--autoplay and --hash-frames are two different runs";
-    if (c.character >= 0) return "--autoplay always plays character 0: it takes no --character";
   } else if (c.seed) {
     return "--seed sets the autoplay bot's rhythm: it needs --autoplay";
   }
@@ -67,7 +66,8 @@ std::string UsageText(const std::vector<std::string>& scenes) {
          std::to_string(kMaxStage) +
          ") as a new play,\n"
          "                         for this run only (the saved choice stays)\n"
-         "  --character N          with --scene Level or PlayerArena: play character N (0 to 13),\n"
+         "  --character N          with --scene Level, PlayerArena or --autoplay: play character N\n"
+         "                         (0 to 13; --autoplay refuses one whose kit is not built yet),\n"
          "                         for this run only\n"
          "  --autoplay             play the stage (" +
          std::to_string(autoplay.stage) +

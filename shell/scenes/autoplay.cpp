@@ -152,7 +152,7 @@ void AutoplayBot::Set(eng::KeyCode k, bool down) {
 AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options) {
   eng::Random::Seed(options.seed);
   TempData::InitLevel(0, options.stage);
-  TempData::SetCharacterID(0);
+  TempData::SetCharacterID(options.character);
   runtime.LoadSceneNow(LevelScene::kName);
   auto* watch = eng::CreateObject("AutoplayWatch")->Add<AutoplayWatch>();
   eng::Ref<AutoplayWatch> watchRef(watch);
@@ -181,7 +181,7 @@ AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options
 std::string FormatAutoplay(const AutoplayOptions& o, const AutoplayResult& r) {
   char hash[17];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(r.hash));
-  return "autoplay stage=" + std::to_string(o.stage) + " seed=" + std::to_string(o.seed) +
-         " outcome=" + r.outcome + " frames=" + std::to_string(r.frames) +
+  return "autoplay stage=" + std::to_string(o.stage) + " character=" + std::to_string(o.character) +
+         " seed=" + std::to_string(o.seed) + " outcome=" + r.outcome + " frames=" + std::to_string(r.frames) +
          " clear=" + eng::FormatFloat(r.clearTime) + " hash=" + hash;
 }

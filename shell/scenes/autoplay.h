@@ -13,6 +13,7 @@ class AI;
 
 struct AutoplayOptions {
   int stage = 0;
+  int character = 0;
   uint32_t seed = 1;
   int frames = 9000;  // upper bound; the run stops a second after the stage ends
 };

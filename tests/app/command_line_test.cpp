@@ -63,7 +63,7 @@ TEST(CommandLineParse, AcceptsGoodFlagsAndRefusesTheRest) {
       {"seed not a number", {"--autoplay", "--seed", "x1"}, "--seed needs a whole number"},
       {"seed without autoplay", {"--seed", "1"}, "it needs --autoplay"},
       {"autoplay in a scene", {"--autoplay", "--scene", "Options"}, "takes no --scene"},
-      {"autoplay with a character", {"--autoplay", "--character", "3"}, "takes no --character"},
+      {"autoplay with a character", {"--autoplay", "--character", "4"}, nullptr},
       {"autoplay with a screenshot", {"--autoplay", "--screenshot", "a.png"}, "takes no --screenshot"},
       {"autoplay with a hash run", {"--autoplay", "--hash-frames", "5"}, "two different runs"},
       {"autoplay of a stage past the last", {"--autoplay", "--stage", "70"}, "--stage needs a stage id"},
@@ -130,10 +130,11 @@ const char* kHeadlessEnv = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"
 
 TEST(CommandLineRun, BadArgumentsExitWithTwoAndTheUsageLine) {
   // Stage 51 is the stage table's last row.
-  for (const char* args : {"--frames abc", "--frames -5", "--frames 99999999999", "--screenshot x.jpg",
-                           "--fast", "--scene Nowhere", "--autoplay --stage abc", "--autoplay --bogus",
-                           "--autoplay --frames -5", "--autoplay --frames abc", "--autoplay --stage 99",
-                           "--autoplay --stage 52", "--scene Level --stage 52", "--seed 1"}) {
+  for (const char* args :
+       {"--frames abc", "--frames -5", "--frames 99999999999", "--screenshot x.jpg", "--fast",
+        "--scene Nowhere", "--autoplay --stage abc", "--autoplay --bogus", "--autoplay --frames -5",
+        "--autoplay --frames abc", "--autoplay --stage 99", "--autoplay --stage 52",
+        "--scene Level --stage 52", "--seed 1", "--autoplay --character 12"}) {
     SCOPED_TRACE(args);
     GameRun r = RunGame(kHeadlessEnv, std::string("--headless ") + args);
     EXPECT_EQ(r.code, 2) << r.output;
@@ -141,6 +142,9 @@ TEST(CommandLineRun, BadArgumentsExitWithTwoAndTheUsageLine) {
     EXPECT_EQ(r.output.find("autoplay stage="), std::string::npos) << r.output;  // nothing was run
   }
   EXPECT_NE(RunGame(kHeadlessEnv, "--autoplay --stage 52").output.find("stage 52 is not in the stage table"),
+            std::string::npos);
+  // Character 12's kit is not built: no stand-in plays under his id.
+  EXPECT_NE(RunGame(kHeadlessEnv, "--autoplay --character 12").output.find("its kit is not built"),
             std::string::npos);
   GameRun r = RunGame(kHeadlessEnv, "--scene Nowhere");
   for (const char* s : {"EngineDemo", "Options", "CombatDemo"})
@@ -150,7 +154,8 @@ TEST(CommandLineRun, BadArgumentsExitWithTwoAndTheUsageLine) {
 TEST(CommandLineRun, AutoplayOfTheLastStageRowRunsAndPrintsItsLine) {
   GameRun r = RunGame(kHeadlessEnv, "--autoplay --stage 51 --seed 3 --frames 2");
   EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_NE(r.output.find("autoplay stage=51 seed=3 outcome=timeout frames=2 "), std::string::npos)
+  EXPECT_NE(r.output.find("autoplay stage=51 character=0 seed=3 outcome=timeout frames=2 "),
+            std::string::npos)
       << r.output;
 }
 
