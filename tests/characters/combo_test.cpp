@@ -156,8 +156,8 @@ TEST_F(CaesarStage, TheDiveWorksOncePerJumpAndSkipsTheAttackWait) {
 
   Leap();
   Tap(KeyCode::J);
-  Seconds(0.3f);
-  Tap(KeyCode::J);  // second try in one jump: nothing
+  ASSERT_FALSE(c->grounded);
+  Tap(KeyCode::J);  // a second try before landing: nothing
   EXPECT_EQ(c->curdashTime, 0);
 }
 
@@ -167,13 +167,13 @@ TEST_F(JonathanStage, AfterSixLandedAttacksTheNextHitsOneAndAHalfTimesAndStuns) 
   Jonathan* j = Ready();
   Foe* foe = MakeFoe(1.3f);
   Frames(2);
-  // Steps 0, 1, 2, 0, 1, 2 deal 20, 30 and 25 each.
+  // Each attack ends in idle before the next, so all six are the first step's 20.
   for (int i = 0; i < 6; ++i) {
     EXPECT_FALSE(j->BashOfTheDeep->_isHeavyAttackReady) << "after " << i;
     Tap(KeyCode::J);
     Seconds(0.45f);
   }
-  EXPECT_EQ(Lost(foe), 150);
+  EXPECT_EQ(Lost(foe), 6 * 20);
   EXPECT_TRUE(j->BashOfTheDeep->_isHeavyAttackReady);
   Seconds(0.5f);
   const int before = Lost(foe);
