@@ -32,6 +32,36 @@ FIGHTERS = [
                   "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Spell1": ("Victory", 1),
                   "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0), "Down": ("Death", 3),
                   "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # Character 13 (template "Player/Caesar"): no spirit; a short open jacket, a headband, bare hands.
+    dict(folder="Caesar", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=2, hair="spiky"),
+         palette=Palette(hair="e0c060", coat="6a8a3a", skin="f0c8a0", accent="e05a8a"), size=(24, 36), feet=2,
+         numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "Attack1": ("Attack", 2), "Attack2": ("Skill", 1),
+                  "JumpAttack": ("Attack", 2), "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Spell1": ("Jump", 1),
+                  "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0), "Damage1_1": ("Knockback", 0),
+                  "Damage1_2": ("Knockback", 0), "Damage1_3": ("Knockback", 0), "Down": ("Death", 3),
+                  "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # Character 11 (template "Player/Jnt"): tall and broad, a long brown coat, bare fists.
+    dict(folder="Jnt", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=8, hair="short", bulk=1.2),
+         palette=Palette(hair="3a2418", coat="7a5030", skin="e8c098", accent="f0d070"), size=(24, 36), feet=2,
+         numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "Attack1": ("Attack", 2), "Attack2": ("Skill", 1),
+                  "JumpAttack": ("Attack", 2), "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Spell1": ("Jump", 1),
+                  "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0), "Damage1_1": ("Knockback", 0),
+                  "Damage1_2": ("Knockback", 0), "Damage1_3": ("Knockback", 0), "Down": ("Death", 3),
+                  "Rise": ("Rise", 0), "Victory": ("Victory", 0), "Roll": ("Land", 0)}),
+    # Character 5 (template "Player/Tanjirou"): a checked-green coat, a sword, hair tied back.
+    dict(folder="Tanjirou", kind="human", poses="swordsman", build=Build(weapon="sword", coat_tail=5, hair="long"),
+         palette=Palette(hair="4a1a1a", coat="2a6a4a", skin="f0c8a0", accent="d04030"), size=(24, 36), feet=2,
+         numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "Attack1": ("Attack", 2), "Attack2": ("Skill", 1),
+                  "JumpAttack": ("Attack", 2), "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Spell1": ("Jump", 1),
+                  "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0), "Damage1_1": ("Knockback", 0),
+                  "Damage1_2": ("Knockback", 0), "Damage1_3": ("Knockback", 0), "Down": ("Death", 3),
+                  "Rise": ("Rise", 0), "Victory": ("Victory", 0), "Slam": ("Attack", 2), "SlamLand": ("Land", 0)}),
     # His spirit (the "StarP" child of the template, drawn 4 x 4 units): bigger, violet, bare-handed.
     dict(folder="StarP", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
          build=Build(scale=1.25, weapon=None, hair="long", bulk=1.15),
@@ -128,6 +158,16 @@ EFFECTS = [
     # Character 0's spirit: the blow over each hit area, and the burst it leaves on an air jump.
     dict(name="StarP/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="c8a0ff", r=9)),
     dict(name="StarP/JumpArt", kind="star", n=1, size=(24, 24), p=dict(color="f0c040")),
+    # The combo fighters: Caesar's kick and bubbles, Jonathan's fist and victory flash, Tanjirou's
+    # blade and water.
+    dict(name="Caesar/Kick", kind="slash", n=1, size=(26, 22), p=dict(color="ffe0a0", r=8)),
+    dict(name="Effects/Bubble", kind="bubble", n=1, size=(10, 10), p=dict(rx=4, ry=4, color="a0e8ff")),
+    dict(name="Jnt/Fist", kind="slash", n=1, size=(32, 28), p=dict(color="ffd870", r=10)),
+    dict(name="Jnt/VictoryArt", kind="star", n=1, size=(24, 24), p=dict(color="ffb040")),
+    dict(name="Tanjirou/Slash", kind="slash", n=1, size=(32, 28), p=dict(color="80c8ff", r=11)),
+    dict(name="Effects/WaterWave", kind="wavecrest", n=1, size=(16, 16), p=dict(color="60b0ff")),
+    dict(name="Effects/WaterRing", kind="ripple", n=1, size=(64, 24), p=dict(color="70c0ff")),
+    dict(name="Effects/WaterSweep", kind="slash", n=1, size=(40, 32), p=dict(color="a0d8ff", r=14)),
     # Scenes' props.
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
     dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),
