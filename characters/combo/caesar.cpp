@@ -31,7 +31,7 @@ void Caesar::Upgrade() {
 
 namespace {
 constexpr DamageRow<Caesar> kDamages[] = {
-    {DamageOfItem<&Caesar::damagers, 0>, 2.f}, {DamageOf<&Caesar::gunnerAttack2>, 0.5f},
+    {DamageOfItem<&Caesar::damagers, 0>, 2.f},  {DamageOf<&Caesar::gunnerAttack2>, 0.5f},
     {DamageOfItem<&Caesar::damagers, 1>, 2.5f}, {DamageOf<&Caesar::gunnerJumpJump>, 0.5f},
     {DamageOf<&Caesar::gunnerSpell>, 0.5f},
 };
@@ -138,7 +138,8 @@ void Caesar::AnimHighJump() {
   if (highJumpSe)
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayPlayerAudio(highJumpSe);
   if (artisticHighJump)
-    if (ArtisticGunner* g = eng::FindFirst<ArtisticGunner>()) g->Fire(artisticHighJump, kHighJumpArtSeconds, Position2D());
+    if (ArtisticGunner* g = eng::FindFirst<ArtisticGunner>())
+      g->Fire(artisticHighJump, kHighJumpArtSeconds, Position2D());
   Jumper(kHighJumpSpeed);
 }
 

@@ -35,8 +35,8 @@ void ApplyRow(PlayerControl& pc, int id, const char* who) {
     return;
   }
   const std::string name(who);
-  eng::Log::WarningOnce(name + ".noRow",
-                        name + ": the character table has no row " + std::to_string(id) + "; using plain stats");
+  eng::Log::WarningOnce(name + ".noRow", name + ": the character table has no row " + std::to_string(id) +
+                                             "; using plain stats");
   pc.SwitchUpgradeBasic(400, 5, 50, 10);
 }
 

@@ -28,8 +28,8 @@ struct HitArea {
   eng::Vec2 size;
 };
 
-std::vector<eng::Ref<Damager>> AddHitAreas(eng::Object& root, std::span<const HitArea> areas, const char* look,
-                                           eng::Color tint) {
+std::vector<eng::Ref<Damager>> AddHitAreas(eng::Object& root, std::span<const HitArea> areas,
+                                           const char* look, eng::Color tint) {
   std::vector<eng::Ref<Damager>> out;
   for (const HitArea& a : areas) {
     Damager* d = AddHitArea(root, a.name, a.offset, a.size, Side::Enemy);
@@ -156,14 +156,16 @@ void Jonathan::RegisterTemplate() {
     bash->stunExecutor = root.Add<StunExecutor>();
     bash->stunExecutor->fx = eng::Templates::Find("Effects/StunMarker");
     j->BashOfTheDeep = bash;
-    j->VictoryArtisticSprite = {eng::LoadSprite("Sprites/Jnt/VictoryArt"), eng::LoadSprite("Sprites/Jnt/VictoryArt")};
+    j->VictoryArtisticSprite = {eng::LoadSprite("Sprites/Jnt/VictoryArt"),
+                                eng::LoadSprite("Sprites/Jnt/VictoryArt")};
     j->VictoryArtisticTransform = {{0.8f, 1.2f}, {-0.8f, 1.4f}};
     j->audioAttack = LoadClips({"Audio/Voice/Char11/attack", "Audio/Voice/Char11/attack1"});
     j->audioMoveAttack = LoadClips({"Audio/Voice/Char11/attack1"});
     j->audioJumpAttack = LoadClips({"Audio/Voice/Char11/attack"});
     j->audioJumpJump = LoadClips({"Audio/Voice/Char11/attack1"});
     // (unused), the barrage's call, its war cry.
-    j->audioSpell = LoadClips({"Audio/Voice/Char11/skill", "Audio/Voice/Char11/skill", "Audio/Voice/Char11/ultimate"});
+    j->audioSpell =
+        LoadClips({"Audio/Voice/Char11/skill", "Audio/Voice/Char11/skill", "Audio/Voice/Char11/ultimate"});
     j->audioSpellAir = LoadClips({"Audio/Voice/Char11/skill1"});
     j->audioDamage = LoadClips({"Audio/Voice/Char11/hurt"});
     j->audioDamageL = LoadClips({"Audio/Voice/Char11/hurt"});
@@ -193,7 +195,8 @@ void Tanjirou::RegisterTemplate() {
     t->gunnerSpell = AddSpawner<GunnerPosition>(*sweep, eng::Templates::Find("Effects/WaterSweep"), "Pool");
     for (eng::Vec2 p : {eng::Vec2(0.8f, 0.2f), eng::Vec2(1.6f, 0.f), eng::Vec2(2.4f, -0.2f)})
       t->spellShootPoint.emplace_back(AddChild(*sweep, "Point", p));
-    t->slamPooler = AddPool(*AddChild(root, "SlamPoint", {0.f, -0.6f}), "Pool", eng::Templates::Find("Effects/TanSlam"));
+    t->slamPooler =
+        AddPool(*AddChild(root, "SlamPoint", {0.f, -0.6f}), "Pool", eng::Templates::Find("Effects/TanSlam"));
     t->gunnerSlam1 = AddSpawner<GunnerPosition>(*AddChild(root, "Splash", {0.f, -0.8f}),
                                                 eng::Templates::Find("Effects/WaterSplash"), "Pool");
     t->attackSE = LoadClips({"Audio/Sfx/slash", "Audio/Sfx/slash", "Audio/Sfx/slashHeavy"});

@@ -114,7 +114,8 @@ void Jonathan::AnimVictoryArt() {
   // Past the last picture the count still grows, but nothing more is shown.
   if (i < VictoryArtisticSprite.size() && i < VictoryArtisticTransform.size() && VictoryArtisticSprite[i])
     if (ArtisticGunner* g = eng::FindFirst<ArtisticGunner>())
-      g->Fire(VictoryArtisticSprite[i], kVictoryArtSeconds, combo::LocalToWorld(*this, VictoryArtisticTransform[i]));
+      g->Fire(VictoryArtisticSprite[i], kVictoryArtSeconds,
+              combo::LocalToWorld(*this, VictoryArtisticTransform[i]));
   VictoryNum += 1;
 }
 

@@ -102,7 +102,8 @@ void Tanjirou::TanIdle() {
 void Tanjirou::AnimSpell(int i) {
   GunnerPosition* g = gunnerSpell.get();
   if (!g) return;
-  if (i >= 0 && static_cast<size_t>(i) < spellShootPoint.size()) g->shootPoint = spellShootPoint[static_cast<size_t>(i)];
+  if (i >= 0 && static_cast<size_t>(i) < spellShootPoint.size())
+    g->shootPoint = spellShootPoint[static_cast<size_t>(i)];
   g->Fire(true);
 }
 

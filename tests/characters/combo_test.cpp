@@ -84,7 +84,6 @@ using TanjirouStage = ComboStage<Tanjirou>;
 
 // ---- the combo counter, the same for all three ----
 
-
 TEST_F(CaesarStage, QuickAttacksStepThroughTheComboAndIdleResetsIt) {
   QuickAttacksCycleTheSteps(Ready());
 }
@@ -279,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(Facets, TanjirouAir,
                          ::testing::Values(AirCase{"Facet0FreeJumpNoAirSkill", 0, true, true, false, false},
                                            AirCase{"Facet0NoManaStillJumps", 0, false, true, false, false},
                                            AirCase{"Facet1PaidJumpAndDive", 1, true, true, true, true},
-                                           AirCase{"Facet1NoManaNoJumpNoDive", 1, false, false, false, false}),
+                                           AirCase{"Facet1NoManaNoJumpNoDive", 1, false, false, false,
+                                                   false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TanjirouStage, Facet1WithoutManaHasNoGroundSkillEither) {
