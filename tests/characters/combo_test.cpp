@@ -1,6 +1,7 @@
 // The three spirit-less fighters on their real templates: the combo step their animators keep,
 // Caesar's bubble trap and once-per-jump dive, Jonathan's heavy blow after six that landed and his
 // free roll, and Tanjirou's mana per landed attack and the paid air moves of his second facet.
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/attack_modifiers.h"
 #include "core/control_effects.h"
 #include "core/player_mp.h"
+#include "shell/scenes/player_arena_scene.h"
 #include "tests/characters/kit_fixture.h"
 
 namespace {
@@ -289,6 +291,46 @@ TEST_F(TanjirouStage, Facet1WithoutManaHasNoGroundSkillEither) {
   Tap(KeyCode::I);
   EXPECT_EQ(State(t), "Idle");
   EXPECT_FALSE(t->IsInvulnerable());
+}
+
+// ---- in the arena, played from the keyboard ----
+
+template <class Kit>
+class ComboArena : public test::KitArena<Kit::kCharacterID> {
+ protected:
+  // Walks up to the slime and attacks, using the skill whenever the mana is there.
+  void BeatsTheSlime() {
+    this->rt->LoadSceneNow(PlayerArenaScene::kName);
+    auto* director = eng::FindFirst<PlayerArenaDirector>();
+    ASSERT_NE(director, nullptr);
+    auto* k = dynamic_cast<Kit*>(director->player.get());
+    ArenaSlime* slime = director->slime.get();
+    ASSERT_TRUE(k && slime);
+    for (int frame = 0; frame < 50 * 40 && k->IsAlive() && slime->IsAlive(); ++frame) {
+      for (KeyCode key : {KeyCode::A, KeyCode::D, KeyCode::J, KeyCode::I}) eng::Input::Release(key);
+      const float dx = slime->Position2D().x - k->Position2D().x;
+      if (std::fabs(dx) > 1.8f) {
+        eng::Input::Press(dx > 0.f ? KeyCode::D : KeyCode::A);
+      } else if (frame % 2 == 0) {
+        eng::Input::Press(k->playerMP->CurrentMP >= k->MpCost ? KeyCode::I : KeyCode::J);
+      }
+      this->rt->StepFrames(1);
+    }
+    EXPECT_FALSE(slime->IsAlive()) << "the slime fell first";
+  }
+};
+
+using CaesarArena = ComboArena<Caesar>;
+using JonathanArena = ComboArena<Jonathan>;
+using TanjirouArena = ComboArena<Tanjirou>;
+TEST_F(CaesarArena, BeatsTheSlime) {
+  BeatsTheSlime();
+}
+TEST_F(JonathanArena, BeatsTheSlime) {
+  BeatsTheSlime();
+}
+TEST_F(TanjirouArena, BeatsTheSlime) {
+  BeatsTheSlime();
 }
 
 }  // namespace
