@@ -56,7 +56,7 @@ TEST_F(CharacterNotBuilt, ThePanelRefusesACharacterWithoutAKitAndSaysWhy) {
   ASSERT_NE(notice, nullptr);
   EXPECT_FALSE(notice->IsActiveInScene()) << "character 0 can be played";
 
-  constexpr int kUnbuilt = 5;  // open on a fresh save, no kit yet
+  constexpr int kUnbuilt = 10;  // open on a fresh save, no kit yet
   test::ClickOn(&panel->characterCells[kUnbuilt]->object());
   rt->StepFrames(1);
   ASSERT_EQ(panel->characterID, kUnbuilt);
