@@ -3,6 +3,7 @@
 // jump, the strengthened punch of the skill slot, and the four-ball fire shield.
 #include "characters/avdol/avdol.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "core/gunner_velocity.h"
 #include "core/object_pooler.h"
 #include "shell/data/temp_data.h"
+#include "shell/scenes/player_arena_scene.h"
 #include "tests/characters/kit_fixture.h"
 
 namespace {
@@ -316,6 +318,48 @@ TEST_F(FlameGuardTest, ABallGoesOutOnItsThresholdNotBefore) {
   EXPECT_EQ(Lit(), (std::vector<bool>(4, true)));
   guard->AbsorbDamage(1);  // exactly 75 %
   EXPECT_EQ(Lit(), (std::vector<bool>{true, true, true, false}));
+}
+
+// ---- the arena ----
+
+class AvdolArena : public test::KitArena<Avdol::kCharacterID> {};
+
+// Played from the keyboard: close in, punch, throw the ankh when the mana is there, and drop a
+// candle now and then. Nothing of his content is missing from the log.
+TEST_F(AvdolArena, BeatsTheSlimeWithSpiritAnkhAndCandles) {
+  eng::LogCapture log;
+  rt->LoadSceneNow(PlayerArenaScene::kName);
+  auto* director = eng::FindFirst<PlayerArenaDirector>();
+  ASSERT_NE(director, nullptr);
+  auto* a = dynamic_cast<Avdol*>(director->player.get());
+  ArenaSlime* slime = director->slime.get();
+  ASSERT_TRUE(a && slime);
+  EXPECT_TRUE(a->standMRed->object().IsActiveInScene());
+
+  int ankhs = 0;
+  for (int frame = 0; frame < 50 * 40 && a->IsAlive() && slime->IsAlive(); ++frame) {
+    for (KeyCode k : {KeyCode::A, KeyCode::D, KeyCode::J, KeyCode::I, KeyCode::K}) eng::Input::Release(k);
+    const float dx = slime->Position2D().x - a->Position2D().x;
+    const int beat = frame % 150;
+    if (beat < 8 || (beat >= 14 && beat < 16)) {
+      eng::Input::Press(KeyCode::K);  // a jump, then the second one
+    } else if (std::fabs(dx) > 2.f) {
+      eng::Input::Press(dx > 0.f ? KeyCode::D : KeyCode::A);
+    } else if (frame % 2 == 0) {
+      if (a->playerMP->CurrentMP >= a->MpCost) {
+        eng::Input::Press(KeyCode::I);
+        ++ankhs;
+      } else {
+        eng::Input::Press(KeyCode::J);
+      }
+    }
+    rt->StepFrames(1);
+  }
+  EXPECT_FALSE(slime->IsAlive()) << "the slime fell first";
+  EXPECT_GT(ankhs, 0);
+  EXPECT_FALSE(a->gunnerSummon->list.empty()) << "a double jump dropped a candle";
+  for (const eng::LogLine& line : log.lines())
+    EXPECT_NE(line.level, eng::LogLevel::Warning) << line.text;
 }
 
 }  // namespace
