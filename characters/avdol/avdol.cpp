@@ -65,7 +65,8 @@ void Avdol::DoFireCandle() {
   eng::Object* o = g ? g->FireGO() : nullptr;
   fireCandle = o;
   if (!o) return;
-  if (FireCandle* c = o->Get<FireCandle>()) c->Init(isFacingRight, burningEnable, burningExecutor.get(), fireCandleDmg);
+  if (FireCandle* c = o->Get<FireCandle>())
+    c->Init(isFacingRight, burningEnable, burningExecutor.get(), fireCandleDmg);
   o->SetActive(true);
 }
 

@@ -81,8 +81,8 @@ void RegisterBedlam() {
 }
 
 StandMRed* MakeSpirit(eng::Object& root) {
-  eng::Object* spirit = AddSpiritSlot(
-      root, {"MRed", {-0.55f, 0.35f}, "Sprites/MRed/Idle", {4.f, 4.f}, 4, "Player/MRed"});
+  eng::Object* spirit =
+      AddSpiritSlot(root, {"MRed", {-0.55f, 0.35f}, "Sprites/MRed/Idle", {4.f, 4.f}, 4, "Player/MRed"});
   auto* stand = spirit->Add<StandMRed>();
   // The clips switch the holder; which of the two areas is inside it is the skill slot's pick.
   eng::Object* strike = AddChild(*spirit, "Strike");

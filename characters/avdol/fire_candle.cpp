@@ -35,7 +35,8 @@ void FireCandle::AutoDecision() {
   } else {
     PlayMove();
   }
-  ActionMoveTowardsTargetOffsetNL(Target::none, Action::none, Target::self, kStep, Target::self, 0.f, 0, chosen);
+  ActionMoveTowardsTargetOffsetNL(Target::none, Action::none, Target::self, kStep, Target::self, 0.f, 0,
+                                  chosen);
 }
 
 bool FireCandle::TargetGone() const {

@@ -358,8 +358,7 @@ TEST_F(AvdolArena, BeatsTheSlimeWithSpiritAnkhAndCandles) {
   EXPECT_FALSE(slime->IsAlive()) << "the slime fell first";
   EXPECT_GT(ankhs, 0);
   EXPECT_FALSE(a->gunnerSummon->list.empty()) << "a double jump dropped a candle";
-  for (const eng::LogLine& line : log.lines())
-    EXPECT_NE(line.level, eng::LogLevel::Warning) << line.text;
+  for (const eng::LogLine& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Warning) << line.text;
 }
 
 }  // namespace
