@@ -6,8 +6,9 @@
 // in processor time (what the step costs, whoever else the machine runs) and in wall time.
 // The bare world uses the same settings (discrete, 8/3 iterations, 1 kg crates), moves its
 // kinematic bodies with SetTransform and wakes them, and keeps the triggers as Box2D sensors;
-// "NoSensors" drops them. Ours runs whole frames: FixedUpdate movers, sync, step, write-back,
-// trigger pass and callback delivery (and the queries, in Update, where asked).
+// "VsBareWithoutSensors" drops them from the bare world only: ours keeps its trigger pass, so that
+// ratio is our triggers against none, not bodies against bodies. Ours runs whole frames: FixedUpdate movers,
+// sync, step, write-back, trigger pass and callback delivery (and the queries, in Update, where asked).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -286,7 +287,7 @@ void BM_EngineVsBox2D(benchmark::State& state, Pairing p) {
 
 // Our step against the bare step with the triggers as sensors, and against the bodies alone.
 BENCHMARK_CAPTURE(BM_EngineVsBox2D, Step, Pairing{false, true})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EngineVsBox2D, StepVsNoSensors, Pairing{false, false})
+BENCHMARK_CAPTURE(BM_EngineVsBox2D, StepVsBareWithoutSensors, Pairing{false, false})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EngineVsBox2D, StepAndQueries, Pairing{true, true})

@@ -97,6 +97,18 @@ class Component : public Trackable {
          [this, m](const MethodArg& a) { (static_cast<C*>(this)->*m)(a.s); });
   }
   bool HasMethod(std::string_view name) const;
+
+  // The physics callbacks the component's class declares, read from the type like the per-frame
+  // steps: the physics skips calls that would land in the empty base hooks.
+  enum PhysicsHook : uint8_t {
+    kTriggerEnter = 1,
+    kTriggerStay = 2,
+    kTriggerExit = 4,
+    kContactEnter = 8,
+    kContactExit = 16,
+    kAllPhysicsHooks = 31
+  };
+  bool TakesPhysicsHook(PhysicsHook h) const { return (physicsHooks_ & h) != 0; }
   // Calls a bound method now; false when this component has none of that name.
   bool CallMethod(std::string_view name, const MethodArg& arg = {});
 
@@ -127,6 +139,14 @@ class Component : public Trackable {
     hasUpdate_ = !std::is_same_v<decltype(&T::Update), Hook>;
     hasLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), Hook>;
     hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
+    using TriggerHook = void (Component::*)(Collider&);
+    using ContactHook = void (Component::*)(const Contact&);
+    physicsHooks_ =
+        static_cast<uint8_t>((std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ? 0 : kTriggerEnter) |
+                             (std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ? 0 : kTriggerStay) |
+                             (std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook> ? 0 : kTriggerExit) |
+                             (std::is_same_v<decltype(&T::OnContactEnter), ContactHook> ? 0 : kContactEnter) |
+                             (std::is_same_v<decltype(&T::OnContactExit), ContactHook> ? 0 : kContactExit));
   }
 
   Object* object_ = nullptr;
@@ -140,6 +160,7 @@ class Component : public Trackable {
   bool hasUpdate_ = false;
   bool hasLateUpdate_ = false;
   bool hasFixedUpdate_ = false;
+  uint8_t physicsHooks_ = kAllPhysicsHooks;  // until the type is known, everything is delivered
   int routineCount_ = 0;
   RoutineEntry* routines_ = nullptr;  // this component's live routines, linked through their entries
   int invokeCount_ = 0;

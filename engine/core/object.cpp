@@ -171,7 +171,28 @@ glm::mat4 Transform::localMatrix() const {
 // so a stale parent does not imply stale children.
 void Transform::Invalidate() {
   worldValid_ = false;
+  if (watched_ && !listed_) {
+    listed_ = true;
+    physicsMoved_.push_back(this);
+  }
   for (Object* c : owner_.children()) c->transform().Invalidate();
+}
+
+Transform::~Transform() {
+  if (listed_) std::erase(physicsMoved_, this);
+}
+
+void Transform::WatchForPhysics() {
+  watched_ = true;
+  if (!listed_) {
+    listed_ = true;
+    physicsMoved_.push_back(this);
+  }
+}
+
+void Transform::ClearPhysicsMoved() {
+  for (Transform* t : physicsMoved_) t->listed_ = false;
+  physicsMoved_.clear();
 }
 
 const glm::mat4& Transform::worldMatrix() const {

@@ -3,6 +3,7 @@
 //   eng::Routine Blink(int times) { for (...) { ...; co_await eng::Wait{0.1f}; } }
 //   StartRoutine(Blink(3));
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -54,6 +55,11 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+
+    // Frames come from a store that keeps freed ones by size, so a routine started on every
+    // hit costs no heap allocation once the fight is warm.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     // Only the scheduler's waits and other routines can be awaited: anything else would
     // suspend without the scheduler knowing, so it does not compile.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/frame_probe.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -116,9 +117,15 @@ void Runtime::Frame(float realDt) {
     acc = 0;  // drop what we cannot catch up
 
   world_->RunUpdate();
-  scheduler_->RunInvokes();
-  scheduler_->RunRoutines();
-  EachService([](Service& s) { s.OnAnimate(); });
+  {
+    FrameProbe::Scope timing(FrameProbe::Stage::Timers);
+    scheduler_->RunInvokes();
+    scheduler_->RunRoutines();
+  }
+  {
+    FrameProbe::Scope timing(FrameProbe::Stage::Animate);
+    EachService([](Service& s) { s.OnAnimate(); });
+  }
   world_->RunLateUpdate();
 
   world_->RunTimedDestroys(clock_.timeExact());
@@ -130,6 +137,7 @@ void Runtime::Frame(float realDt) {
   prefs_->MaybeFlush(clock_.unscaledTimeExact());
   // A scene that came in this frame has neither started nor been animated yet: drawn now it would
   // show its panels raw, before their animators hide them. The last picture stays up a frame more.
+  FrameProbe::Scope timing(FrameProbe::Stage::Render);
   if (!switched) EachService([](Service& s) { s.OnRender(); });
 }
 

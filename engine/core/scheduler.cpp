@@ -1,6 +1,8 @@
 #include "engine/core/scheduler.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -37,6 +39,68 @@ bool RoutineHandle::IsRunning() const {
   if (!id) return false;
   Runtime* rt = Runtime::Current();
   return rt && rt->world().scheduler().IsRunning(*this);
+}
+
+// ---- routine frames ----
+
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+#define SB_RECYCLE_FRAMES 0  // the sanitizer should see every frame freed
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SB_RECYCLE_FRAMES 0
+#endif
+#endif
+#ifndef SB_RECYCLE_FRAMES
+#define SB_RECYCLE_FRAMES 1
+#endif
+
+// Freed frames by size class (64-byte steps up to 4 KiB), linked through their first bytes.
+class FrameStore {
+ public:
+  static constexpr std::size_t kStep = 64;
+  static constexpr std::size_t kClasses = 64;
+  void* Take(std::size_t size) {
+    const std::size_t c = ClassOf(size);
+    if (!SB_RECYCLE_FRAMES || c >= kClasses) return ::operator new(size);
+    if (Free* f = free_[c]) {
+      free_[c] = f->next;
+      return f;
+    }
+    return ::operator new((c + 1) * kStep);
+  }
+  void Give(void* p, std::size_t size) noexcept {
+    const std::size_t c = ClassOf(size);
+    if (!SB_RECYCLE_FRAMES || c >= kClasses) {
+      ::operator delete(p);
+      return;
+    }
+    auto* f = static_cast<Free*>(p);
+    f->next = free_[c];
+    free_[c] = f;
+  }
+
+ private:
+  struct Free {
+    Free* next;
+  };
+  static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
+  std::array<Free*, kClasses> free_{};
+};
+
+// Routines live on the game thread. The store outlives every static that may still free a frame at
+// exit, so it is never destroyed.
+FrameStore& Frames() {
+  static FrameStore& store = *new FrameStore;
+  return store;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  return Frames().Take(size);
+}
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+  Frames().Give(p, size);
 }
 
 void Routine::Reset() {
@@ -110,7 +174,14 @@ bool Scheduler::StartChild(Routine::Handle parent, Routine::Handle child) {
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
   if (!routine.valid()) return {};
-  auto entry = std::make_unique<RoutineEntry>();
+  std::unique_ptr<RoutineEntry> entry;
+  if (spare_.empty()) {
+    entry = std::make_unique<RoutineEntry>();
+  } else {
+    entry = std::move(spare_.back());
+    spare_.pop_back();
+    *entry = RoutineEntry{};
+  }
   RoutineEntry& e = *entry;
   e.id = g_nextRoutineId++;
   e.scheduler = this;
@@ -255,7 +326,15 @@ void Scheduler::Compact() {
   if (!dirty_ || startDepth_ > 0) return;
   for (auto& e : entries_)
     if (e->running) return;
-  std::erase_if(entries_, [](const std::unique_ptr<RoutineEntry>& e) { return !e->owner; });
+  // Dead entries wait in spare_ for the next start, in place of a fresh allocation.
+  size_t kept = 0;
+  for (auto& e : entries_) {
+    if (e->owner)
+      entries_[kept++] = std::move(e);
+    else
+      spare_.push_back(std::move(e));
+  }
+  entries_.resize(kept);
   dirty_ = false;
 }
 

@@ -80,6 +80,7 @@ class Scheduler {
 
   Clock& clock_;
   std::vector<std::unique_ptr<RoutineEntry>> entries_;
+  std::vector<std::unique_ptr<RoutineEntry>> spare_;
   std::vector<InvokeEntry> invokes_;
   int startDepth_ = 0;
   std::vector<RoutineEntry*> deferred_;

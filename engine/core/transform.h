@@ -3,6 +3,7 @@
 // Facing left is rotation (0, 180, 0): it mirrors children in x.
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -13,6 +14,9 @@ class Object;
 class Transform {
  public:
   explicit Transform(Object& owner) : owner_(owner) {}
+  ~Transform();
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
 
   Object& object() const { return owner_; }
   Transform* parent() const;
@@ -57,9 +61,13 @@ class Transform {
   // parent link changing calls it.
   void ParentChanged() { Changed(); }
 
-  // Bumped on every change of any transform; lets physics skip syncing when nothing moved.
-  static uint64_t Epoch() { return epoch_; }
-  static void Touch() { ++epoch_; }
+  // Physics follows the objects that carry its components: once watched, a transform lands in
+  // PhysicsMoved() the first time it or a parent changes after the last TakePhysicsMoved(), so a
+  // sync looks at what moved and nothing else.
+  void WatchForPhysics();
+  static const std::vector<Transform*>& PhysicsMoved() { return physicsMoved_; }
+  // Forgets the list (the caller has dealt with it); the next change lists a transform again.
+  static void ClearPhysicsMoved();
 
   // Rotation matrix of Euler degrees in the engine's order (z, then x, then y).
   static glm::mat4 RotationMatrix(const Vec3& eulerDeg);
@@ -67,10 +75,7 @@ class Transform {
   static void Decompose(const glm::mat4& m, Vec3& pos, Vec3& euler, Vec3& scale);
 
  private:
-  void Changed() {
-    Invalidate();
-    Touch();
-  }
+  void Changed() { Invalidate(); }
   void Invalidate();
 
   Object& owner_;
@@ -79,7 +84,9 @@ class Transform {
   Vec3 localPosition_{0, 0, 0};
   Vec3 localEuler_{0, 0, 0};
   Vec3 localScale_{1, 1, 1};
-  static inline uint64_t epoch_ = 0;
+  bool watched_ = false;  // by physics
+  bool listed_ = false;   // in physicsMoved_
+  static inline std::vector<Transform*> physicsMoved_;
 };
 
 }  // namespace eng

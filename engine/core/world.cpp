@@ -1,7 +1,9 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <chrono>
 
+#include "engine/core/frame_probe.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scheduler.h"
@@ -223,10 +225,25 @@ void World::RunPendingStarts() {
 }
 
 void World::RunList(List& list, void (Component::*hook)()) {
+  if (FrameProbe* probe = FrameProbe::current()) {
+    RunListTimed(list, hook, *probe);
+    return;
+  }
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
     if (!c->enabled_ || !c->objectActive_ || c->destroyPending_) continue;
     (c->*hook)();
+  }
+}
+
+void World::RunListTimed(List& list, void (Component::*hook)(), FrameProbe& probe) {
+  using Clock = std::chrono::steady_clock;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c->enabled_ || !c->objectActive_ || c->destroyPending_) continue;
+    const Clock::time_point start = Clock::now();
+    (c->*hook)();
+    probe.OnComponent(*c, std::chrono::duration<double>(Clock::now() - start).count());
   }
 }
 

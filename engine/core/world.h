@@ -10,6 +10,7 @@
 namespace eng {
 
 class Scheduler;
+class FrameProbe;
 
 class World {
  public:
@@ -45,6 +46,21 @@ class World {
         for (T* t : o->GetAll<T>()) out.push_back(t);
     return out;
   }
+  // What FindAll<T> and FindAllWithTag would list, in the same order, handed to f one at a time
+  // without building a list; f must not create or destroy objects.
+  template <class T, class F>
+  void ForEachFound(F&& f) const {
+    for (const auto& o : objects_)
+      if (o->IsActiveInScene())
+        for (const auto& c : o->components())
+          if (!c->IsDestroyPending())
+            if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
+  }
+  template <class F>
+  void ForEachWithTag(std::string_view tag, F&& f) const {
+    for (const auto& o : objects_)
+      if (o->IsActiveInScene() && o->CompareTag(tag)) f(*o);
+  }
   const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
   size_t objectCount() const { return objects_.size(); }
 
@@ -79,6 +95,7 @@ class World {
   void Teardown(std::vector<Object*>& dead);
   using List = std::vector<Component*>;
   void RunList(List& list, void (Component::*hook)());
+  void RunListTimed(List& list, void (Component::*hook)(), FrameProbe& probe);
   void Insert(List& list, Component& c);
 
   Scheduler& scheduler_;

@@ -24,13 +24,14 @@ using namespace physics_detail;
 void PhysicsWorld::AddBody(Body& b) {
   if (b.link().world) return;
   b.link().world = this;
+  b.link().order = nextOrder_++;
   b.link().host.object = &b.object();
   b.link().massDirty = true;
   bodies_.push_back(&b);
   structureDirty_ = true;
+  b.object().transform().WatchForPhysics();
   // Colliders below may now belong to this body.
-  for (Collider* c : b.object().GetAllInChildren<Collider>())
-    if (c->link().world == this) c->link().attachDirty = true;
+  MarkAttachDirtyBelow(b.object());
 }
 
 void PhysicsWorld::RemoveBody(Body& b) {
@@ -56,10 +57,12 @@ void PhysicsWorld::RemoveBody(Body& b) {
 void PhysicsWorld::AddCollider(Collider& c) {
   if (c.link().world) return;
   c.link().world = this;
+  c.link().order = nextOrder_++;
   c.link().attachDirty = true;
   c.link().geometryDirty = true;
   colliders_.push_back(&c);
   structureDirty_ = true;
+  c.object().transform().WatchForPhysics();
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
@@ -73,6 +76,13 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 }
 
 // ---- structure ----
+
+void PhysicsWorld::MarkAttachDirtyBelow(Object& o) {
+  for (const auto& comp : o.components())
+    if (auto* c = dynamic_cast<Collider*>(comp.get()))
+      if (c->link().world == this) c->link().attachDirty = true;
+  for (Object* child : o.children()) MarkAttachDirtyBelow(*child);
+}
 
 Body* PhysicsWorld::NearestBody(Object& from) const {
   for (Object* o = &from; o; o = o->parent())
@@ -263,55 +273,91 @@ void PhysicsWorld::ApplyMass(Body& b) {
   bb->SetMassData(&md);
 }
 
-void PhysicsWorld::Sync() {
-  uint64_t epoch = Transform::Epoch();
-  if (!structureDirty_ && epoch == lastEpoch_) return;
-  bool structural = structureDirty_;
-  structureDirty_ = false;
-  lastEpoch_ = epoch;
+bool PhysicsWorld::SyncBody(Body& b) {
+  if (!UpdateHost(b.link().host, b.bodyType(), &b)) return false;
+  for (Collider* c : b.link().colliders) c->link().geometryDirty = true;
+  // Anchors were baked with the old scale or mirror.
+  bool retry = false;
+  for (WheelJoint* j : joints_)
+    if (j->link().joint && (j->link().joint->GetBodyA() == b.link().host.body ||
+                            j->link().joint->GetBodyB() == b.link().host.body)) {
+      DestroyJoint(*j);
+      retry = true;
+    }
+  return retry;
+}
 
-  if (structural)
-    for (Collider* c : colliders_)
-      if (c->link().attachDirty) Resolve(*c);
-
-  bool retryJoints = structural;
-  for (Body* b : bodies_) {
-    if (!UpdateHost(b->link().host, b->bodyType(), b)) continue;
-    for (Collider* c : b->link().colliders) c->link().geometryDirty = true;
-    // Anchors were baked with the old scale or mirror.
-    for (WheelJoint* j : joints_)
-      if (j->link().joint && (j->link().joint->GetBodyA() == b->link().host.body ||
-                              j->link().joint->GetBodyB() == b->link().host.body)) {
-        DestroyJoint(*j);
-        retryJoints = true;
-      }
+void PhysicsWorld::SyncCollider(Collider& c) {
+  if (!c.link().host) return;  // never resolved: nothing to follow yet
+  if (c.link().host == &c.link().ownHost) {
+    if (c.link().ownHost.body &&
+        CheckChain(c.link().ownHost.chain, c.link().ownHost.object, nullptr) == ChainState::Reparented)
+      Resolve(c);  // may now sit under a body
+    if (c.link().host == &c.link().ownHost && UpdateHost(c.link().ownHost, BodyType::Static, nullptr))
+      c.link().geometryDirty = true;
+  } else if (&c.object() != c.link().host->object) {
+    switch (CheckChain(c.link().relChain, &c.object(), c.link().host->object)) {
+      case ChainState::Same:
+        break;
+      case ChainState::Moved:
+        c.link().geometryDirty = true;
+        break;
+      case ChainState::Reparented:
+        Resolve(c);
+        break;
+    }
   }
+  if (c.link().geometryDirty) BuildFixtures(c);
+}
 
-  for (Collider* c : colliders_) {
-    if (!c->link().host) continue;  // never resolved: nothing to follow yet
-    if (c->link().host == &c->link().ownHost) {
-      if (c->link().ownHost.body &&
-          CheckChain(c->link().ownHost.chain, c->link().ownHost.object, nullptr) == ChainState::Reparented)
-        Resolve(*c);  // may now sit under a body
-      if (c->link().host == &c->link().ownHost && UpdateHost(c->link().ownHost, BodyType::Static, nullptr))
-        c->link().geometryDirty = true;
-    } else if (&c->object() != c->link().host->object) {
-      switch (CheckChain(c->link().relChain, &c->object(), c->link().host->object)) {
-        case ChainState::Same:
-          break;
-        case ChainState::Moved:
-          c->link().geometryDirty = true;
-          break;
-        case ChainState::Reparented:
-          Resolve(*c);
-          break;
+// Only what moved since the last sync, in the order a full walk would take it, so Box2D sees the
+// same calls in the same order either way.
+void PhysicsWorld::SyncMoved(bool& retryJoints) {
+  movedBodies_.clear();
+  movedColliders_.clear();
+  for (Transform* t : Transform::PhysicsMoved())
+    for (const auto& comp : t->object().components()) {
+      if (auto* b = dynamic_cast<Body*>(comp.get())) {
+        if (b->link().world == this) movedBodies_.push_back(b);
+      } else if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+        if (c->link().world == this) movedColliders_.push_back(c);
       }
     }
-    if (c->link().geometryDirty) BuildFixtures(*c);
+  auto byOrder = [](const auto* x, const auto* y) { return x->link().order < y->link().order; };
+  std::sort(movedBodies_.begin(), movedBodies_.end(), byOrder);
+  for (Body* b : movedBodies_) {
+    if (SyncBody(*b)) retryJoints = true;
+    for (Collider* c : b->link().colliders)
+      if (c->link().geometryDirty) movedColliders_.push_back(c);
   }
-
-  for (Body* b : bodies_)
+  std::sort(movedColliders_.begin(), movedColliders_.end(), byOrder);
+  movedColliders_.erase(std::unique(movedColliders_.begin(), movedColliders_.end()), movedColliders_.end());
+  for (Collider* c : movedColliders_) {
+    SyncCollider(*c);
+    if (c->link().body && c->link().body->link().massDirty) ApplyMass(*c->link().body);
+  }
+  for (Body* b : movedBodies_)
     if (b->link().massDirty) ApplyMass(*b);
+}
+
+void PhysicsWorld::Sync() {
+  if (!structureDirty_ && Transform::PhysicsMoved().empty()) return;
+  const bool structural = structureDirty_;
+  structureDirty_ = false;
+
+  bool retryJoints = structural;
+  if (structural) {
+    for (Collider* c : colliders_)
+      if (c->link().attachDirty) Resolve(*c);
+    for (Body* b : bodies_)
+      if (SyncBody(*b)) retryJoints = true;
+    for (Collider* c : colliders_) SyncCollider(*c);
+    for (Body* b : bodies_)
+      if (b->link().massDirty) ApplyMass(*b);
+  } else {
+    SyncMoved(retryJoints);
+  }
+  Transform::ClearPhysicsMoved();
 
   for (WheelJoint* j : joints_) {
     if (!j->link().joint) {

@@ -18,6 +18,15 @@ namespace eng {
 
 using namespace physics_detail;
 
+namespace {
+Component::PhysicsHook HookOf(int kind) {
+  static constexpr Component::PhysicsHook kHooks[] = {Component::kTriggerEnter, Component::kTriggerStay,
+                                                      Component::kTriggerExit, Component::kContactEnter,
+                                                      Component::kContactExit};
+  return kHooks[kind];
+}
+}  // namespace
+
 // ---- triggers ----
 
 // Colliders without a body each get a static body of their own, so "same Box2D body" does not
@@ -27,8 +36,28 @@ bool PhysicsWorld::OneStaticHierarchy(const Collider& a, const Collider& b) {
   return IsSelfOrAncestor(&a.object(), &b.object()) || IsSelfOrAncestor(&b.object(), &a.object());
 }
 
+// Any component on the collider's object, or on the object of its body, declaring one of hooks.
+bool PhysicsWorld::Hears(const Collider& self, const Body* body, uint8_t hooks) {
+  auto on = [hooks](const Object& o) {
+    for (const auto& comp : o.components())
+      if (comp->TakesPhysicsHook(static_cast<Component::PhysicsHook>(hooks))) return true;
+    return false;
+  };
+  return on(self.object()) || (body && &body->object() != &self.object() && on(body->object()));
+}
+
+bool PhysicsWorld::HearsTriggers(Collider& c) {
+  if (c.link().hearsPass != triggerPass_) {
+    c.link().hearsPass = triggerPass_;
+    c.link().hearsTriggers =
+        Hears(c, c.link().body, Component::kTriggerEnter | Component::kTriggerStay | Component::kTriggerExit);
+  }
+  return c.link().hearsTriggers;
+}
+
 void PhysicsWorld::TriggerPass() {
   nextPairs_.clear();
+  ++triggerPass_;
   for (Collider* t : colliders_) {
     if (!t->isTrigger() || t->link().fixtures.empty()) continue;
     int layer = t->object().layer();
@@ -41,6 +70,8 @@ void PhysicsWorld::TriggerPass() {
         if (c->isTrigger() && c->order() < t->order()) return true;  // found from c's side
         if (OneStaticHierarchy(*t, *c)) return true;
         if (!Collides(layer, c->object().layer())) return true;
+        // A pair nobody on either side listens to could only make empty calls.
+        if (!HearsTriggers(*t) && !HearsTriggers(*c)) return true;
         // The tree holds fattened bounds: tight ones settle most pairs before an exact test.
         const b2Transform& gxf = g->GetBody()->GetTransform();
         if (!Overlaps(bounds, *f->GetShape(), xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf))
@@ -111,6 +142,8 @@ void PhysicsWorld::EndContact(b2Fixture* fa, b2Fixture* fb) {
 // ---- delivery ----
 
 void PhysicsWorld::Queue(EventKind kind, Collider& self, Collider& other, Vec2 point, Vec2 normal) {
+  if (!Hears(self, self.link().body, HookOf(static_cast<int>(kind))))
+    return;  // it would reach only empty hooks
   queue_.push_back(Event{kind, &self, &other, self.link().body, other.link().body, point, normal});
 }
 
@@ -156,13 +189,14 @@ void PhysicsWorld::Deliver(const Event& e) {
   Object* targets[2] = {&self->object(), nullptr};
   if (e.selfBody && &e.selfBody->object() != targets[0]) targets[1] = &e.selfBody->object();
   Contact contact{self, other, e.selfBody, e.otherBody, e.point, e.normal};
+  const Component::PhysicsHook hook = HookOf(static_cast<int>(e.kind));
   for (Object* o : targets) {
     if (!o) continue;
     const auto& comps = o->components();
     const size_t n = comps.size();  // components added by a callback wait for the next event
     for (size_t k = 0; k < n && k < comps.size(); ++k) {
       Component* comp = comps[k].get();
-      if (!comp->IsActiveAndEnabled()) continue;
+      if (!comp->TakesPhysicsHook(hook) || !comp->IsActiveAndEnabled()) continue;
       switch (e.kind) {
         case EventKind::TriggerEnter:
           comp->OnTriggerEnter(*other);

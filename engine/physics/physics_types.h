@@ -53,6 +53,7 @@ struct ShapeList;
 // hands it over through link(); the component's own settings stay private to it.
 struct BodyLink {
   PhysicsWorld* world = nullptr;  // set while live
+  uint64_t order = 0;             // registration order: syncs touch bodies in this order
   bool massDirty = true;
   Host host;
   std::vector<Collider*> colliders;  // attached, in attach order
@@ -71,6 +72,7 @@ struct BodyLink {
 
 struct ColliderLink {
   PhysicsWorld* world = nullptr;  // set while live
+  uint64_t order = 0;             // registration order, as for bodies
   Body* body = nullptr;           // attached body, or none
   Host* host = nullptr;           // the attached body's host, or ownHost
   Host ownHost;                   // static body of a collider without a Body
@@ -81,6 +83,10 @@ struct ColliderLink {
   int layer = 0;   // layer the fixtures were filtered with
   bool attachDirty = true;
   bool geometryDirty = true;
+  // Whether a component on the collider's object or its body's takes trigger callbacks, as found
+  // in the trigger pass numbered hearsPass.
+  bool hearsTriggers = false;
+  uint64_t hearsPass = 0;
 };
 
 struct JointLink {

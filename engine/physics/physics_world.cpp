@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "engine/core/frame_probe.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -130,6 +132,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 // ---- the fixed step ----
 
 void PhysicsWorld::OnPhysicsStep() {
+  std::optional<FrameProbe::Scope> timing(std::in_place, FrameProbe::Stage::PhysicsStep);
   Sync();
   for (Collider* c : colliders_)
     if (c->object().layer() != c->link().layer) {
@@ -168,10 +171,12 @@ void PhysicsWorld::OnPhysicsStep() {
     b->link().hasMove = b->link().hasTurn = false;
   }
   WriteBack();
+  timing.emplace(FrameProbe::Stage::Triggers);
   TriggerPass();
 }
 
 void PhysicsWorld::OnPhysicsCallbacks() {
+  FrameProbe::Scope timing(FrameProbe::Stage::TriggerCallbacks);
   DeliverQueue();
 }
 

@@ -100,10 +100,14 @@ class PhysicsWorld : public Service {
   void Scrub(const void* component);
   static void ScrubCurrent(const void* component);
 
+  void MarkAttachDirtyBelow(Object& o);
   Body* NearestBody(Object& from) const;  // nearest live body on the object or its parents
   void Resolve(Collider& c);
   void Detach(Collider& c);
   bool UpdateHost(Host& h, BodyType type, Body* body);
+  bool SyncBody(Body& b);  // true when the body's joints must be made again
+  void SyncCollider(Collider& c);
+  void SyncMoved(bool& retryJoints);
   void CreateHostBody(Host& h, BodyType type, Body* body);
   void DestroyHostBody(Host& h);
   void BuildFixtures(Collider& c);
@@ -117,6 +121,8 @@ class PhysicsWorld : public Service {
   void TriggerPass();
   static bool OneStaticHierarchy(const Collider& a, const Collider& b);
   void EndPairsOf(Collider& c);
+  static bool Hears(const Collider& self, const Body* body, uint8_t hooks);
+  bool HearsTriggers(Collider& c);
   void Queue(EventKind kind, Collider& self, Collider& other, Vec2 point = Vec2(0.f),
              Vec2 normal = Vec2(0.f));
   void QueuePair(EventKind kind, Collider& a, Collider& b);
@@ -142,7 +148,8 @@ class PhysicsWorld : public Service {
   std::vector<WheelJoint*> joints_;
   std::vector<AreaEffector*> effectors_;
   bool structureDirty_ = false;
-  uint64_t lastEpoch_ = ~0ull;
+  uint64_t nextOrder_ = 0;
+  uint64_t triggerPass_ = 0;
 
   std::vector<Pair> pairs_, nextPairs_;
   // Touching Box2D contacts per collider pair, sorted by pair: a vector keeps its memory.
@@ -154,6 +161,8 @@ class PhysicsWorld : public Service {
   std::vector<Collider*> scratch_;
   std::vector<RaycastHit> rayScratch_;  // single casts reuse it
   std::vector<Body*> nested_;
+  std::vector<Body*> movedBodies_;
+  std::vector<Collider*> movedColliders_;
   std::vector<b2Body*> pushed_;
   std::unique_ptr<physics_detail::ShapeList> shapes_;  // every fixture rebuild fills this one
 };

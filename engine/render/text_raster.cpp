@@ -205,7 +205,8 @@ class FontCache {
   // The font is chosen once per assets folder: the first candidate that opens.
   bool Init() {
     Runtime* rt = Runtime::Current();
-    fs::path root = rt ? rt->assetsRoot() : fs::path();
+    static const fs::path kNoRoot;
+    const fs::path& root = rt ? rt->assetsRoot() : kNoRoot;  // no copy: this runs on every lookup
     if (tried_ && root == root_) return ready_;
     CloseAll();
     tried_ = true;

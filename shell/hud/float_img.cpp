@@ -1,12 +1,19 @@
 #include "shell/hud/float_img.h"
 
+#include <cmath>
+
 #include "engine/anim/animator.h"
-#include "engine/physics/body.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/render/text_mesh.h"
 #include "shell/data/options_sl.h"
 #include "shell/hud/hud_content.h"
 
 namespace {
+// A body's longest travel in one step, as the physics caps it.
+constexpr float kMaxStep = 2.f;
+constexpr float kMaxStepSquared = kMaxStep * kMaxStep;
+
 constexpr eng::Color Rgb(int r, int g, int b) {
   return {r / 255.f, g / 255.f, b / 255.f, 1.f};
 }
@@ -83,24 +90,37 @@ void FloatNumber::Fire(int type, int num) {
 }
 
 void FloatNumber::Kinematic05() {
-  if (eng::Body* b = body2d.get()) {
+  if (FloatMover* b = body2d.get()) {
     b->SetBodyType(eng::BodyType::Kinematic);
     b->SetVelocity({0.f, 5.f});
   }
 }
 
 void FloatNumber::Dynamic110() {
-  if (eng::Body* b = body2d.get()) {
+  if (FloatMover* b = body2d.get()) {
     b->SetBodyType(eng::BodyType::Dynamic);
     b->SetVelocity({1.f, 10.f});
   }
 }
 
 void FloatNumber::Dynamic215() {
-  if (eng::Body* b = body2d.get()) {
+  if (FloatMover* b = body2d.get()) {
     b->SetBodyType(eng::BodyType::Dynamic);
     b->SetVelocity({static_cast<float>(eng::Random::Range(-2, 2)), 15.f});
   }
+}
+
+// The same float operations in the same order as the physics step on a body of mass 1 with no
+// shapes, damping or forces: velocity first, then position, a step's travel capped at 2 units.
+void FloatMover::FixedUpdate() {
+  if (type_ == eng::BodyType::Static) return;
+  const float h = eng::Time::fixedDeltaTime();
+  if (type_ == eng::BodyType::Dynamic) velocity_ += h * eng::Physics::gravity();
+  eng::Vec2 step = h * velocity_;
+  if (glm::dot(step, step) > kMaxStepSquared) velocity_ *= kMaxStep / std::sqrt(glm::dot(step, step));
+  eng::Transform& t = transform();
+  const eng::Vec3 p = t.position();
+  t.SetPosition(eng::Vec3(eng::Vec2(p) + h * velocity_, p.z));
 }
 
 void FloatNumber::FontSize() {

@@ -1,14 +1,14 @@
 #pragma once
 // Floating damage numbers: a pooled number (or word) per hit, heal, miss or block, styled by kind
-// and sent off as a small physics body. Switched by the setting "FloatImg", read once at start.
+// and sent off rising or tossed under gravity. Switched by the setting "FloatImg", read once at start.
 #include <string>
 
 #include "core/object_pooler.h"
 #include "core/singleton.h"
+#include "engine/physics/physics_types.h"
 
 namespace eng {
 class TextMesh;
-class Body;
 class Animator;
 }  // namespace eng
 
@@ -33,10 +33,26 @@ struct FloatNumberStyle {
   eng::Color top, bottom, outline;
 };
 
+// Moves a number the way a lone physics body without shapes would move, step for step and bit for
+// bit, without one: a fight shows hundreds of numbers, and a body each made the world's step and
+// every sync walk through them. Kinematic keeps its velocity; dynamic falls under the world's gravity.
+class FloatMover : public eng::Component {
+ public:
+  eng::BodyType bodyType() const { return type_; }
+  void SetBodyType(eng::BodyType type) { type_ = type; }
+  eng::Vec2 velocity() const { return velocity_; }
+  void SetVelocity(eng::Vec2 v) { velocity_ = v; }
+  void FixedUpdate() override;
+
+ private:
+  eng::BodyType type_ = eng::BodyType::Kinematic;
+  eng::Vec2 velocity_{0.f};  // kept while pooled, as a body keeps it
+};
+
 class FloatNumber : public eng::Component {
  public:
   eng::Ref<eng::TextMesh> textMesh;
-  eng::Ref<eng::Body> body2d;
+  eng::Ref<FloatMover> body2d;
   eng::Ref<eng::Animator> anim;
 
   // The style of a kind, or null for a kind outside NormalDamage..BurnCrit, Miss and Block.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/anim/animator.h"
-#include "engine/physics/body.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -234,9 +233,7 @@ void RegisterHudContent() {
     tm->SetOutlineColor(Color::Black());
     tm->SetSortingOrder(100);
     n->textMesh = tm;
-    auto* body = root.Add<eng::Body>(eng::BodyType::Kinematic);
-    body->SetFreezeRotation(true);
-    n->body2d = body;
+    n->body2d = root.Add<FloatMover>();
     n->anim = AddAnimatorIfAny(root, "UI/FloatNumber");
     if (!n->anim) root.Add<FloatNumberLife>();
   });

@@ -1,6 +1,7 @@
 #include "shell/hud/ui_slider.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -19,7 +20,14 @@ void UISlider::UpdateValue(int value, int maxValue) {
   eng::ui::Image* bar = fillImage.get();
   if (bar) bar->SetFillAmount(eng::SafeDiv(static_cast<float>(value), static_cast<float>(maxValue)));
   if (fill1Image) StartTrailing();
-  if (eng::ui::Text* t = hpNum.get()) t->SetText(std::to_string(value) + "/" + std::to_string(maxValue));
+  if (eng::ui::Text* t = hpNum.get()) {
+    // "value/max" written in place: short enough to stay off the heap, however often the bar moves.
+    char buf[32];
+    char* end = std::to_chars(buf, buf + 12, value).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, buf + sizeof buf, maxValue).ptr;
+    t->SetText(std::string(buf, end));
+  }
 }
 
 void UISlider::StartTrailing() {
@@ -72,7 +80,11 @@ eng::Routine UISlider::GodsStrengthDrain(float dur) {
 }
 
 void UISlider::SetHpNum1(int regen) {
-  if (eng::ui::Text* t = hpNum1.get()) t->SetText(regen == 0 ? std::string() : "+" + std::to_string(regen));
+  eng::ui::Text* t = hpNum1.get();
+  if (!t) return;
+  char buf[16] = {'+'};
+  t->SetText(regen == 0 ? std::string()
+                        : std::string(buf, std::to_chars(buf + 1, buf + sizeof buf, regen).ptr));
 }
 
 void UISlider::SetLv(int lv) {

@@ -52,19 +52,20 @@ void AddUnit(eng::StateHash& h, const Unit& u) {
         .Add(ai->currentState);
 }
 
-uint64_t FrameHash() {
+}  // namespace
+
+uint64_t AutoplayFrameHash() {
   eng::StateHash h;
   h.Add(eng::Time::frameCount()).Add(eng::Time::time());
-  for (Unit* u : eng::FindAll<Unit>()) AddUnit(h, *u);
-  for (eng::Object* b : eng::FindAllWithTag("Bullet")) {
-    eng::Vec3 p = b->transform().position();
-    h.Add(b->name()).Add(eng::Vec2(p.x, p.y));
-  }
+  const eng::World& world = eng::CurrentWorld();
+  world.ForEachFound<Unit>([&h](const Unit& u) { AddUnit(h, u); });
+  world.ForEachWithTag("Bullet", [&h](const eng::Object& b) {
+    eng::Vec3 p = b.transform().position();
+    h.Add(b.name()).Add(eng::Vec2(p.x, p.y));
+  });
   if (const GameTimer* t = GameTimer::Instance()) h.Add(t->clearTime).Add(t->timing);
   return h.value();
 }
-
-}  // namespace
 
 AutoplayBot::AutoplayBot(uint32_t seed)
     : hopEvery_(90 + static_cast<int>(seed % 7u) * 15), beat_(static_cast<int>(seed % 3u)), held_(512, 0) {}
@@ -97,12 +98,12 @@ void AutoplayBot::ReleaseAll() {
 const AI* AutoplayBot::Nearest(eng::Vec2 me) {
   const AI* best = nullptr;
   float bestD = 0.f;
-  for (eng::Object* o : eng::FindAllWithTag("AI")) {
-    const AI* ai = o->Get<AI>();
-    if (!ai || !ai->IsAlive()) continue;
+  eng::CurrentWorld().ForEachWithTag("AI", [&](const eng::Object& o) {
+    const AI* ai = o.Get<AI>();
+    if (!ai || !ai->IsAlive()) return;
     const float d = std::fabs(ai->Position2D().x - me.x);
     if (!best || d < bestD) best = ai, bestD = d;
-  }
+  });
   return best;
 }
 
@@ -132,7 +133,7 @@ AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options
   for (int f = 0; f < options.frames; ++f) {
     bot.Step(f);
     runtime.StepFrames(1);
-    run.Add(FrameHash());
+    run.Add(AutoplayFrameHash());
     r.frames = f + 1;
     AutoplayWatch* w = watchRef.get();
     if (endFrame < 0 && w && !w->outcome.empty()) endFrame = f;

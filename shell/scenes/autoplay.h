@@ -44,6 +44,9 @@ class AutoplayBot {
 // Frame length of an autoplay runtime: one physics step per frame.
 inline constexpr float kAutoplayFrameTime = 1.f / 50.f;
 
+// The fingerprint of the game state the run folds in after every frame.
+uint64_t AutoplayFrameHash();
+
 // Runs on a headless runtime made with kAutoplayFrameTime.
 AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options);
 // "autoplay stage=0 seed=1 outcome=victory frames=... clear=... hash=0123456789abcdef"

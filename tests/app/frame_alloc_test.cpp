@@ -1,4 +1,5 @@
-// A warm frame of a brawl allocates nothing, headless and drawing on either back end.
+// A warm frame allocates nothing: a brawl, headless and drawing on either back end, and the first
+// story stage as the autoplay plays it, alone and with slimes and shots piled on.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -6,9 +7,18 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "core/bullet.h"
+#include "core/object_pooler.h"
 #include "engine/backend/sdl_renderer_target.h"
+#include "engine/input/input.h"
 #include "engine/render/render_system.h"
+#include "shell/data/temp_data.h"
+#include "shell/hud/float_img.h"
+#include "shell/scenes/autoplay.h"
+#include "shell/scenes/level_scene.h"
+#include "shell/scenes/player_arena_scene.h"
 #include "tests/support/alloc_count.h"
 #include "tests/support/arena.h"
 #include "tests/support/headless.h"
@@ -81,6 +91,91 @@ INSTANTIATE_TEST_SUITE_P(Brawl, FrameAllocations,
                          ::testing::Values(FrameCase{"Headless", Drawing::None},
                                            FrameCase{"SoftwareRenderer", Drawing::Software},
                                            FrameCase{"SdlRenderer", Drawing::SdlRenderer}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct StageCase {
+  const char* name;
+  int slimes;  // awake, unkillable, on the way to the boss
+  int shots;   // straight shots kept flying at their height
+};
+void PrintTo(const StageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StageFrameAllocations : public test::Headless, public ::testing::WithParamInterface<StageCase> {
+ protected:
+  void SetUp() override { Start(kAutoplayFrameTime); }
+  void TearDown() override {
+    eng::Input::ReleaseAll();
+    rt.reset();
+  }
+};
+
+// Not met yet, so off: mid-fight the stage still loads sprites and builds effect objects on their
+// first use, the input queue and animation-event arguments grow, and the slimes' hits add
+// references. Run with --gtest_also_run_disabled_tests to see what is left.
+TEST_P(StageFrameAllocations, DISABLED_NoneOnceWarm) {
+  const StageCase& c = GetParam();
+  eng::Random::Seed(1);
+  TempData::InitLevel(0, 0);
+  TempData::SetCharacterID(0);
+  rt->LoadSceneNow(LevelScene::kName);
+  rt->StepFrames(1);
+  // As many damage numbers as the fight can show at once, fired up front: their pool then stays put.
+  ASSERT_NE(FloatImg::Instance(), nullptr);
+  for (int i = 0; i < 300; ++i) FloatImg::Instance()->FloatNumber(eng::Vec3(0.f), 0, i);
+
+  std::vector<AI*> slimes;
+  for (int i = 0; i < c.slimes; ++i) {
+    AI* s = PlayerArenaScene::SpawnSlime({12.f + 1.5f * static_cast<float>(i), 4.f});
+    s->MaximumHP = s->CurrentHP = 99999;
+    slimes.push_back(s);
+  }
+  SimpleObjectPooler* pool = nullptr;
+  std::vector<eng::Ref<eng::Object>> shots;
+  shots.reserve(static_cast<size_t>(c.shots) + 8);
+  if (c.shots > 0) {
+    pool = eng::CreateObject("Shots")->Add<SimpleObjectPooler>();
+    pool->GameObjectToPool = eng::Templates::Find("Bullets/Straight").WithParams({{"side", "Player1"}});
+  }
+  auto frame = [&, bot = AutoplayBot(1u), f = 0]() mutable {
+    std::erase_if(shots, [](const eng::Ref<eng::Object>& r) { return !r || !r->IsActiveSelf(); });
+    while (pool && static_cast<int>(shots.size()) < c.shots) {
+      eng::Object* o = pool->GetPooledGameObject();
+      o->transform().SetPosition(eng::Vec3(4.f, 3.6f + 0.2f * static_cast<float>(shots.size() % 5), 0.f));
+      o->SetActive(true);
+      o->Get<BulletVelocity>()->SetVelocity(0, true);
+      shots.push_back(o);
+    }
+    for (AI* s : slimes) s->CurrentHP = 99999;
+    bot.Step(f++);
+    rt->StepFrames(1);
+    return AutoplayFrameHash();
+  };
+  for (int i = 0; i < 600; ++i) frame();  // well into the fight
+
+  Unit* player = eng::FindWithTag("Player")->Get<Unit>();
+  const eng::Vec2 start = player->Position2D();
+  const int hpBefore = player->CurrentHP;
+  for (int f = 0; f < 60; ++f) {
+    long count;
+    {
+      test::AllocCounter counter;
+      frame();
+      count = counter.count();
+    }
+    EXPECT_EQ(count, 0) << "frame " << f << " after warming up";
+  }
+  // The frames measured were a fight: the character moving or hurt, numbers and shots flying.
+  EXPECT_TRUE(player->Position2D() != start || player->CurrentHP != hpBefore);
+  EXPECT_GT(eng::FindAll<FloatNumber>().size(), 0u);
+  if (c.shots > 0) {
+    EXPECT_EQ(static_cast<int>(shots.size()), c.shots);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstStory, StageFrameAllocations,
+                         ::testing::Values(StageCase{"Autoplay", 0, 0}, StageCase{"CrowdedFight", 8, 40}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/render/text_mesh.h"
 #include "shell/data/options_sl.h"
@@ -140,6 +141,37 @@ TEST_F(HudFloat, CritJumpsAndFalls) {
   rt->StepSeconds(0.5f);
   EXPECT_GT(n.transform().position().y, 4.f);
   EXPECT_LT(n.body2d->velocity().y, 15.f - 4.f);
+}
+
+// The numbers fly without physics bodies; a body with no shapes beside each, started the same way
+// under the same parent, must land on the same floats every step until the number goes back.
+TEST_F(HudFloat, NumbersFlyExactlyAsALoneBodyWould) {
+  Start(eng::Clock::kFixedDeltaTime);
+  FloatImg& f = Spawner();
+  struct Case {
+    int type;
+    eng::BodyType body;
+  } cases[] = {{0, eng::BodyType::Kinematic}, {4, eng::BodyType::Dynamic}, {3, eng::BodyType::Dynamic}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    f.FloatNumber({3.3f, -4.7f, 0.5f}, c.type, 8);
+    FloatNumber& n = Fired(f);
+    eng::Object* twin = eng::CreateObject("Twin");
+    twin->SetParent(n.object().parent(), false);
+    twin->transform().SetPosition(n.transform().position());
+    auto* body = twin->Add<eng::Body>(c.body);
+    body->SetFreezeRotation(true);
+    body->SetVelocity(n.body2d->velocity());
+    int steps = 0;
+    for (; n.object().IsActiveSelf(); ++steps) {
+      rt->StepFrames(1);
+      if (!n.object().IsActiveSelf()) break;
+      ASSERT_EQ(n.transform().position(), twin->transform().position()) << "step " << steps;
+    }
+    EXPECT_GE(steps, 45);  // it flew most of its second
+    EXPECT_NE(twin->transform().position().y, -4.7f);
+    eng::Destroy(twin);
+  }
 }
 
 }  // namespace
