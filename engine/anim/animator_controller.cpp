@@ -246,7 +246,11 @@ class Reader {
           spec.name = e.get<std::string>();
         } else if (e.is_object()) {
           spec.name = Str(e, "name");
-          if (auto p = e.find("params"); p != e.end() && !p->is_null())
+          // Kept as a copy, and copying recurses once per level: a deep value is refused.
+          if (auto p = e.find("params"); p != e.end() && JsonRead::Depth(*p) > JsonRead::kMaxDepth)
+            Warn("state '" + s.name + "': behaviour '" + spec.name + "' has params nested deeper than " +
+                 std::to_string(JsonRead::kMaxDepth) + " levels; none are kept");
+          else if (p != e.end() && !p->is_null())
             spec.params = std::make_shared<const json>(*p);
         }
         if (!spec.params) spec.params = std::make_shared<const json>(json::object());

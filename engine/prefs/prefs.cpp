@@ -9,10 +9,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/resources/json_read.h"
+#include "engine/resources/resources.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -85,6 +87,20 @@ bool RepairUtf8(std::string_view in, std::string& out) {
     }
   }
   return clean;
+}
+
+// A read of the wrong kind answers the default; it is said once per key, since a hand-edited or
+// damaged file would otherwise change what the game does without a word.
+template <class Wanted, class Value>
+void WarnIfOtherKind(std::string_view key, const Value& v) {
+  static const char* kKinds[] = {"an int", "a float", "a string"};
+  const char* wanted = std::is_same_v<Wanted, int>     ? kKinds[0]
+                       : std::is_same_v<Wanted, float> ? kKinds[1]
+                                                       : kKinds[2];
+  const std::string shown = Resources::Printable(key);
+  Log::WarningOnce(std::string("prefs:kind:") + kKinds[v.index()] + ":" + wanted + ":" + shown,
+                   "Preferences value '" + shown + "' is " + kKinds[v.index()] + ", not " + wanted +
+                       "; read as the default, kept as stored");
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -226,6 +242,7 @@ int PrefsStore::GetInt(std::string_view key, int def) const {
   auto it = values_.find(key);
   if (it == values_.end()) return def;
   if (auto* i = std::get_if<int>(&it->second)) return *i;
+  WarnIfOtherKind<int>(key, it->second);
   return def;
 }
 
@@ -233,6 +250,7 @@ float PrefsStore::GetFloat(std::string_view key, float def) const {
   auto it = values_.find(key);
   if (it == values_.end()) return def;
   if (auto* f = std::get_if<float>(&it->second)) return *f;
+  WarnIfOtherKind<float>(key, it->second);
   return def;
 }
 
@@ -240,6 +258,7 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view def) co
   auto it = values_.find(key);
   if (it == values_.end()) return std::string(def);
   if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+  WarnIfOtherKind<std::string>(key, it->second);
   return std::string(def);
 }
 

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -47,6 +49,20 @@ std::optional<bool> JsonRead::Bool(const json& v) {
 std::optional<std::string> JsonRead::String(const json& v) {
   if (v.is_string()) return v.get<std::string>();
   return std::nullopt;
+}
+
+int JsonRead::Depth(const json& v, int limit) {
+  std::vector<std::pair<const json*, int>> todo{{&v, 0}};
+  int deepest = 0;
+  while (!todo.empty()) {
+    auto [j, d] = todo.back();
+    todo.pop_back();
+    if (!j->is_structured()) continue;
+    if (d + 1 > deepest) deepest = d + 1;
+    if (deepest > limit) return limit + 1;
+    for (const json& child : *j) todo.emplace_back(&child, d + 1);
+  }
+  return deepest;
 }
 
 std::string JsonRead::Describe(const json& v) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -15,7 +17,7 @@ namespace {
 // the path short at the system call, so it is refused too.
 bool SafeRelative(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
-  if (path.find('\0') != std::string_view::npos) return false;
+  if (path.find('\0') != std::string_view::npos || path.size() > Resources::kMaxPathLength) return false;
   fs::path p{std::string(path)};
   for (const auto& part : p)
     if (part == "..") return false;
@@ -33,11 +35,37 @@ bool InsideRoot(const fs::path& file, const fs::path& root) {
   return b == base.end();
 }
 
-// Printable form for the log: a NUL shows as "\\0".
-std::string Shown(std::string_view path) {
-  std::string s;
-  for (char c : path) s += c == '\0' ? std::string("\\0") : std::string(1, c);
-  return s;
+// Paths already reported in this run. Content can name any number of distinct bad paths, so the
+// set stops growing at a bound and one last line says that the rest go unreported.
+class PathWarnings : public Service {
+ public:
+  explicit PathWarnings(Runtime&) {}
+
+  void Warn(std::string_view path, std::string_view what) {
+    // Long paths are remembered by a prefix and a hash, so each entry stays small.
+    std::string key = path.size() <= kKeepWhole ? std::string(path)
+                                                : std::string(path.substr(0, kKeepWhole)) + "#" +
+                                                      std::to_string(std::hash<std::string_view>{}(path));
+    if (seen_.contains(key)) return;
+    if (seen_.size() >= Resources::kMaxPathWarnings) {
+      if (!full_)
+        Log::Warning("More than " + std::to_string(Resources::kMaxPathWarnings) +
+                     " resource paths were missing or not allowed; the rest are not listed");
+      full_ = true;
+      return;
+    }
+    seen_.insert(std::move(key));
+    Log::Warning(what);
+  }
+
+ private:
+  static constexpr size_t kKeepWhole = 160;
+  std::set<std::string, std::less<>> seen_;
+  bool full_ = false;
+};
+
+void Warn(std::string_view path, std::string_view what) {
+  Runtime::Get().GetService<PathWarnings>().Warn(path, what);
 }
 }  // namespace
 
@@ -49,7 +77,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vec
     Log::WarningOnce("res:root:" + root.string(), "The assets folder '" + root.string() +
                                                       "' is missing: every resource falls back to a default");
   if (!SafeRelative(path)) {
-    if (warn) Log::WarningOnce("res:" + Shown(path), "Resource path not allowed: '" + Shown(path) + "'");
+    if (warn) Warn(path, "Resource path not allowed: '" + Resources::Printable(path) + "'");
     return std::nullopt;
   }
   for (const auto& ext : extensions) {
@@ -57,11 +85,11 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vec
     if (!fs::is_regular_file(f, ec)) continue;
     if (InsideRoot(f, root)) return f;
     if (warn)
-      Log::WarningOnce("res:" + std::string(path), "Resource path not allowed: '" + std::string(path) +
-                                                       "' links outside the assets folder");
+      Warn(path,
+           "Resource path not allowed: '" + Resources::Printable(path) + "' links outside the assets folder");
     return std::nullopt;
   }
-  if (warn) Log::WarningOnce("res:" + std::string(path), "Resource not found: '" + std::string(path) + "'");
+  if (warn) Warn(path, "Resource not found: '" + Resources::Printable(path) + "'");
   return std::nullopt;
 }
 
@@ -82,10 +110,40 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   return ss.str();
 }
 
+std::string Resources::Printable(std::string_view text, size_t maxBytes) {
+  static const char* kHex = "0123456789abcdef";
+  std::string s;
+  size_t i = 0;
+  for (; i < text.size() && s.size() < maxBytes; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == 0) {
+      s += "\\0";
+    } else if (c < 0x20 || c == 0x7f) {
+      s += "\\x";
+      s += kHex[c >> 4];
+      s += kHex[c & 15];
+    } else {
+      s += static_cast<char>(c);
+    }
+  }
+  if (i < text.size()) {
+    // Never end inside a UTF-8 sequence.
+    size_t lead = s.size();
+    while (lead > 0 && (static_cast<unsigned char>(s[lead - 1]) & 0xC0) == 0x80) --lead;
+    if (lead > 0) {
+      const auto c = static_cast<unsigned char>(s[lead - 1]);
+      const size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      if (s.size() - (lead - 1) < len) s.resize(lead - 1);
+    }
+    s += "...";
+  }
+  return s;
+}
+
 Template Resources::LoadTemplate(std::string_view path) {
   Template t = Templates::Find(path);
   if (t.IsEmpty())
-    Log::WarningOnce("tpl:" + std::string(path), "Template not found: '" + std::string(path) + "'");
+    Warn("tpl:" + std::string(path), "Template not found: '" + Resources::Printable(path) + "'");
   return t;
 }
 

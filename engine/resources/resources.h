@@ -19,6 +19,11 @@ class Sprite;
 // modules above this one, so this folder depends on none of them.
 class Resources {
  public:
+  // Longer resource paths are refused.
+  static constexpr size_t kMaxPathLength = 1024;
+  // Distinct bad paths reported per run; past this they are counted out with one last line.
+  static constexpr size_t kMaxPathWarnings = 256;
+
   // The file for a resource path, trying the extensions in order; nullopt (and one warning)
   // when there is none or the path leaves the assets folder.
   static std::optional<std::filesystem::path> Resolve(std::string_view path,
@@ -32,6 +37,9 @@ class Resources {
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   // "Animators/<path>", loaded once per runtime and shared.
   static std::shared_ptr<const AnimatorController> LoadController(std::string_view path);
+  // Text fit for a log line: a NUL shows as \0 and other control bytes as \xNN, so the line is
+  // never cut short; past about maxBytes the rest becomes "...".
+  static std::string Printable(std::string_view text, size_t maxBytes = 200);
   static bool Exists(std::string_view path, const std::vector<std::string>& extensions);
 };
 

@@ -16,7 +16,9 @@ std::string SlotKey(int stageID) {
 }  // namespace
 
 int StageResultSL::GetStageClearTime(int stageID) {
-  if (Prefs::GetInt(kNewKey) == 0) {
+  // Only a store that never had the flag (or has it at 0) is new. A flag that cannot be read as an
+  // int (the prefs log it) reads as set: clear times are never wiped over one damaged value.
+  if (!Prefs::HasKey(kNewKey) || Prefs::GetInt(kNewKey, 1) == 0) {
     // Every slot: each clear-time write is preceded by a read through here, so none is lost.
     SaveNewStageResults();
     Prefs::SetInt(kNewKey, 1);

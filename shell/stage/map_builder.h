@@ -19,7 +19,9 @@
 // }
 // The level objects a map may place, with their parameters, are listed in level_objects.cpp.
 // Every section is optional. A missing or broken file, or a bad entry, is logged with the map's path;
-// what cannot be read is left out, so a bad file gives an empty arena.
+// what cannot be read is left out, so a bad file gives an empty arena. Files are bounded (size, entries
+// per list, tile cells, sprites, nesting of "params"), numbers must be finite and within kMaxExtent,
+// and a key the builder does not know is warned about once.
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,15 @@ class MapBuilder {
   static constexpr std::string_view kPrefix = "Map/";
   static constexpr std::string_view kFolder = "Maps/";
   static constexpr int kMaxNesting = 4;  // maps placed by maps, as "objects" with a "Map/..." template
+  static constexpr size_t kMaxFileBytes = size_t{4} << 20;
+  static constexpr size_t kMaxEntries = 1000;               // in each list; the rest are left out
+  static constexpr size_t kMaxTileCells = size_t{1} << 18;  // row characters over all "tiles"
+  static constexpr size_t kMaxSprites = 256;                // distinct sprite paths in one file
+  static constexpr float kMaxExtent = 10000.f;              // units: positions, sizes, camera margins
+  static constexpr float kMinSize = 0.01f;                  // the smallest box side
+  static constexpr float kMaxRotation = 3600.f;             // degrees
+  static constexpr int kMaxOrder = 32767;                   // sorting orders within +-this
+  static constexpr int kMaxPpu = 1024;
 
   // The template for "Map/<name>", registered on first request; never empty.
   static eng::Template Load(std::string_view path);

@@ -8,6 +8,7 @@
 #include "engine/anim/anim_target.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/resources/json_read.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -383,6 +384,29 @@ TEST_F(Anim, ControllerFieldsOfTheWrongKindKeepTheirDefaults) {
     EXPECT_EQ(log.Count(eng::LogLevel::Warning), c.warned ? 1 : 0);
     for (const auto& l : log.lines()) EXPECT_NE(l.text.find("Test/Fields"), std::string::npos) << l.text;
   }
+}
+
+// A behaviour's params are kept as a copy: nested past the bound they are dropped with a warning
+// rather than copied (which would run out of stack); at the bound they are kept.
+TEST_F(Anim, DeeplyNestedBehaviourParamsAreRefused) {
+  auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  const int bound = eng::JsonRead::kMaxDepth;
+  eng::LogCapture log;
+  auto ctl = eng::AnimatorController::Parse(
+      "Test/DeepParams", R"({"states": [{"name": "S", "behaviours": [{"name": "A", "params": )" +
+                             nested(bound) + R"(}, {"name": "B", "params": )" + nested(bound + 1) +
+                             R"(}, {"name": "C", "params": )" + nested(500000) + "}]}]}");
+  ASSERT_NE(ctl, nullptr);
+  const auto& behaviours = ctl->layers.at(0).states.at(0).behaviours;
+  ASSERT_EQ(behaviours.size(), 3u);
+  EXPECT_TRUE(behaviours[0].params->is_array());
+  EXPECT_EQ(*behaviours[1].params, nlohmann::json::object());
+  EXPECT_EQ(*behaviours[2].params, nlohmann::json::object());
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Warning,
+                   "Animator controller 'Test/DeepParams': state 'S': behaviour 'B' has params nested "
+                   "deeper than 32 levels; none are kept"));
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 2);
 }
 
 }  // namespace

@@ -140,6 +140,32 @@ TEST_F(PrefsFile, ValuesOfTheWrongKindOrRangeAreDroppedWhenRead) {
   EXPECT_EQ(s.GetInt("last"), 1);
 }
 
+// A read of another kind than the one stored answers the default, says so once per key, and
+// leaves the stored value as it was.
+TEST_F(PrefsFile, ReadsOfTheWrongKindAreLoggedOnceAndKeepTheValue) {
+  eng::PrefsStore s;
+  s.Open(path);
+  s.SetFloat("kind float", 1.f);
+  s.SetString("kind string", "1");
+  s.SetInt("kind int", 4);
+  eng::LogCapture cap;
+  EXPECT_EQ(s.GetInt("kind float", 9), 9);
+  EXPECT_EQ(s.GetInt("kind float", 9), 9);
+  EXPECT_EQ(s.GetInt("kind string", 9), 9);
+  EXPECT_EQ(s.GetFloat("kind int", 0.5f), 0.5f);
+  EXPECT_EQ(s.GetString("kind int", "d"), "d");
+  ASSERT_EQ(cap.Count(eng::LogLevel::Warning), 4);
+  EXPECT_TRUE(cap.Contains(eng::LogLevel::Warning,
+                           "Preferences value 'kind float' is a float, not an int; read as the default, kept "
+                           "as stored"));
+  EXPECT_NE(cap.lines()[1].text.find("'kind string' is a string, not an int"), std::string::npos);
+  EXPECT_NE(cap.lines()[2].text.find("'kind int' is an int, not a float"), std::string::npos);
+  EXPECT_NE(cap.lines()[3].text.find("'kind int' is an int, not a string"), std::string::npos);
+  EXPECT_EQ(s.GetFloat("kind float"), 1.f);
+  EXPECT_EQ(s.GetString("kind string"), "1");
+  EXPECT_EQ(s.GetInt("kind int"), 4);
+}
+
 // Bad UTF-8 is repaired when set, so the save at the end of the frame cannot fail.
 TEST_F(PrefsFile, InvalidUtf8IsRepairedWhenSetAndTheSaveWorks) {
   eng::LogCapture cap;

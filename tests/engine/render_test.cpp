@@ -1,10 +1,14 @@
 // Software renderer: materials, placeholders, camera viewports and run-time textures.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/tilemap.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -203,6 +207,57 @@ TEST_F(RenderTest, WorldTextDrawsWithGradientAndOutline) {
   EXPECT_GT(yellowish, 10);  // upper half leans yellow
   EXPECT_GT(reddish, 10);    // lower half leans red
   EXPECT_GT(blue, 10);       // outline
+}
+
+// Tiles set in any order, on both sides of the origin, overwritten and removed: each cell shows
+// the last sprite set in it, and empty cells show the background.
+TEST_F(RenderTest, TilemapDrawsEachCellItsLastSprite) {
+  rs().UseSoftwareRenderer(64, 64);
+  MakeCamera(2.f);  // 4 x 4 units, 16 pixels per unit, cells -2..1 on each axis
+  const eng::SpritePtr red = Flat({255, 0, 0, 255}), blue = Flat({0, 0, 255, 255}),
+                       green = Flat({0, 255, 0, 255});
+  auto* map = eng::CreateObject("Tiles")->Add<eng::Tilemap>();
+  map->SetTile(1, 1, blue);
+  map->SetTile(-2, -2, red);
+  map->SetTile(0, -1, green);
+  map->SetTile(-1, 0, green);
+  map->SetTile(0, -1, red);
+  map->SetTile(1, -2, blue);
+  map->SetTile(1, -2, eng::SpritePtr());
+  EXPECT_EQ(map->tileCount(), 4u);
+  EXPECT_EQ(map->GetTile(0, -1), red);
+  EXPECT_FALSE(map->HasTile(1, -2));
+  EXPECT_FALSE(map->HasTile(5, 5));
+  rt->StepFrames(1);
+  struct Cell {
+    int x, y;
+    Color32 want;
+  } cells[] = {{1, 1, {0, 0, 255}},  {-2, -2, {255, 0, 0}}, {0, -1, {255, 0, 0}},
+               {-1, 0, {0, 255, 0}}, {1, -2, {0, 0, 0}},    {0, 0, {0, 0, 0}}};
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    ExpectNear(rs().ReadPixel(32 + 16 * c.x + 8, 32 + 16 * c.y + 8), c.want);
+  }
+}
+
+// The grid holds the box around its tiles: one far from the rest is refused with a warning
+// instead of growing it without bound; the ends of the int range are cells like any other.
+TEST_F(RenderTest, TilemapRefusesATileThatWouldMakeTheGridHuge) {
+  const eng::SpritePtr red = Flat({255, 0, 0, 255});
+  auto* map = eng::CreateObject("Tiles")->Add<eng::Tilemap>();
+  eng::LogCapture log;
+  map->SetTile(0, 0, red);
+  map->SetTile(2047, 2047, red);  // 2048 x 2048 cells: at the bound
+  map->SetTile(2048, 0, red);     // one column more
+  map->SetTile(-1000000, 0, red);
+  EXPECT_EQ(map->tileCount(), 2u);
+  EXPECT_FALSE(map->HasTile(2048, 0));
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+  map->ClearAllTiles();
+  map->SetTile(INT_MAX, INT_MIN, red);
+  map->SetTile(INT_MAX - 1, INT_MIN + 1, red);
+  EXPECT_EQ(map->GetTile(INT_MAX, INT_MIN), red);
+  EXPECT_EQ(map->tileCount(), 2u);
 }
 
 }  // namespace

@@ -76,6 +76,28 @@ TEST_F(Resources, PathsWithANulOrLinksLeadingOutsideAreRefused) {
   }
 }
 
+// Every distinct bad path is reported once, up to a bound: past it one line says the rest go
+// unlisted, so content naming a million paths cannot grow the process. Paths in the lines are
+// printable whole, NUL and all; an overlong one is refused and shown cut.
+TEST_F(Resources, BadPathWarningsAreBoundedAndPrintable) {
+  const test::TempFolder rootFolder = test::TempDir("assets");
+  UseAssets(rootFolder.path());
+  const size_t bound = eng::Resources::kMaxPathWarnings;
+  eng::LogCapture cap;
+  EXPECT_FALSE(eng::Resources::LoadText(std::string("Data/A\0B\x01", 9)));
+  EXPECT_TRUE(cap.Contains(eng::LogLevel::Warning, "Resource path not allowed: 'Data/A\\0B\\x01'"));
+  const std::string longPath = "Data/" + std::string(eng::Resources::kMaxPathLength, 'x');
+  EXPECT_FALSE(eng::Resources::LoadText(longPath));
+  EXPECT_EQ(LinesWith(cap, "Resource path not allowed: 'Data/xxx"), 1);
+  EXPECT_LT(cap.lines().back().text.size(), 260u);
+  for (size_t i = 2; i < bound + 50; ++i) eng::Resources::LoadText("Data/Missing" + std::to_string(i));
+  EXPECT_FALSE(eng::Resources::LoadText("Data/Missing2"));  // already reported
+  EXPECT_EQ(cap.Count(eng::LogLevel::Warning), static_cast<int>(bound) + 1);
+  EXPECT_EQ(LinesWith(cap, "Resource not found: 'Data/Missing" + std::to_string(bound - 1) + "'"), 1);
+  EXPECT_EQ(LinesWith(cap, "Resource not found: 'Data/Missing" + std::to_string(bound) + "'"), 0);
+  EXPECT_EQ(LinesWith(cap, "the rest are not listed"), 1);
+}
+
 TEST_F(Resources, MissingAssetsFolderIsReportedOnceBeforeAnyFile) {
   const test::TempFolder rootFolder = test::TempDir("gone");
   fs::path root = rootFolder / "assets";

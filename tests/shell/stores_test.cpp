@@ -234,6 +234,30 @@ TEST_F(Stores, FirstClearTimeReadResetsEverySlot) {
   EXPECT_EQ(StageResultSL::GetStageClearTime(3), 40);  // later reads leave the slots alone
 }
 
+// A save whose first-read flag cannot be read as an int (hand-edited, or written by another
+// build) keeps its clear times: only a store that never had the flag is new.
+TEST_F(Stores, AnUnreadableFlagNeverWipesClearTimes) {
+  for (const char* flag : {"1.0", "\"1\""}) {
+    SCOPED_TRACE(flag);
+    rt.reset();
+    WriteFile(prefsDir / "prefs.json", std::string(R"({"format": 1, "values": {"StageResultSLnew": )") +
+                                           flag +
+                                           R"(, "StageResultSLStageClearTime3": 50, )"
+                                           R"("StageResultSLStageClearTime12": 95}})");
+    eng::RuntimeConfig cfg;
+    cfg.prefsPath = prefsDir / "prefs.json";
+    rt = std::make_unique<eng::Runtime>(cfg);
+    eng::LogCapture log;
+    EXPECT_EQ(StageResultSL::GetStageClearTime(3), 50);
+    EXPECT_EQ(StageResultSL::GetStageClearTime(12), 95);
+    EXPECT_EQ(StageResultSL::GetStageClearTime(4), 0);  // no slot was written
+    bool named = false;
+    for (const eng::LogLine& l : log.lines())
+      named |= l.level == eng::LogLevel::Warning && l.text.find("'StageResultSLnew'") != std::string::npos;
+    EXPECT_TRUE(named);
+  }
+}
+
 TEST_F(Stores, ClearTimes) {
   EXPECT_EQ(StageResultSL::GetStageClearTime(5), -1);
   EXPECT_EQ(Prefs::GetInt("StageResultSLnew"), 1);
