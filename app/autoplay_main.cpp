@@ -1,34 +1,20 @@
 #include "app/autoplay_main.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "app/stage_check.h"
 #include "engine/core/engine.h"
 #include "shell/scenes/autoplay.h"
 
-bool WantsAutoplay(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--autoplay") == 0) return true;
-  return false;
-}
-
-int AutoplayMain(int argc, char** argv) {
+int AutoplayMain(const CommandLine& opt, std::string& error) {
   AutoplayOptions o;
-  for (int i = 1; i < argc; ++i) {
-    const bool more = i + 1 < argc;
-    if (std::strcmp(argv[i], "--stage") == 0 && more)
-      o.stage = std::atoi(argv[++i]);
-    else if (std::strcmp(argv[i], "--seed") == 0 && more)
-      o.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-    else if (std::strcmp(argv[i], "--frames") == 0 && more)
-      o.frames = std::max(1, std::atoi(argv[++i]));
-  }
+  if (opt.stage >= 0) o.stage = opt.stage;
+  if (opt.seed) o.seed = *opt.seed;
+  if (opt.frames >= 0) o.frames = opt.frames;
   // A run must not depend on, nor touch, this machine's saved progress and settings.
   std::error_code ec;
   const std::filesystem::path dir =
@@ -44,9 +30,13 @@ int AutoplayMain(int argc, char** argv) {
     cfg.frameTime = kAutoplayFrameTime;
     cfg.prefsPath = dir / "prefs.json";
     eng::Runtime runtime(cfg);
-    AutoplayResult r = RunAutoplay(runtime, o);
-    std::printf("%s\n", FormatAutoplay(o, r).c_str());
-    std::fflush(stdout);
+    if (!StageInTable(o.stage, error)) {
+      rc = 2;
+    } else {
+      AutoplayResult r = RunAutoplay(runtime, o);
+      std::printf("%s\n", FormatAutoplay(o, r).c_str());
+      std::fflush(stdout);
+    }
   }
   std::filesystem::remove_all(dir, ec);
   return rc;

@@ -1,7 +1,10 @@
 #pragma once
-// `spirit-brawl --headless --autoplay --stage ID [--seed N] [--frames N]`: one unattended stage
-// run, one line of result on stdout.
+// `spirit-brawl --autoplay [--stage ID] [--seed N] [--frames N]`: one unattended stage run, one
+// line of result on stdout.
+#include <string>
 
-// True when the command line asks for an autoplay run.
-bool WantsAutoplay(int argc, char** argv);
-int AutoplayMain(int argc, char** argv);
+#include "app/command_line.h"
+
+// Exit code: 0 after a run, 2 when the stage is not in the stage table (nothing is run; the
+// reason is in error).
+int AutoplayMain(const CommandLine& options, std::string& error);

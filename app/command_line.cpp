@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "shell/scenes/autoplay.h"
+
 namespace {
 bool EndsWithPng(const std::string& path) {
   if (path.size() < 4) return false;
@@ -17,27 +19,63 @@ std::string SceneList(const std::vector<std::string>& scenes) {
   for (const auto& n : scenes) s += (s.empty() ? "" : ", ") + n;
   return s;
 }
+
+// A whole number in [lo, hi], nothing else (no sign, no spaces, no tail).
+template <class T>
+bool WholeNumber(const std::string& v, T lo, T hi, T& out) {
+  T n{};
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (ec != std::errc() || end != v.data() + v.size() || n < lo || n > hi) return false;
+  out = n;
+  return true;
+}
+
+// Flags that make no sense together; the first clash found, or empty.
+std::string Clash(const CommandLine& c) {
+  if (c.autoplay) {
+    if (!c.scene.empty()) return "--autoplay plays a stage itself: it takes no --scene";
+    if (!c.screenshot.empty()) return "--autoplay draws nothing: it takes no --screenshot";
+    if (c.hashFrames >= 0) return "--autoplay and --hash-frames are two different runs";
+    if (c.character >= 0) return "--autoplay always plays character 0: it takes no --character";
+  } else if (c.seed) {
+    return "--seed sets the autoplay bot's rhythm: it needs --autoplay";
+  }
+  return {};
+}
 }  // namespace
 
 std::string UsageLine() {
   return "usage: spirit-brawl [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME] "
-         "[--stage N] [--character N] "
+         "[--stage N] [--character N] [--autoplay [--seed N]] "
          "[--hash-frames N] [--help]";
 }
 
 std::string UsageText(const std::vector<std::string>& scenes) {
+  const AutoplayOptions autoplay;
   return UsageLine() +
          "\n"
          "  --headless             run without a window (600 frames unless --frames says otherwise)\n"
          "  --frames N             stop after N frames (0 to " +
          std::to_string(kMaxFrames) +
-         ")\n"
+         ");\n"
+         "                         with --autoplay, the most to play (" +
+         std::to_string(autoplay.frames) +
+         " unless given)\n"
          "  --screenshot FILE.png  save the last frame as a PNG image\n"
          "  --scene NAME           start in this scene instead of the title\n"
-         "  --stage N              with --scene Level: play stage N (0 to " +
+         "  --stage N              with --scene Level or --autoplay: play stage N (0 to " +
          std::to_string(kMaxStage) +
-         ") as a new play\n"
-         "  --character N          with --scene Level or PlayerArena: play character N (0 to 13)\n"
+         ") as a new play,\n"
+         "                         for this run only (the saved choice stays)\n"
+         "  --character N          with --scene Level or PlayerArena: play character N (0 to 13),\n"
+         "                         for this run only\n"
+         "  --autoplay             play the stage (" +
+         std::to_string(autoplay.stage) +
+         " unless --stage says otherwise) headless with a scripted\n"
+         "                         bot and print one line: outcome, frames, clear time, state hash\n"
+         "  --seed N               with --autoplay: the bot's rhythm (0 to 4294967295, " +
+         std::to_string(autoplay.seed) +
+         " unless given)\n"
          "  --hash-frames N        run the combat demo bout headless for N frames and print a hash of\n"
          "                         its state over every frame (equal on every machine)\n"
          "  --help                 show this text\n"
@@ -63,11 +101,21 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::vector<st
       out.headless = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
+    } else if (a == "--autoplay") {
+      out.autoplay = true;
+      out.headless = true;
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      uint32_t n = 0;
+      if (!WholeNumber<uint32_t>(v, 0, UINT32_MAX, n)) {
+        error = "--seed needs a whole number from 0 to " + std::to_string(UINT32_MAX) + ", not '" + v + "'";
+        return false;
+      }
+      out.seed = n;
     } else if (a == "--frames" || a == "--hash-frames") {
       if (!value(v)) return false;
       int n = -1;
-      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-      if (ec != std::errc() || end != v.data() + v.size() || n < 0 || n > kMaxFrames) {
+      if (!WholeNumber(v, 0, kMaxFrames, n)) {
         error = a + " needs a whole number from 0 to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
         return false;
       }
@@ -80,8 +128,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::vector<st
     } else if (a == "--stage") {
       if (!value(v)) return false;
       int n = -1;
-      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-      if (ec != std::errc() || end != v.data() + v.size() || n < 0 || n > kMaxStage) {
+      if (!WholeNumber(v, 0, kMaxStage, n)) {
         error = "--stage needs a stage id from 0 to " + std::to_string(kMaxStage) + ", not '" + v + "'";
         return false;
       }
@@ -89,8 +136,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::vector<st
     } else if (a == "--character") {
       if (!value(v)) return false;
       int n = -1;
-      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-      if (ec != std::errc() || end != v.data() + v.size() || n < 0 || n > 13) {
+      if (!WholeNumber(v, 0, 13, n)) {
         error = "--character needs a character id from 0 to 13, not '" + v + "'";
         return false;
       }
@@ -114,5 +160,6 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::vector<st
       return false;
     }
   }
-  return true;
+  error = Clash(out);
+  return error.empty();
 }

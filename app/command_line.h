@@ -1,6 +1,8 @@
 #pragma once
 // The game's command line: flags, their values and the usage text. Kept apart from main so that
 // every rule about what is accepted sits in one function.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +11,12 @@ struct CommandLine {
   bool help = false;
   int frames = -1;  // -1: until quit (600 when headless)
   std::string screenshot;
-  std::string scene;    // empty: the default scene
-  int hashFrames = -1;  // >= 0: print the state hash of the scripted bout after that many frames
-  int stage = -1;       // >= 0: play this stage id (with --scene Level)
-  int character = -1;   // >= 0: play this character id (Level and PlayerArena)
+  std::string scene;             // empty: the default scene
+  int hashFrames = -1;           // >= 0: print the state hash of the scripted bout after that many frames
+  int stage = -1;                // >= 0: play this stage id (with --scene Level)
+  int character = -1;            // >= 0: play this character id (Level and PlayerArena)
+  bool autoplay = false;         // play the stage unattended, headless, and print one line of result
+  std::optional<uint32_t> seed;  // the autoplay bot's rhythm
 };
 
 // Longest run --frames accepts: about four and a half hours at 60 frames a second.

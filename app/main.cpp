@@ -10,13 +10,13 @@
 #include "app/autoplay_main.h"
 #include "app/command_line.h"
 #include "app/demo_scene.h"
+#include "app/stage_check.h"
 #include "engine/backend/game_window.h"
 #include "engine/core/engine.h"
 #include "engine/core/state_hash.h"
 #include "engine/render/render_system.h"
 #include "shell/data/temp_data.h"
 #include "shell/scenes/combat_demo_scene.h"
-#include "shell/scenes/player_arena_scene.h"
 #include "shell/scenes/title_scene.h"
 
 namespace {
@@ -84,21 +84,27 @@ int RunWindowed(eng::Runtime& runtime, const CommandLine& opt) {
   if (!opt.screenshot.empty() && !eng::Render::Screenshot(opt.screenshot)) return 1;
   return 0;
 }
+
+int BadCommandLine(const std::string& error) {
+  std::fprintf(stderr, "spirit-brawl: %s\n%s\n", error.c_str(), UsageLine().c_str());
+  return 2;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (WantsAutoplay(argc, argv)) return AutoplayMain(argc, argv);
   RegisterDemoScene();  // the app's own scene; game content registers itself where it is defined
   const std::vector<std::string> scenes = eng::Scenes::Names();
   CommandLine opt;
   std::string error;
-  if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), scenes, opt, error)) {
-    std::fprintf(stderr, "spirit-brawl: %s\n%s\n", error.c_str(), UsageLine().c_str());
-    return 2;
-  }
+  if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), scenes, opt, error))
+    return BadCommandLine(error);
   if (opt.help) {
     std::printf("%s", UsageText(scenes).c_str());
     return 0;
+  }
+  if (opt.autoplay) {
+    const int rc = AutoplayMain(opt, error);
+    return rc == 2 ? BadCommandLine(error) : rc;
   }
   // Before anything loads, so that the reason is the first thing said.
   if (!opt.headless && !eng::GameWindow::DisplayAvailable(error)) {
@@ -110,11 +116,12 @@ int main(int argc, char** argv) {
   // A hash run must not depend on this machine's saved settings.
   if (opt.hashFrames < 0) cfg.prefsPath = PrefsFile();
   eng::Runtime runtime(cfg);
-  if (opt.stage >= 0) TempData::InitLevel(0, opt.stage);  // what a mode screen records
-  if (opt.character >= 0) {
-    TempData::SetCharacterID(opt.character);  // what the character panel records
-    PlayerArenaScene::characterID = opt.character;
+  // A choice made on the command line is for this run: the player's saved choices stay.
+  if (opt.stage >= 0) {
+    if (!StageInTable(opt.stage, error)) return BadCommandLine(error);
+    TempData::InitLevelForThisRun(0, opt.stage);
   }
+  if (opt.character >= 0) TempData::SetCharacterForThisRun(opt.character);
   runtime.LoadSceneNow(!opt.scene.empty()    ? opt.scene
                        : opt.hashFrames >= 0 ? std::string(CombatDemoScene::kName)
                                              : std::string(TitleScene::kName));

@@ -622,6 +622,19 @@ def sfx_explosion(rng, dur=0.8, crunch=6):
     return boom + thump
 
 
+def sfx_crowd(rng, dur, bright):
+    """A crowd roaring: band-limited noise that swells and fades, with scattered claps on top."""
+    n = int(dur * RATE)
+    x = np.linspace(0.0, 1.0, n)
+    roar = high_pass(one_pole(rng.uniform(-1, 1, n), 0.25 + 0.2 * bright), 0.3) * np.sin(np.pi * x) ** 0.7 * 2.0
+    claps = np.zeros(n)
+    k = int(0.02 * RATE)
+    for t in rng.uniform(0.05, dur - 0.05, 24):
+        i = int(t * RATE)
+        claps[i : i + k] += rng.uniform(-1, 1, k) * decay(k, 200)
+    return roar + claps * (0.5 + 0.3 * bright)
+
+
 def sfx_eruption(rng, dur=0.9):
     """Ground giving way: a rumble that swells instead of bursting, with lava spitting on top."""
     n = int(dur * RATE)
@@ -717,6 +730,12 @@ SFX = {
     "Audio/Sfx/toast": lambda r: tones([84, 88, 91], 0.07, "tri"),
     "Audio/Sfx/victory": lambda r: np.concatenate([tones([72, 76, 79], 0.1), tones([84], 0.6)]),
     "Audio/Sfx/defeat": lambda r: np.concatenate([tones([67, 63, 60], 0.16, duty=0.5), tones([55], 0.7, duty=0.5)]),
+    "Audio/Sfx/crowdCheer": lambda r: sfx_crowd(r, 1.2, 0.0),
+    "Audio/Sfx/crowdCheer1": lambda r: layered(sfx_crowd(r, 1.5, 1.0), tones([79, 84, 79, 84], 0.1, duty=0.5) * 0.2),
+    # The duel's spiked beam starting to sink: a grinding chain over a low drone.
+    "Audio/Sfx/carDuelThorn": lambda r: sweep(70, 55, 1.0, "saw") * envelope(int(1.0 * RATE), 0.05, 0.3, 0.6, 0.3)
+    + high_pass(chip_noise(r, int(1.0 * RATE), 4), 0.4) * (0.5 + 0.5 * np.sin(np.arange(int(1.0 * RATE)) / RATE
+                                                                             * 2 * np.pi * 9)) * 0.6,
     # Stand-ins still named by screens and templates.
     # Each has a sound of its own, so a screen still on a stand-in doesn't pass for the real one.
     "Audio/Placeholder/hit": lambda r: layered(

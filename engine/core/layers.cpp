@@ -16,6 +16,7 @@ const std::array<std::string, Layers::kCount>& Table() {
     n[9] = "Player1";
     n[10] = "Player2";
     n[11] = "AirWall";
+    n[12] = "Rider";
     return n;
   }();
   return names;

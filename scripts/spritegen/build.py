@@ -2,7 +2,7 @@
 import json
 import os
 
-from . import creature, effects, faces, icons, menu, poses, stage, tables
+from . import creature, effects, faces, icons, menu, poses, stage, tables, vehicle
 from .canvas import png_bytes
 from .figure import Build, Palette, render
 
@@ -176,6 +176,7 @@ def build(assets):
         src = drawn[row["source"]]
         drawn[row["name"]] = (icons.card(src, row["box"], row["accent"]) if row.get("card")
                               else icons.portrait(src, row["box"]))
+    drawn.update(vehicle.draw(tables.CHARACTER_LOOKS))
     for path, img in drawn.items():
         out["Sprites/%s.png" % path] = png_bytes(img)
     for row in tables.ANIMATORS:

@@ -647,3 +647,43 @@ def freeze2(cv, t, p, rng):
 
 KINDS.update({"spark": spark2, "slash": slash2, "burst": burst2, "boom": boom2, "shards": shards2,
               "flame": flame2, "freeze": freeze2})
+
+
+# ---- character 8's props: barrel, oil, crawler ----
+def barrel(cv, t, p, rng):
+    """A wooden barrel standing on the frame's centre line; a stave stripe turns as it rolls, or the
+    staves fly apart when it breaks."""
+    wood, hoop = rgb("9a6430"), rgb("3a3a44")
+    if p.get("broken"):
+        for i in range(6):
+            a = rng.uniform(0, math.pi)
+            d = 2 + 9 * t
+            c = (math.cos(a) * d, 7 + math.sin(a) * d - 6 * t * t)
+            cv.line(c, (c[0] + 2, c[1] + 3), 2, alpha(wood, 255 * (1 - t * 0.6)))
+        return
+    cv.ellipse((0, 7.5), 6, 7, wood)
+    for y in (3, 11):
+        cv.rect(-6, y, 5, y + 1, hoop)
+    x = 4.5 * math.cos(t * 2 * math.pi)
+    cv.line((x, 1.5), (x, 13.5), 1, shade(wood, 0.65))
+
+
+def puddle(cv, t, p, rng):
+    """A flat, glossy pool of oil."""
+    col = rgb(p.get("color", "2c241c"))
+    cv.ellipse((0, 0), 7.5, 1.6, col)
+    cv.ellipse((-2, 0.5), 2.5, 0.5, mix(col, WHITE, 0.35))
+
+
+def lizard(cv, t, p, rng):
+    """A small running lizard seen from the side, head to the right."""
+    col = rgb(p.get("color", "5a8a2a"))
+    cv.ellipse((0, 0), 4, 1.8, col)
+    cv.poly([(-3, 0.5), (-8, -0.5), (-3, -1)], shade(col, 0.8))
+    cv.ellipse((4.5, 0.8), 2, 1.3, col)
+    cv.px(5, 1, WHITE)
+    for x in (-2, 2):
+        cv.line((x, -1), (x + 1, -3), 1, shade(col, 0.7))
+
+
+KINDS.update({"barrel": barrel, "puddle": puddle, "lizard": lizard})

@@ -54,6 +54,42 @@ FIGHTERS = [
          palette=Palette(hair="a02010", coat="e05a20", skin="f08a40", accent="ffd040"),
          singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Skill", 1),
                   "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0), "Spell": ("Skill", 0)}),
+    # Character 4 (template "Player/Dio"): blond, a short yellow jacket, knives in hand; his
+    # controller's states plus the dive.
+    dict(folder="Dio", kind="human", poses="swordsman",
+         build=Build(weapon="dagger", coat_tail=2, hair="spiky", scarf=False, bulk=1.05),
+         palette=Palette(hair="e8d060", coat="d8b030", skin="f0d0b0", accent="40b050"), size=(24, 36), feet=2,
+         numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Spell1": ("Attack", 2),
+                  "Slam": ("Knockback", 0), "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0),
+                  "Down": ("Death", 3), "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # His spirit (the "TheWorld" child, 4 x 4 units): broad, golden, short-haired.
+    dict(folder="TheWorld", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon=None, hair="short", bulk=1.3, scarf=False),
+         palette=Palette(hair="8a6a10", coat="e0b020", skin="f0d870", accent="30a050"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Attack", 0),
+                  "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0), "Spell": ("Skill", 1),
+                  "Spell1": ("Appear", 0)}),
+    # Character 8 (template "Player/Diego"): a rider in a green coat with a reptile's gold accent;
+    # his spirit (the "TheWorld" child, 4 x 4 units) is gold and heavy-set.
+    dict(folder="Diego", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=5, hair="long"),
+         palette=Palette(hair="e8d070", coat="3a5a24", skin="f0c8a0", accent="e0a020", pants="5a4030"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "Attack_1": ("Skill", 1),
+                  "Attack_2": ("Attack", 2), "Command": ("Skill", 1), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "JumpJump_1": ("Fall", 0), "SpellAir": ("Skill", 1),
+                  "Roll": ("Skill", 1), "Spell": ("Victory", 1), "Damage": ("Hurt", 0),
+                  "Damage1": ("Knockback", 0), "Down": ("Death", 3), "Rise": ("Rise", 0),
+                  "Victory": ("Victory", 0)}),
+    dict(folder="DiegoTheWorld", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon=None, hair="short", bulk=1.3),
+         palette=Palette(hair="c09020", coat="d8b030", skin="f0d870", accent="40c0a0"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "Attack_1": ("Skill", 1),
+                  "Attack_2": ("Attack", 0), "JumpJump": ("Appear", 0), "Unsummon": ("Appear", 0),
+                  "Spell": ("Skill", 1)}),
     # The first story boss: half as tall again as a fighter, robed, fire in the accent.
     dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
@@ -140,6 +176,15 @@ EFFECTS = [
     dict(name="Effects/Bullet", kind="bullet", n=1, size=(8, 8), p=dict(r=3.6)),
     # The training character's swing, stretched over its 1.8 x 1.6 unit hitbox.
     dict(name="Player/Trainee/Slash", kind="slash", n=1, size=(30, 26), p=dict(r=10)),
+    # Character 8: the barrel (standing on its frame's centre line), its break, the oil patch, the
+    # flame a patch burns into, the crawler, and the blows over his and his spirit's hit areas.
+    dict(name="Diego/Barrel", kind="barrel", n=2, size=(16, 32), p=dict(oy=16, loop=1)),
+    dict(name="Diego/BarrelBreak", kind="barrel", n=2, size=(32, 32), p=dict(oy=16, broken=1)),
+    dict(name="Diego/Oil", kind="puddle", n=1, size=(16, 4), p=dict(oy=2)),
+    dict(name="Diego/Flame", kind="flame", n=1, size=(16, 24), p=dict(oy=2, w=6, h=20, color="f07018")),
+    dict(name="Diego/Crawler", kind="lizard", n=1, size=(16, 8), p=dict(oy=4)),
+    dict(name="Diego/Claw", kind="slash", n=1, size=(28, 24), p=dict(color="f0e090", r=9)),
+    dict(name="Diego/Punch", kind="slash", n=1, size=(28, 24), p=dict(color="f0c040", r=9)),
     # Character 0's spirit: the blow over each hit area, and the burst it leaves on an air jump.
     dict(name="StarP/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="c8a0ff", r=9)),
     dict(name="StarP/JumpArt", kind="star", n=1, size=(24, 24), p=dict(color="f0c040")),
@@ -154,6 +199,11 @@ EFFECTS = [
     dict(name="FireCandle/Flame", kind="flame", n=1, size=(20, 22), p=dict(oy=2, w=7, h=18)),
     dict(name="Bedlam/Idle", kind="flame", n=1, size=(48, 48), p=dict(oy=4, w=16, h=40, color="d03010")),
     dict(name="Bedlam/Flame", kind="flame", n=1, size=(24, 24), p=dict(oy=2, w=8, h=20)),
+    # Character 4: his spirit's blow, his thrown knife, the road roller and its other look.
+    dict(name="TheWorld/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f0d060", r=9)),
+    dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),
+    dict(name="Dio/RoadRoller", kind="bar", n=1, size=(48, 32), p=dict(color="e8c020", w=48, h=32, shine=1)),
+    dict(name="Dio/RoadRoller1", kind="bar", n=1, size=(48, 32), p=dict(color="c83828", w=48, h=32, shine=1)),
     # Scenes' props.
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
     dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),

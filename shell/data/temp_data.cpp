@@ -10,21 +10,38 @@ namespace {
 std::string Key(const char* prefix, int id) {
   return prefix + std::to_string(id);
 }
+
+// What the command line chose for this process; the saved choices stay as the player left them.
+struct RunChoice {
+  int levelType = 0, stageID = 0;
+};
+std::optional<RunChoice> runStage;
+std::optional<int> runCharacter;
+
+// A new play starts at the stage's start.
+void ResetPlay() {
+  TempData::SetCheckPointID(-1);
+  TempData::SetRespawnPoint({2.5f, 7.f});
+  TempData::SetCameraPoint({12.5f, 7.f});
+  TempData::SetTempClearTime(0.f);
+}
 }  // namespace
 
 void TempData::InitLevel(int levelType, int stageID) {
+  runStage.reset();
   Prefs::SetInt("levelType", levelType);
   Prefs::SetInt("stageID", stageID);
-  SetCheckPointID(-1);
-  SetRespawnPoint({2.5f, 7.f});
-  SetCameraPoint({12.5f, 7.f});
-  SetTempClearTime(0.f);
+  ResetPlay();
+}
+void TempData::InitLevelForThisRun(int levelType, int stageID) {
+  runStage = RunChoice{levelType, stageID};
+  ResetPlay();
 }
 int TempData::GetLevelType() {
-  return Prefs::GetInt("levelType");
+  return runStage ? runStage->levelType : Prefs::GetInt("levelType");
 }
 int TempData::GetStageID() {
-  return Prefs::GetInt("stageID");
+  return runStage ? runStage->stageID : Prefs::GetInt("stageID");
 }
 
 void TempData::SetCheckPointID(int id) {
@@ -65,10 +82,17 @@ void TempData::CheckPoint(int id, eng::Vec2 v2) {
 }
 
 void TempData::SetCharacterID(int charID) {
+  runCharacter.reset();
   Prefs::SetInt("characterID", charID);
 }
 int TempData::GetCharacterID() {
-  return Prefs::GetInt("characterID");
+  return runCharacter ? *runCharacter : Prefs::GetInt("characterID");
+}
+void TempData::SetCharacterForThisRun(std::optional<int> charID) {
+  runCharacter = charID;
+}
+std::optional<int> TempData::GetCharacterForThisRun() {
+  return runCharacter;
 }
 void TempData::SetCharFacetsID(int charID, int facetsID) {
   Prefs::SetInt(Key("charFacetsID", charID), facetsID);

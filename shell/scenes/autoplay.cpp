@@ -14,6 +14,8 @@
 #include "shell/scenes/level_scene.h"
 #include "shell/stage/game_timer.h"
 #include "shell/stage/level_manager.h"
+#include "vehicle/car_duel_manager.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace {
 
@@ -64,6 +66,11 @@ uint64_t AutoplayFrameHash() {
     h.Add(b.name()).Add(eng::Vec2(p.x, p.y));
   });
   if (const GameTimer* t = GameTimer::Instance()) h.Add(t->clearTime).Add(t->timing);
+  for (const VehicleController* c : eng::FindAll<VehicleController>()) {
+    const eng::Vec3 p = c->transform().position();
+    h.Add(eng::Vec2(p.x, p.y)).Add(c->eulerAngles).Add(c->speedCur);
+  }
+  if (const CarDuelManager* d = eng::FindFirst<CarDuelManager>()) h.Add(d->scoreBlue).Add(d->scoreRed);
   return h.value();
 }
 
@@ -71,6 +78,7 @@ AutoplayBot::AutoplayBot(uint32_t seed)
     : hopEvery_(90 + static_cast<int>(seed % 7u) * 15), beat_(static_cast<int>(seed % 3u)), held_(512, 0) {}
 
 void AutoplayBot::Step(int frame) {
+  if (DriveCar()) return;
   eng::Object* player = eng::FindWithTag("Player");
   Unit* self = player ? player->Get<Unit>() : nullptr;
   if (!self || !self->IsAlive()) {
@@ -88,6 +96,30 @@ void AutoplayBot::Step(int frame) {
   Set(eng::KeyCode::J, close && (frame + beat_) % 6 < 3);
   Set(eng::KeyCode::K, foe && !foe->sleep && frame % hopEvery_ < 3);
   Set(eng::KeyCode::I, close && frame % 50 < 2);  // the mana skill whenever the bar allows
+}
+
+bool AutoplayBot::DriveCar() {
+  const CarDuelManager* duel = eng::FindFirst<CarDuelManager>();
+  if (!duel) return false;
+  const eng::Object* mine = duel->go.get();
+  const eng::Object* theirs = duel->go1.get();
+  const VehicleController* car = mine ? mine->Get<VehicleController>() : nullptr;
+  const eng::Body* body = car ? car->rb.get() : nullptr;
+  float input = 0.f;
+  if (body && theirs && !duel->firstBlood) {
+    const float dx = theirs->transform().position().x - mine->transform().position().x;
+    if (!car->safe) {
+      // Off its wheels: level the car, easing off early so that the spin does not carry it past.
+      const float tilt = car->eulerAngles > 180.f ? car->eulerAngles - 360.f : car->eulerAngles;
+      const float ahead = tilt + body->angularVelocity() * kLookAhead;
+      input = std::fabs(ahead) < kLevelEnough ? 0.f : (ahead > 0.f ? -1.f : 1.f);
+    } else if (std::fabs(dx) < kChargeDistance) {
+      input = dx > 0.f ? 1.f : -1.f;  // let the computer come, then meet it
+    }
+  }
+  Set(eng::KeyCode::D, input > 0.f);
+  Set(eng::KeyCode::A, input < 0.f);
+  return true;
 }
 
 void AutoplayBot::ReleaseAll() {

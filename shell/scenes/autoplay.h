@@ -35,6 +35,11 @@ class AutoplayBot {
 
  private:
   static const AI* Nearest(eng::Vec2 me);
+  // In the car duel: steers the player's car; false on any other stage.
+  bool DriveCar();
+  static constexpr float kChargeDistance = 6.f;
+  static constexpr float kLookAhead = 0.35f;  // seconds of spin counted ahead when levelling
+  static constexpr float kLevelEnough = 8.f;  // degrees
   void Set(eng::KeyCode k, bool down);
   int hopEvery_;
   int beat_;

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "shell/audio/sound_manager.h"
+#include "shell/data/temp_data.h"
 #include "shell/hud/slider_boss.h"
 #include "shell/hud/slider_player.h"
 #include "shell/input/input_templates.h"
@@ -245,7 +246,9 @@ void PlayerArenaScene::Build() {
   BuildCamera();
   BuildArena();
 
-  // The player first: the slime looks for the "Player" tag when it wakes.
+  // The player first: the slime looks for the "Player" tag when it wakes. The arena plays the
+  // training character unless a character was chosen for this run.
+  const int characterID = TempData::GetCharacterForThisRun().value_or(-1);
   eng::Template character = PlayerKits::Find(characterID)
                                 ? PlayerKits::LoadTemplate(characterID)
                                 : eng::Templates::Find(PlayerKits::kTrainingCharacter);

@@ -14,8 +14,6 @@ class PlayerArenaScene {
   static constexpr int kBuildIndex = -1;  // started by name only
   static constexpr float kFloorTop = -4.f;
   static constexpr float kWallX = 11.f;
-  // The character to play by id (0 to 13); the training character when out of range.
-  static inline int characterID = -1;
 
   static void Register();
   static void Build();

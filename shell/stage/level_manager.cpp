@@ -121,7 +121,8 @@ void LevelManager::NoPlayer(const std::string& why) {
   eng::Log::Error(
       "LevelManager: stage " + std::to_string(stageID) + " cannot start: " + why + "; the stage ends as lost",
       &object());
-  OnLose();
+  // Through the event, as every other loss: whoever watches the stage's end hears this one too.
+  onLose.Raise();
 }
 
 bool LevelManager::GameOver() {

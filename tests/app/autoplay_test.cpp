@@ -36,5 +36,16 @@ TEST(Autoplay, TwoRunsOfTheFirstStageWithOneSeedGiveOneHash) {
   EXPECT_NE(FormatAutoplay(o, a).find(" hash="), std::string::npos);
 }
 
+// A stage that cannot start (no row to play) ends as lost a second in, and the run reports the
+// defeat rather than running on to its bound.
+TEST(Autoplay, AStageThatCannotStartIsADefeat) {
+  AutoplayOptions o;
+  o.stage = 60;
+  o.frames = 400;
+  AutoplayResult r = PlayUnattended(o);
+  EXPECT_EQ(r.outcome, "defeat");
+  EXPECT_EQ(r.frames, 50 + 1 + 50);  // the player is due at frame 50; then a second to settle
+}
+
 }  // namespace
 }  // namespace test

@@ -5,11 +5,19 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "characters/jotaro/jotaro.h"
+#include "engine/prefs/prefs.h"
+#include "shell/data/temp_data.h"
+#include "shell/scenes/autoplay.h"
 #include "shell/scenes/combat_demo_scene.h"
+#include "shell/scenes/level_scene.h"
 #include "shell/scenes/options_scene.h"
+#include "shell/stage/level_manager.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -45,6 +53,20 @@ TEST(CommandLineParse, AcceptsGoodFlagsAndRefusesTheRest) {
        "no scene named 'Nowhere'; scenes: CombatDemo, EngineDemo, Options"},
       {"unknown flag", {"--fast"}, "unknown argument '--fast'"},
       {"stray word", {"--headless", "now"}, "unknown argument 'now'"},
+      {"autoplay",
+       {"--headless", "--autoplay", "--stage", "0", "--seed", "7", "--frames", "50"},
+       nullptr,
+       50},
+      {"highest seed", {"--autoplay", "--seed", "4294967295"}, nullptr},
+      {"seed past the highest", {"--autoplay", "--seed", "4294967296"}, "--seed needs a whole number"},
+      {"seed negative", {"--autoplay", "--seed", "-1"}, "--seed needs a whole number"},
+      {"seed not a number", {"--autoplay", "--seed", "x1"}, "--seed needs a whole number"},
+      {"seed without autoplay", {"--seed", "1"}, "it needs --autoplay"},
+      {"autoplay in a scene", {"--autoplay", "--scene", "Options"}, "takes no --scene"},
+      {"autoplay with a character", {"--autoplay", "--character", "3"}, "takes no --character"},
+      {"autoplay with a screenshot", {"--autoplay", "--screenshot", "a.png"}, "takes no --screenshot"},
+      {"autoplay with a hash run", {"--autoplay", "--hash-frames", "5"}, "two different runs"},
+      {"autoplay of a stage past the last", {"--autoplay", "--stage", "70"}, "--stage needs a stage id"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,10 +81,29 @@ TEST(CommandLineParse, AcceptsGoodFlagsAndRefusesTheRest) {
   }
 }
 
-TEST(CommandLineParse, UsageTextListsEveryScene) {
+TEST(CommandLineParse, AutoplayKeepsItsStageSeedAndFramesAndRunsHeadless) {
+  CommandLine cl;
+  std::string error;
+  ASSERT_TRUE(ParseCommandLine({"--autoplay", "--seed", "4294967295", "--stage", "51"}, kScenes, cl, error))
+      << error;
+  EXPECT_TRUE(cl.autoplay);
+  EXPECT_TRUE(cl.headless);
+  EXPECT_EQ(cl.seed, 4294967295u);
+  EXPECT_EQ(cl.stage, 51);
+  EXPECT_EQ(cl.frames, -1);  // the autoplay's own bound then applies
+}
+
+TEST(CommandLineParse, UsageTextListsEveryFlagAndScene) {
   std::string text = UsageText(kScenes);
   EXPECT_EQ(text.rfind(UsageLine(), 0), 0u);
   for (const auto& s : kScenes) EXPECT_NE(text.find(s), std::string::npos) << s;
+  for (const char* flag : {"--headless", "--frames", "--screenshot", "--scene", "--stage", "--character",
+                           "--autoplay", "--seed", "--hash-frames", "--help"}) {
+    EXPECT_NE(UsageLine().find(flag), std::string::npos) << flag;
+    EXPECT_NE(text.find(std::string("\n  ") + flag + " "), std::string::npos) << flag;
+  }
+  EXPECT_NE(text.find("with --autoplay, the most to play (" + std::to_string(AutoplayOptions{}.frames)),
+            std::string::npos);
 }
 
 struct GameRun {
@@ -88,16 +129,83 @@ GameRun RunGame(const std::string& env, const std::string& args, const std::stri
 const char* kHeadlessEnv = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
 
 TEST(CommandLineRun, BadArgumentsExitWithTwoAndTheUsageLine) {
+  // Stage 51 is the stage table's last row.
   for (const char* args : {"--frames abc", "--frames -5", "--frames 99999999999", "--screenshot x.jpg",
-                           "--fast", "--scene Nowhere"}) {
+                           "--fast", "--scene Nowhere", "--autoplay --stage abc", "--autoplay --bogus",
+                           "--autoplay --frames -5", "--autoplay --frames abc", "--autoplay --stage 99",
+                           "--autoplay --stage 52", "--scene Level --stage 52", "--seed 1"}) {
     SCOPED_TRACE(args);
     GameRun r = RunGame(kHeadlessEnv, std::string("--headless ") + args);
     EXPECT_EQ(r.code, 2) << r.output;
     EXPECT_NE(r.output.find(UsageLine()), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("autoplay stage="), std::string::npos) << r.output;  // nothing was run
   }
+  EXPECT_NE(RunGame(kHeadlessEnv, "--autoplay --stage 52").output.find("stage 52 is not in the stage table"),
+            std::string::npos);
   GameRun r = RunGame(kHeadlessEnv, "--scene Nowhere");
   for (const char* s : {"EngineDemo", "Options", "CombatDemo"})
     EXPECT_NE(r.output.find(s), std::string::npos) << s;
+}
+
+TEST(CommandLineRun, AutoplayOfTheLastStageRowRunsAndPrintsItsLine) {
+  GameRun r = RunGame(kHeadlessEnv, "--autoplay --stage 51 --seed 3 --frames 2");
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("autoplay stage=51 seed=3 outcome=timeout frames=2 "), std::string::npos)
+      << r.output;
+}
+
+TEST(CommandLineRun, StageAndCharacterChosenHereLeaveTheSavedChoiceAlone) {
+  const test::TempFolder home = test::TempDir("data");
+  const std::filesystem::path prefs = home / "SpiritBrawl" / "SpiritBrawl" / "prefs.json";
+  std::filesystem::create_directories(prefs.parent_path());
+  std::ofstream(prefs) << R"({"format": 1, "values": {"levelType": 3, "stageID": 30, "characterID": 5}})";
+  GameRun r = RunGame(std::string(kHeadlessEnv) + " XDG_DATA_HOME='" + home.path().string() + "'",
+                      "--headless --frames 80 --scene Level --stage 23 --character 0");
+  ASSERT_EQ(r.code, 0) << r.output;
+  const nlohmann::json saved = nlohmann::json::parse(std::ifstream(prefs), nullptr, false);
+  ASSERT_TRUE(saved.contains("values")) << saved.dump();
+  EXPECT_EQ(saved["values"].value("levelType", -1), 3);
+  EXPECT_EQ(saved["values"].value("stageID", -1), 30);
+  EXPECT_EQ(saved["values"].value("characterID", -1), 5);
+  EXPECT_EQ(saved["values"].value("respawnPointX", 0.f), 2.5f);  // the run was a new play of a stage
+}
+
+// What main does with --stage and --character, on the real stage scene.
+class CommandLineChoice : public test::Headless {
+ protected:
+  void TearDown() override {
+    TempData::SetCharacterForThisRun(std::nullopt);
+    TempData::InitLevel(0, 0);
+    test::Headless::TearDown();
+  }
+};
+
+TEST_F(CommandLineChoice, TheStageSceneReadsTheRunOnlyChoiceBeforeTheSavedOne) {
+  TempData::InitLevel(3, 30);
+  TempData::SetCharacterID(5);
+  TempData::InitLevelForThisRun(0, 23);
+  TempData::SetCharacterForThisRun(Jotaro::kCharacterID);
+  rt->LoadSceneNow(LevelScene::kName);
+  rt->StepFrames(80);  // the character comes a second in
+  ASSERT_NE(LevelManager::Instance(), nullptr);
+  EXPECT_EQ(LevelManager::Instance()->stageID, 23);
+  eng::Object* player = LevelManager::Instance()->GetPlayer();
+  ASSERT_NE(player, nullptr);
+  EXPECT_NE(player->Get<Jotaro>(), nullptr);
+  EXPECT_EQ(eng::Prefs::GetInt("levelType"), 3);
+  EXPECT_EQ(eng::Prefs::GetInt("stageID"), 30);
+  EXPECT_EQ(eng::Prefs::GetInt("characterID"), 5);
+}
+
+TEST_F(CommandLineChoice, AChoiceInTheMenusEndsTheRunOnlyOne) {
+  TempData::InitLevelForThisRun(0, 23);
+  TempData::SetCharacterForThisRun(0);
+  TempData::InitLevel(3, 30);
+  TempData::SetCharacterID(5);
+  EXPECT_EQ(TempData::GetLevelType(), 3);
+  EXPECT_EQ(TempData::GetStageID(), 30);
+  EXPECT_EQ(TempData::GetCharacterID(), 5);
+  EXPECT_EQ(TempData::GetCharacterForThisRun(), std::nullopt);
 }
 
 TEST(CommandLineRun, HelpListsEverySceneAndExitsCleanly) {

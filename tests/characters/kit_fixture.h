@@ -9,6 +9,7 @@
 
 #include "characters/player_kits.h"
 #include "shell/data/collection_sl.h"
+#include "shell/data/temp_data.h"
 #include "shell/input/input_settings.h"
 #include "shell/scenes/player_arena_scene.h"
 #include "shell/stage/time_scale.h"
@@ -56,10 +57,10 @@ class KitArena : public Headless {
     Start(1.f / 50.f);
     eng::Input::ReleaseAll();
     InputSettings::LoadBindings();
-    PlayerArenaScene::characterID = kId;
+    TempData::SetCharacterForThisRun(kId);
   }
   void TearDown() override {
-    PlayerArenaScene::characterID = -1;
+    TempData::SetCharacterForThisRun(std::nullopt);
     Headless::TearDown();
   }
 };
