@@ -69,6 +69,21 @@ FIGHTERS = [
          singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Skill", 1),
                   "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0), "Rush0": ("Attack", 0),
                   "Rush1": ("Attack", 1), "Finisher": ("Skill", 1), "Spell1": ("Appear", 0)}),
+    # Character 3 (template "Player/Avdol"): heavy-set, a pale robe over a red sash, bare-handed.
+    dict(folder="Avdol", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=7, hair="long", bulk=1.2),
+         palette=Palette(hair="2a1a14", coat="d8c8a0", skin="8a5636", accent="e85020", pants="6a2418"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Damage": ("Hurt", 0),
+                  "Damage1": ("Knockback", 0), "Down": ("Death", 3), "Rise": ("Rise", 0),
+                  "Victory": ("Victory", 0)}),
+    # His fire spirit ("MRed", drawn 4 x 4 units): broad, crested, in flame colours.
+    dict(folder="MRed", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon=None, hair="spiky", bulk=1.3, scarf=False),
+         palette=Palette(hair="a02010", coat="e05a20", skin="f08a40", accent="ffd040"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Skill", 1),
+                  "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0), "Spell": ("Skill", 0)}),
     # Character 4 (template "Player/Dio"): blond, a short yellow jacket, knives in hand; his
     # controller's states plus the dive.
     dict(folder="Dio", kind="human", poses="swordsman",
@@ -203,6 +218,17 @@ EFFECTS = [
     # Character 0's spirit: the blow over each hit area, and the burst it leaves on an air jump.
     dict(name="StarP/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="c8a0ff", r=9)),
     dict(name="StarP/JumpArt", kind="star", n=1, size=(24, 24), p=dict(color="f0c040")),
+    # Character 3's fire: the spirit's punch, its ankh and victory picture, the walking candle
+    # and the companion's flames.
+    dict(name="MRed/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="ff8030", r=9)),
+    dict(name="MRed/Ankh", kind="ankh", n=1, size=(16, 24), p=dict(oy=11, color="ff9a30")),
+    dict(name="MRed/Victory", kind="star", n=1, size=(32, 32), p=dict(color="ff6020")),
+    dict(name="FireCandle/Idle", kind="candle", n=1, size=(16, 24), p=dict(oy=10)),
+    dict(name="FireCandle/Move", kind="candle", n=1, size=(16, 24), p=dict(oy=10, color="f0d8b0")),
+    dict(name="FireCandle/Attack", kind="candle", n=1, size=(16, 24), p=dict(oy=10, color="ffc080")),
+    dict(name="FireCandle/Flame", kind="flame", n=1, size=(20, 22), p=dict(oy=2, w=7, h=18)),
+    dict(name="Bedlam/Idle", kind="flame", n=1, size=(48, 48), p=dict(oy=4, w=16, h=40, color="d03010")),
+    dict(name="Bedlam/Flame", kind="flame", n=1, size=(24, 24), p=dict(oy=2, w=8, h=20)),
     # Character 4: his spirit's blow, his thrown knife, the road roller and its other look.
     dict(name="TheWorld/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f0d060", r=9)),
     dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),
