@@ -34,7 +34,6 @@ bool WholeNumber(const std::string& v, T lo, T hi, T& out) {
 std::string Clash(const CommandLine& c) {
   if (c.autoplay) {
     if (!c.scene.empty()) return "--autoplay plays a stage itself: it takes no --scene";
-    if (!c.screenshot.empty()) return "--autoplay draws nothing: it takes no --screenshot";
     if (c.hashFrames >= 0) return "--autoplay and --hash-frames are two different runs";
   } else if (c.seed) {
     return "--seed sets the autoplay bot's rhythm: it needs --autoplay";
@@ -60,7 +59,7 @@ std::string UsageText(const std::vector<std::string>& scenes) {
          "                         with --autoplay, the most to play (" +
          std::to_string(autoplay.frames) +
          " unless given)\n"
-         "  --screenshot FILE.png  save the last frame as a PNG image\n"
+         "  --screenshot FILE.png  save the last frame as a PNG image (with --autoplay too)\n"
          "  --scene NAME           start in this scene instead of the title\n"
          "  --stage N              with --scene Level or --autoplay: play stage N (0 to " +
          std::to_string(kMaxStage) +

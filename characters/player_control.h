@@ -200,6 +200,7 @@ class PlayerControl : public Unit {
   void VerticalStep();
   void DeathCore();
   void RecomputeInvulnerable();
+  void DropQueuedAttack();
   void ReleaseMovedLocks();
   void ReleaseCastingLock();
   // Arrival callbacks of the forced moves.

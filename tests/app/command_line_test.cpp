@@ -64,7 +64,7 @@ TEST(CommandLineParse, AcceptsGoodFlagsAndRefusesTheRest) {
       {"seed without autoplay", {"--seed", "1"}, "it needs --autoplay"},
       {"autoplay in a scene", {"--autoplay", "--scene", "Options"}, "takes no --scene"},
       {"autoplay with a character", {"--autoplay", "--character", "4"}, nullptr},
-      {"autoplay with a screenshot", {"--autoplay", "--screenshot", "a.png"}, "takes no --screenshot"},
+      {"autoplay with a screenshot", {"--autoplay", "--screenshot", "a.png"}, nullptr},
       {"autoplay with a hash run", {"--autoplay", "--hash-frames", "5"}, "two different runs"},
       {"autoplay of a stage past the last", {"--autoplay", "--stage", "70"}, "--stage needs a stage id"},
   };
