@@ -736,6 +736,11 @@ SFX = {
     "Audio/Sfx/carDuelThorn": lambda r: sweep(70, 55, 1.0, "saw") * envelope(int(1.0 * RATE), 0.05, 0.3, 0.6, 0.3)
     + high_pass(chip_noise(r, int(1.0 * RATE), 4), 0.4) * (0.5 + 0.5 * np.sin(np.arange(int(1.0 * RATE)) / RATE
                                                                              * 2 * np.pi * 9)) * 0.6,
+    # Character 12's motorcycle: the engine catching, and the rev of a jump.
+    "Audio/Sfx/motorcycleStart": lambda r: sweep(60, 140, 0.5, "saw") * (0.6 + 0.4 * np.sin(
+        np.arange(int(0.5 * RATE)) / RATE * 2 * np.pi * 28)) * envelope(int(0.5 * RATE), 0.02, 0.1, 0.7, 0.15),
+    "Audio/Sfx/motorcycleJump": lambda r: sweep(110, 260, 0.3, "saw") * envelope(int(0.3 * RATE), 0.01, 0.05,
+                                                                                  0.7, 0.1),
     # Stand-ins still named by screens and templates.
     # Each has a sound of its own, so a screen still on a stand-in doesn't pass for the real one.
     "Audio/Placeholder/hit": lambda r: layered(

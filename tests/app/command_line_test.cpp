@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "characters/jotaro/jotaro.h"
+#include "characters/player_kits.h"
 #include "engine/prefs/prefs.h"
 #include "shell/data/temp_data.h"
 #include "shell/scenes/autoplay.h"
@@ -134,7 +135,7 @@ TEST(CommandLineRun, BadArgumentsExitWithTwoAndTheUsageLine) {
        {"--frames abc", "--frames -5", "--frames 99999999999", "--screenshot x.jpg", "--fast",
         "--scene Nowhere", "--autoplay --stage abc", "--autoplay --bogus", "--autoplay --frames -5",
         "--autoplay --frames abc", "--autoplay --stage 99", "--autoplay --stage 52",
-        "--scene Level --stage 52", "--seed 1", "--autoplay --character 12"}) {
+        "--scene Level --stage 52", "--seed 1"}) {
     SCOPED_TRACE(args);
     GameRun r = RunGame(kHeadlessEnv, std::string("--headless ") + args);
     EXPECT_EQ(r.code, 2) << r.output;
@@ -143,9 +144,16 @@ TEST(CommandLineRun, BadArgumentsExitWithTwoAndTheUsageLine) {
   }
   EXPECT_NE(RunGame(kHeadlessEnv, "--autoplay --stage 52").output.find("stage 52 is not in the stage table"),
             std::string::npos);
-  // Character 12's kit is not built: no stand-in plays under his id.
-  EXPECT_NE(RunGame(kHeadlessEnv, "--autoplay --character 12").output.find("its kit is not built"),
-            std::string::npos);
+  // A kit not built yet: no stand-in plays under its id (checked while one is left).
+  for (int id = 0; id < PlayerKits::kCount; ++id) {
+    if (PlayerKits::IsBuilt(id)) continue;
+    const std::string args = "--headless --autoplay --character " + std::to_string(id);
+    GameRun unbuilt = RunGame(kHeadlessEnv, args);
+    EXPECT_EQ(unbuilt.code, 2) << unbuilt.output;
+    EXPECT_NE(unbuilt.output.find("its kit is not built"), std::string::npos) << unbuilt.output;
+    EXPECT_EQ(unbuilt.output.find("autoplay stage="), std::string::npos) << unbuilt.output;
+    break;
+  }
   GameRun r = RunGame(kHeadlessEnv, "--scene Nowhere");
   for (const char* s : {"EngineDemo", "Options", "CombatDemo"})
     EXPECT_NE(r.output.find(s), std::string::npos) << s;
