@@ -171,6 +171,12 @@ void PlayerControl::RiskLevelUp() {
   SetCharAtkPlus(1);
 }
 
+bool PlayerControl::IsWeaponCard(int id) {
+  for (const RiskCard& card : kRiskCards)
+    if (card.id == id) return true;
+  return false;
+}
+
 void PlayerControl::GetRiskCard(int id) {
   for (const RiskCard& card : kRiskCards) {
     if (card.id != id) continue;

@@ -68,6 +68,10 @@ TEST(CommandLineParse, AcceptsGoodFlagsAndRefusesTheRest) {
       {"autoplay with a screenshot", {"--autoplay", "--screenshot", "a.png"}, "takes no --screenshot"},
       {"autoplay with a hash run", {"--autoplay", "--hash-frames", "5"}, "two different runs"},
       {"autoplay of a stage past the last", {"--autoplay", "--stage", "70"}, "--stage needs a stage id"},
+      {"autoplay with a weapon card", {"--autoplay", "--risk-card", "66"}, nullptr},
+      {"risk card that gives no weapon", {"--autoplay", "--risk-card", "60"}, "(59, 64, 65 or 66), not '60'"},
+      {"risk card not a number", {"--autoplay", "--risk-card", "x"}, "--risk-card needs a card"},
+      {"risk card without autoplay", {"--risk-card", "59"}, "it needs --autoplay"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,7 +103,7 @@ TEST(CommandLineParse, UsageTextListsEveryFlagAndScene) {
   EXPECT_EQ(text.rfind(UsageLine(), 0), 0u);
   for (const auto& s : kScenes) EXPECT_NE(text.find(s), std::string::npos) << s;
   for (const char* flag : {"--headless", "--frames", "--screenshot", "--scene", "--stage", "--character",
-                           "--autoplay", "--seed", "--hash-frames", "--help"}) {
+                           "--autoplay", "--seed", "--risk-card", "--hash-frames", "--help"}) {
     EXPECT_NE(UsageLine().find(flag), std::string::npos) << flag;
     EXPECT_NE(text.find(std::string("\n  ") + flag + " "), std::string::npos) << flag;
   }
