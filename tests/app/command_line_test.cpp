@@ -135,11 +135,10 @@ const char* kHeadlessEnv = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"
 
 TEST(CommandLineRun, BadArgumentsExitWithTwoAndTheUsageLine) {
   // Stage 51 is the stage table's last row.
-  for (const char* args :
-       {"--frames abc", "--frames -5", "--frames 99999999999", "--screenshot x.jpg", "--fast",
-        "--scene Nowhere", "--autoplay --stage abc", "--autoplay --bogus", "--autoplay --frames -5",
-        "--autoplay --frames abc", "--autoplay --stage 99", "--autoplay --stage 52",
-        "--scene Level --stage 52", "--seed 1"}) {
+  for (const char* args : {"--frames abc", "--frames -5", "--frames 99999999999", "--screenshot x.jpg",
+                           "--fast", "--scene Nowhere", "--autoplay --stage abc", "--autoplay --bogus",
+                           "--autoplay --frames -5", "--autoplay --frames abc", "--autoplay --stage 99",
+                           "--autoplay --stage 52", "--scene Level --stage 52", "--seed 1"}) {
     SCOPED_TRACE(args);
     GameRun r = RunGame(kHeadlessEnv, std::string("--headless ") + args);
     EXPECT_EQ(r.code, 2) << r.output;
