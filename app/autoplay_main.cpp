@@ -22,6 +22,7 @@ int AutoplayMain(const CommandLine& opt, std::string& error) {
   if (opt.character >= 0) o.character = opt.character;
   if (opt.seed) o.seed = *opt.seed;
   if (opt.frames >= 0) o.frames = opt.frames;
+  o.riskCard = opt.riskCard;
   // A run must not depend on, nor touch, this machine's saved progress and settings.
   std::error_code ec;
   const std::filesystem::path dir =
