@@ -687,3 +687,17 @@ def lizard(cv, t, p, rng):
 
 
 KINDS.update({"barrel": barrel, "puddle": puddle, "lizard": lizard})
+
+
+def sandblast(cv, t, p, rng):
+    """A wide, low burst of sand thrown out either way, thickest at the middle."""
+    col = rgb(p.get("color", "e0c080"))
+    w, h = cv.w, cv.h
+    for i in range(90):
+        x = rng.uniform(-w / 2 + 4, w / 2 - 4)
+        fall = 1 - abs(x) / (w / 2)
+        y = rng.uniform(-h / 2 + 4, -h / 2 + 4 + (h - 10) * fall)
+        cv.disc((x, y), 1.5 + 3 * fall, alpha(shade(col, 0.8 + 0.3 * rng.random()), 120 + 100 * fall))
+
+
+KINDS.update({"sandblast": sandblast})

@@ -160,6 +160,10 @@ FIGHTERS = [
     dict(folder="Boss/Story05", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="short", scarf=True, bulk=0.9),
          palette=Palette(hair="301810", coat="c03030", skin="d8a878", accent="f0e060", pants="304080")),
+    # The marksman of stage 13: lean, in a sand-coloured robe and hood, leaning on a long staff.
+    dict(folder="Boss/Story13", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon="staff", coat_tail=10, hair="short", scarf=True, bulk=0.95),
+         palette=Palette(hair="2a2018", coat="c8a870", skin="8a5a38", accent="40a0d0", pants="5a4a38")),
     dict(folder="Player/Arena/Slime", kind="slime", poses="slime", size=(26, 32), feet=0, numbered=False,
          singles={"": ("Idle", 0)},
          palette=Palette(hair="000000", coat="58c040", skin="000000", accent="c0f080", line="1c3a14")),
@@ -312,6 +316,12 @@ EFFECTS = [
     dict(name="Effects/EbonyBottle", kind="orb", n=1, size=(10, 10), p=dict(color="60a040")),
     dict(name="Effects/EbonyOil", kind="puddle", n=1, size=(48, 8), p=dict(oy=2, color="1c1810")),
     dict(name="Effects/EbonyStrike", kind="eruption", n=5, size=(32, 48), p=dict(oy=4, color="c02060")),
+    # Stage 13: the level shot, the water spouts, the freezing volley and the close blast of sand.
+    dict(name="Effects/NDoulShot", kind="bullet", n=1, size=(12, 12), p=dict(color="50b0f0", r=4)),
+    dict(name="Effects/NDoulSpout", kind="wavecrest", n=1, size=(12, 12), p=dict(color="70c8ff")),
+    dict(name="Effects/NDoulVolley", kind="iceshard", n=1, size=(12, 12), p=dict(color="b0f0ff")),
+    dict(name="Effects/NDoulBlast", kind="sandblast", n=1, size=(176, 64), p=dict(color="e0c080")),
+    dict(name="Props/Sand", kind="bar", n=1, size=(64, 8), p=dict(color="d8b068", w=64, h=8, shine=1)),
     dict(name="Demo/Floor", kind="strip", n=1, size=(480, 16), p=dict(w=480, h=16)),
     # Level objects, drawn at 16 px a unit of the sizes their templates set.
     dict(name="Props/CheckPointOff", kind="picture", n=1, size=(16, 24), p=dict(w=16, h=24, stars=1, color="808890")),
@@ -373,6 +383,11 @@ LAYERS = [
     dict(name="Backgrounds/Story05/Far", kind="mountains", p=dict(w=160, h=48, color="2a2440", base=0.45, amp=0.2)),
     dict(name="Backgrounds/Story05/Mid", kind="hills", p=dict(w=192, h=40, color="3a2a3a", base=0.5, amp=0.15, trees=0)),
     dict(name="Backgrounds/Story05/Near", kind="hills", p=dict(w=128, h=24, color="4a3028", base=0.55, amp=0.05, trees=0)),
+    # Stage 13: dunes under a white-hot sky.
+    dict(name="Backgrounds/Story13/Sky", kind="sky", p=dict(w=128, h=72, clouds=0, top="70a8e0", bottom="f8e8b8")),
+    dict(name="Backgrounds/Story13/Far", kind="mountains", p=dict(w=160, h=48, color="c89a60", base=0.35, amp=0.12)),
+    dict(name="Backgrounds/Story13/Mid", kind="hills", p=dict(w=192, h=40, color="d8aa68", base=0.45, amp=0.18, trees=0)),
+    dict(name="Backgrounds/Story13/Near", kind="hills", p=dict(w=128, h=24, color="c09050", base=0.5, amp=0.12, trees=0)),
 ]
 
 # ---- icons ----
