@@ -124,6 +124,18 @@ FIGHTERS = [
     dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
          palette=Palette(hair="1a1418", coat="b02820", skin="9a6040", accent="ff9a20", pants="e8e0d0")),
+    # Story stage 6: a figure of living yellow liquid, short-haired, glossy; he grows a shield.
+    dict(folder="Boss/Story06", kind="human", poses="swordsman", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon=None, coat_tail=3, hair="short", scarf=False, bulk=1.3),
+         palette=Palette(hair="c8a010", coat="e8c828", skin="f0dc80", accent="fff070", pants="a88a18")),
+    # Story stage 7: a gunman in a wide-brimmed hat's colours and a long cowboy coat, and his
+    # partner, a pale spirit in wrappings with a blade, drawn as a floating spirit.
+    dict(folder="Boss/Story07", kind="human", poses="swordsman", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon="dagger", coat_tail=8, hair="long", scarf=True, bulk=1.05),
+         palette=Palette(hair="6a4424", coat="8a6a3a", skin="e8c098", accent="d03030", pants="3a3a52")),
+    dict(folder="Boss/Story07Hanged", kind="human", poses="spirit", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon=None, hair="short", bulk=0.9, scarf=False),
+         palette=Palette(hair="9090a0", coat="b8b8c8", skin="d8d8e0", accent="a8c8e8")),
     dict(folder="Player/Arena/Slime", kind="slime", poses="slime", size=(26, 32), feet=0, numbered=False,
          singles={"": ("Idle", 0)},
          palette=Palette(hair="000000", coat="58c040", skin="000000", accent="c0f080", line="1c3a14")),
@@ -244,6 +256,16 @@ EFFECTS = [
     dict(name="Effects/WaterWave", kind="wavecrest", n=1, size=(16, 16), p=dict(color="60b0ff")),
     dict(name="Effects/WaterRing", kind="ripple", n=1, size=(64, 24), p=dict(color="70c0ff")),
     dict(name="Effects/WaterSweep", kind="slash", n=1, size=(40, 32), p=dict(color="a0d8ff", r=14)),
+    # Story stage 6: the liquid in flight, the puddles it leaves and the spell's darker ones.
+    dict(name="Effects/YellowLiquid", kind="bullet", n=2, size=(10, 10), p=dict(r=4.4, color="f0d020")),
+    dict(name="Effects/YellowPuddle", kind="puddle", n=1, size=(24, 6), p=dict(oy=3, color="e8c020")),
+    dict(name="Effects/YellowPuddleSpell", kind="puddle", n=1, size=(24, 6), p=dict(oy=3, color="d08010")),
+    # Story stage 7: the gunman's bullet, the ricochet shot, the debris it throws up, the partner's
+    # blade strike.
+    dict(name="Effects/HolHorseBullet", kind="bullet", n=1, size=(8, 8), p=dict(r=2.8, color="f0e0a0")),
+    dict(name="Effects/HolHorseRicochet", kind="bullet", n=1, size=(8, 8), p=dict(r=2.6, color="ffa040")),
+    dict(name="Effects/HolHorseDebris", kind="shards", n=4, size=(16, 16), p=dict()),
+    dict(name="Effects/HangedManSword", kind="slash", n=1, size=(24, 40), p=dict(color="d8e8ff", r=10)),
     # Scenes' props.
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
     dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),
@@ -294,6 +316,15 @@ TILES = [
     dict(name="Tiles/stone", kind="stone", p={}),
 ]
 LAYERS = [
+    # Later stages' layers come first: the title scene is composed from the last of each kind.
+    dict(name="Backgrounds/Story06/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="e09040", bottom="f8e0a0")),
+    dict(name="Backgrounds/Story06/Far", kind="mountains", p=dict(w=160, h=48, color="a07a60", base=0.45, amp=0.25)),
+    dict(name="Backgrounds/Story06/Mid", kind="hills", p=dict(w=192, h=40, color="8a6a40", base=0.4, amp=0.2, trees=2)),
+    dict(name="Backgrounds/Story06/Near", kind="hills", p=dict(w=128, h=24, color="6a5030", base=0.5, amp=0.25, trees=0)),
+    dict(name="Backgrounds/Story07/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="5a90d0", bottom="f0d8a8")),
+    dict(name="Backgrounds/Story07/Far", kind="mountains", p=dict(w=160, h=48, color="b87850", base=0.4, amp=0.35)),
+    dict(name="Backgrounds/Story07/Mid", kind="hills", p=dict(w=192, h=40, color="c89a60", base=0.35, amp=0.15, trees=0)),
+    dict(name="Backgrounds/Story07/Near", kind="hills", p=dict(w=128, h=24, color="9a7040", base=0.45, amp=0.2, trees=1)),
     dict(name="Backgrounds/Story00/Sky", kind="sky", p=dict(w=128, h=72, clouds=3)),
     dict(name="Backgrounds/Story00/Far", kind="mountains", p=dict(w=160, h=48, color="7890b8", base=0.5, amp=0.3)),
     dict(name="Backgrounds/Story00/Mid", kind="hills", p=dict(w=192, h=40, color="4f8a60", base=0.45, amp=0.25)),
