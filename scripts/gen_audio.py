@@ -931,6 +931,8 @@ def voice_table():
         vowels = tuple(sp["palette"][i % 4] for i in range(len(shape)))
         table[f"Audio/Placeholder/{path}"] = (sp, shape, breath, vowels, [sp["onsets"][0]] * len(shape),
                                               sp["seed"] * 100 + len(table))
+    # Partners without a boss bar of their own, after everything else so no other clip changes.
+    add("Audio/Voice/HangedMan", speaker(PLAYER_VOICES + BOSS_VOICES + 2, 9100), BOSS_SHOUTS)
     return table
 
 

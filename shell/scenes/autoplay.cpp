@@ -128,13 +128,16 @@ void AutoplayBot::ReleaseAll() {
 }
 
 const AI* AutoplayBot::Nearest(eng::Vec2 me) {
+  // An awake foe comes before a sleeping one however far: a partner waiting off to the side must
+  // not pull the player away from the fight.
   const AI* best = nullptr;
   float bestD = 0.f;
   eng::CurrentWorld().ForEachWithTag("AI", [&](const eng::Object& o) {
     const AI* ai = o.Get<AI>();
     if (!ai || !ai->IsAlive()) return;
     const float d = std::fabs(ai->Position2D().x - me.x);
-    if (!best || d < bestD) best = ai, bestD = d;
+    const bool better = !best || (best->sleep && !ai->sleep) || (best->sleep == ai->sleep && d < bestD);
+    if (better) best = ai, bestD = d;
   });
   return best;
 }
