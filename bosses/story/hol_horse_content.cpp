@@ -22,8 +22,6 @@ constexpr const char* kDownShot = "Bullets/HolHorseDownShot";
 constexpr const char* kOverhead = "Bullets/HolHorseOverhead";
 constexpr const char* kRicochet = "Bullets/HolHorseRicochet";
 constexpr const char* kDebris = "Effects/HolHorseDebris";
-constexpr const char* kVoice = "Audio/Voice/Boss07/";
-constexpr const char* kPartnerVoice = "Audio/Voice/HangedMan/";
 
 GunnerVelocityDmg* Gun(eng::Object& root, const char* name, const char* tpl, eng::Vec2 offset, int angle) {
   eng::Object* o = AddChild(root, name, offset);
@@ -110,9 +108,8 @@ void RegisterPartner() {
     h->damagerAttack = blade;
     h->sword = &blade->object();
     // Sounds: the blade, its death, waking, and five seconds after waking.
-    const std::string v = kPartnerVoice;
-    h->bossSE =
-        LoadClips({"Audio/Sfx/slash", (v + "death").c_str(), (v + "intro").c_str(), (v + "phase").c_str()});
+    h->bossSE = LoadClips({"Audio/Sfx/slash", "Audio/Voice/HangedMan/death", "Audio/Voice/HangedMan/intro",
+                           "Audio/Voice/HangedMan/phase"});
   });
 }
 
@@ -134,12 +131,12 @@ void RegisterBoss() {
     const std::string nest = params.String("gunner", "HolHorseGunner");
     if (eng::Object* n = eng::FindByName(nest)) a->aIHolHorseGunner = n->Get<AIHolHorseGunner>();
     a->hangedManGO = eng::Templates::Find(AIHangedMan::kTemplatePath);
-    const std::string v = kVoice;
     // 0 cue, 1 shot, 2 intro, 3 intro to character 2, 4 running off, 5 victory, 6 victory over
     // character 2, 7 intro to character 3.
-    a->bossSE = LoadClips({(v + "action").c_str(), "Audio/Sfx/shot", (v + "intro").c_str(),
-                           (v + "intro1").c_str(), (v + "death").c_str(), (v + "victory").c_str(),
-                           (v + "action1").c_str(), (v + "spell").c_str()});
+    a->bossSE =
+        LoadClips({"Audio/Voice/Boss07/action", "Audio/Sfx/shot", "Audio/Voice/Boss07/intro",
+                   "Audio/Voice/Boss07/intro1", "Audio/Voice/Boss07/death", "Audio/Voice/Boss07/victory",
+                   "Audio/Voice/Boss07/action1", "Audio/Voice/Boss07/spell"});
   });
 }
 }  // namespace

@@ -20,7 +20,6 @@ constexpr const char* kDrop = "Bullets/YellowTemperanceDrop";
 constexpr const char* kLob = "Bullets/YellowTemperanceLob";
 constexpr const char* kPuddle = "Effects/YellowTemperancePuddle";
 constexpr const char* kSpellPuddle = "Effects/YellowTemperanceSpellPuddle";
-constexpr const char* kVoice = "Audio/Voice/Boss06/";
 
 // Liquid falls: this much is taken off its upward speed each physics step.
 constexpr float kLiquidFall = -0.6f;
@@ -96,10 +95,9 @@ void RegisterBoss() {
     a->poolerJumpAttack = AddPool(root, "PuddlePool", eng::Templates::Find(kPuddle));
     a->poolerSpell = AddPool(root, "SpellPuddlePool", eng::Templates::Find(kSpellPuddle));
     a->yellowTemperanceShield = shield;
-    const std::string v = kVoice;
     // Voices: intro, death, intro to character 0, the half-health spell.
-    a->bossSE = LoadClips(
-        {(v + "intro").c_str(), (v + "death").c_str(), (v + "intro1").c_str(), (v + "phase").c_str()});
+    a->bossSE = LoadClips({"Audio/Voice/Boss06/intro", "Audio/Voice/Boss06/death",
+                           "Audio/Voice/Boss06/intro1", "Audio/Voice/Boss06/phase"});
   });
 }
 }  // namespace
