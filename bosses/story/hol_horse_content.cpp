@@ -96,7 +96,9 @@ void RegisterPartner() {
     root.SetLayer(SideLayer(Side::Enemy));
     AddLook(root, "Sprites/Boss/Story07Hanged/Idle_0", {3.f, 3.f}, 6);
     root.Add<eng::Animator>("Bosses/HangedMan");
-    root.Add<eng::BoxCollider>(eng::Vec2(1.f, 2.f));
+    // Its hurt area hangs from the body down to where a fighter's blows reach from the floor: it
+    // hovers out of a jump's reach, and a foe nobody can touch would be no fight.
+    root.Add<eng::BoxCollider>(eng::Vec2(1.2f, 6.f), eng::Vec2(0.f, -2.f));
     // The blade: an area the strike's clip switches on, moved to the floor below at each strike.
     Damager* blade = AddHitArea(root, "Sword", {0.f, -5.f}, {1.2f, 2.2f}, Side::Player);
     AddLook(blade->object(), "Sprites/Effects/HangedManSword", {1.5f, 2.5f}, 22);
