@@ -138,16 +138,22 @@ void AutoplayBot::ReleaseAll() {
 }
 
 const AI* AutoplayBot::Nearest(eng::Vec2 me) {
-  // An awake foe comes before a sleeping one however far: a partner waiting off to the side must
-  // not pull the player away from the fight.
+  // A foe hanging far overhead is out of reach: one on the bot's own level comes first. Then an
+  // awake foe before a sleeping one however far: a partner waiting off to the side must not pull
+  // the player away from the fight.
   const AI* best = nullptr;
   float bestD = 0.f;
+  bool bestLow = false;
   eng::CurrentWorld().ForEachWithTag("AI", [&](const eng::Object& o) {
     const AI* ai = o.Get<AI>();
     if (!ai || !ai->IsAlive()) return;
-    const float d = std::fabs(ai->Position2D().x - me.x);
-    const bool better = !best || (best->sleep && !ai->sleep) || (best->sleep == ai->sleep && d < bestD);
-    if (better) best = ai, bestD = d;
+    const eng::Vec2 p = ai->Position2D();
+    const float d = std::fabs(p.x - me.x);
+    const bool low = p.y - me.y < kOutOfReach;
+    const bool better =
+        !best || (low && !bestLow) ||
+        (low == bestLow && ((best->sleep && !ai->sleep) || (best->sleep == ai->sleep && d < bestD)));
+    if (better) best = ai, bestD = d, bestLow = low;
   });
   return best;
 }
