@@ -138,9 +138,7 @@ void AutoplayBot::ReleaseAll() {
 }
 
 const AI* AutoplayBot::Nearest(eng::Vec2 me) {
-  // A foe hanging far overhead is out of reach: one on the bot's own level comes first. Then an
-  // awake foe before a sleeping one however far: a partner waiting off to the side must not pull
-  // the player away from the fight.
+  // A foe hanging far overhead is out of reach: one on the bot's own level comes first.
   const AI* best = nullptr;
   float bestD = 0.f;
   bool bestLow = false;
@@ -150,10 +148,7 @@ const AI* AutoplayBot::Nearest(eng::Vec2 me) {
     const eng::Vec2 p = ai->Position2D();
     const float d = std::fabs(p.x - me.x);
     const bool low = p.y - me.y < kOutOfReach;
-    const bool better =
-        !best || (low && !bestLow) ||
-        (low == bestLow && ((best->sleep && !ai->sleep) || (best->sleep == ai->sleep && d < bestD)));
-    if (better) best = ai, bestD = d, bestLow = low;
+    if (!best || (low && !bestLow) || (low == bestLow && d < bestD)) best = ai, bestD = d, bestLow = low;
   });
   return best;
 }
