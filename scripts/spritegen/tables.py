@@ -151,6 +151,19 @@ FIGHTERS = [
     dict(folder="Boss/Story14", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon="sword", coat_tail=7, hair="short", scarf=True, bulk=1.05),
          palette=Palette(hair="20242c", coat="3c3450", skin="8a6a58", accent="c8e0f0", pants="6a5a40")),
+    # The leaping boss of stage 4: broad and shaggy, bare-handed, drawn at full boss height with its
+    # feet one unit below the centre so that it stands on the floor at the fighters' scale.
+    dict(folder="Boss/Story04", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=3, hair="long", scarf=False, bulk=1.45),
+         palette=Palette(hair="7a3a14", coat="a0521e", skin="c88a5a", accent="e0c060", pants="6a3010")),
+    # Its chaser, hanging high above the floor: thin and pale, a dark cloak.
+    dict(folder="Boss/Story04Hanger", kind="human", poses="swordsman",
+         build=Build(weapon=None, coat_tail=9, hair="long", scarf=True, bulk=0.85),
+         palette=Palette(hair="20202a", coat="3a3450", skin="d8d0c8", accent="a080e0", pants="2a2438")),
+    # The doll boss of stage 5: a small wooden figure with a blade, drawn at boss height.
+    dict(folder="Boss/Story05", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="short", scarf=True, bulk=0.9),
+         palette=Palette(hair="301810", coat="c03030", skin="d8a878", accent="f0e060", pants="304080")),
     dict(folder="Player/Arena/Slime", kind="slime", poses="slime", size=(26, 32), feet=0, numbered=False,
          singles={"": ("Idle", 0)},
          palette=Palette(hair="000000", coat="58c040", skin="000000", accent="c0f080", line="1c3a14")),
@@ -295,6 +308,15 @@ EFFECTS = [
     # Scenes' props.
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
     dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),
+    # Stage 4: the thrown fan, the rope and its warning, the chaser's strike.
+    dict(name="Effects/StrengthFan", kind="star", n=4, size=(24, 24), p=dict(color="e0c060", loop=1)),
+    dict(name="Effects/StrengthRope", kind="flame", n=4, size=(16, 64), p=dict(oy=2, w=5, h=60, color="a07040")),
+    dict(name="Effects/StrengthWarning", kind="picture", n=1, size=(24, 12), p=dict(w=24, h=12, stars=1, color="e03030")),
+    dict(name="Effects/StrengthStrike", kind="flame", n=1, size=(24, 144), p=dict(oy=2, w=9, h=140, color="8060d0")),
+    # Stage 5: the thrown bottle, the oil it leaves, the strike on every puddle.
+    dict(name="Effects/EbonyBottle", kind="orb", n=1, size=(10, 10), p=dict(color="60a040")),
+    dict(name="Effects/EbonyOil", kind="puddle", n=1, size=(48, 8), p=dict(oy=2, color="1c1810")),
+    dict(name="Effects/EbonyStrike", kind="eruption", n=5, size=(32, 48), p=dict(oy=4, color="c02060")),
     dict(name="Demo/Floor", kind="strip", n=1, size=(480, 16), p=dict(w=480, h=16)),
     # Level objects, drawn at 16 px a unit of the sizes their templates set.
     dict(name="Props/CheckPointOff", kind="picture", n=1, size=(16, 24), p=dict(w=16, h=24, stars=1, color="808890")),
@@ -351,6 +373,16 @@ LAYERS = [
     dict(name="Backgrounds/Story14/Far", kind="mountains", p=dict(w=160, h=48, color="c09068", base=0.35, amp=0.2)),
     dict(name="Backgrounds/Story14/Mid", kind="hills", p=dict(w=192, h=40, color="d8b070", base=0.4, amp=0.2, trees=0)),
     dict(name="Backgrounds/Story14/Near", kind="hills", p=dict(w=128, h=24, color="b88a50", base=0.5, amp=0.15, trees=0)),
+    # Stage 4: a ship's deck at dusk, the sea behind.
+    dict(name="Backgrounds/Story04/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="3a3a78", bottom="f0a868")),
+    dict(name="Backgrounds/Story04/Far", kind="mountains", p=dict(w=160, h=48, color="5a6a98", base=0.3, amp=0.1)),
+    dict(name="Backgrounds/Story04/Mid", kind="hills", p=dict(w=192, h=40, color="2a4a80", base=0.4, amp=0.06, trees=0)),
+    dict(name="Backgrounds/Story04/Near", kind="hills", p=dict(w=128, h=24, color="6a4a2a", base=0.6, amp=0.04, trees=0)),
+    # Stage 5: a city at night seen from a hotel window.
+    dict(name="Backgrounds/Story05/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="101028", bottom="483858")),
+    dict(name="Backgrounds/Story05/Far", kind="mountains", p=dict(w=160, h=48, color="2a2440", base=0.45, amp=0.2)),
+    dict(name="Backgrounds/Story05/Mid", kind="hills", p=dict(w=192, h=40, color="3a2a3a", base=0.5, amp=0.15, trees=0)),
+    dict(name="Backgrounds/Story05/Near", kind="hills", p=dict(w=128, h=24, color="4a3028", base=0.55, amp=0.05, trees=0)),
 ]
 
 # ---- icons ----
