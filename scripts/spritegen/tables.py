@@ -159,6 +159,10 @@ FIGHTERS = [
     dict(folder="Boss/Story07Hanged", kind="human", poses="spirit", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon=None, hair="short", bulk=0.9, scarf=False),
          palette=Palette(hair="9090a0", coat="b8b8c8", skin="d8d8e0", accent="a8c8e8")),
+    # The stage-14 boss: a possessed swordsman in a dark desert robe, the blade's steel in the accent.
+    dict(folder="Boss/Story14", kind="human", poses="swordsman", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon="sword", coat_tail=7, hair="short", scarf=True, bulk=1.05),
+         palette=Palette(hair="20242c", coat="3c3450", skin="8a6a58", accent="c8e0f0", pants="6a5a40")),
     # The leaping boss of stage 4: broad and shaggy, bare-handed, drawn at full boss height with its
     # feet one unit below the centre so that it stands on the floor at the fighters' scale.
     dict(folder="Boss/Story04", kind="human", poses="swordsman", size=(72, 72), feet=20,
@@ -227,6 +231,7 @@ EFFECTS = [
     dict(name="Effect/orb", kind="orb", n=1, size=(16, 16), p=dict()),
     dict(name="Effect/shuriken", kind="shuriken", n=1, size=(16, 16), p=dict()),
     dict(name="Effects/Slash", kind="slash", n=4, size=(40, 40), p=dict(r=15)),
+    dict(name="Boss/Story14/Wave", kind="slash", n=1, size=(32, 32), p=dict(color="c8e0ff", r=12)),
     dict(name="Effects/Star", kind="star", n=4, size=(16, 16), p=dict(loop=1)),
     dict(name="Effects/FireBall", kind="fireball", n=4, size=(32, 16), p=dict(loop=1)),
     dict(name="Effects/Candle", kind="candle", n=4, size=(16, 24), p=dict(loop=1, oy=10)),
@@ -394,6 +399,11 @@ LAYERS = [
     dict(name="Backgrounds/Story00/Far", kind="mountains", p=dict(w=160, h=48, color="7890b8", base=0.5, amp=0.3)),
     dict(name="Backgrounds/Story00/Mid", kind="hills", p=dict(w=192, h=40, color="4f8a60", base=0.45, amp=0.25)),
     dict(name="Backgrounds/Story00/Near", kind="hills", p=dict(w=128, h=24, color="3a6e3c", base=0.5, amp=0.3, trees=0)),
+    # Stage 14: desert dunes under a hot, pale sky.
+    dict(name="Backgrounds/Story14/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="d89858", bottom="f8e8c0")),
+    dict(name="Backgrounds/Story14/Far", kind="mountains", p=dict(w=160, h=48, color="c09068", base=0.35, amp=0.2)),
+    dict(name="Backgrounds/Story14/Mid", kind="hills", p=dict(w=192, h=40, color="d8b070", base=0.4, amp=0.2, trees=0)),
+    dict(name="Backgrounds/Story14/Near", kind="hills", p=dict(w=128, h=24, color="b88a50", base=0.5, amp=0.15, trees=0)),
     # Stage 4: a ship's deck at dusk, the sea behind.
     dict(name="Backgrounds/Story04/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="3a3a78", bottom="f0a868")),
     dict(name="Backgrounds/Story04/Far", kind="mountains", p=dict(w=160, h=48, color="5a6a98", base=0.3, amp=0.1)),
