@@ -70,7 +70,8 @@ void Damager::Update() {
     eng::Collider* c = cr.get();
     if (!c || c->IsDestroyPending()) continue;
     eng::Object* o = &c->object();
-    if (IsIgnored(o)) continue;
+    // A hit earlier in this scan may have put this one away (a summoner's death takes his summons).
+    if (IsIgnored(o) || !o->IsActiveInScene()) continue;
     collidedObject = o;
     AddList();
     if (BulletDamageable* bd = o->Get<BulletDamageable>()) {

@@ -176,6 +176,23 @@ FIGHTERS = [
     dict(folder="Boss/Story05", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="short", scarf=True, bulk=0.9),
          palette=Palette(hair="301810", coat="c03030", skin="d8a878", accent="f0e060", pants="304080")),
+    # The judge of stage 11: a tall, broad genie in a pale robe, bare-handed.
+    dict(folder="Boss/Story11", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=12, hair="long", scarf=False, bulk=1.3),
+         palette=Palette(hair="e8e0c8", coat="8aa0c8", skin="a0b8d8", accent="f0d060", pants="5a6a90")),
+    # The three he summons, of clay: a copy with a blade, a slim sister, a fire-user in red.
+    dict(folder="Boss/Story11Mimic", kind="human", poses="swordsman",
+         build=Build(weapon="sword", coat_tail=4, hair="spiky", scarf=False, bulk=1.0),
+         palette=Palette(hair="6a4a30", coat="8a6a48", skin="b08a60", accent="d0b080", pants="5a4030")),
+    dict(folder="Boss/Story11Sister", kind="human", poses="swordsman",
+         build=Build(weapon=None, coat_tail=8, hair="long", scarf=True, bulk=0.85),
+         palette=Palette(hair="503828", coat="a07850", skin="c09a70", accent="e0c090", pants="6a4a34")),
+    dict(folder="Boss/Story11Avdol", kind="human", poses="swordsman",
+         build=Build(weapon=None, coat_tail=9, hair="long", scarf=False, bulk=1.2),
+         palette=Palette(hair="3a2418", coat="9a4a30", skin="a87850", accent="e08040", pants="6a3a24")),
+    dict(folder="Boss/Story11Mud", kind="human", poses="swordsman",
+         build=Build(weapon=None, coat_tail=2, hair="short", scarf=False, bulk=1.1),
+         palette=Palette(hair="3a2c20", coat="5a4632", skin="6a543c", accent="8a7050", pants="4a3a2a")),
     # The marksman of stage 13: lean, in a sand-coloured robe and hood, leaning on a long staff.
     dict(folder="Boss/Story13", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="staff", coat_tail=10, hair="short", scarf=True, bulk=0.95),
@@ -343,6 +360,11 @@ EFFECTS = [
     dict(name="Effects/EbonyBottle", kind="orb", n=1, size=(10, 10), p=dict(color="60a040")),
     dict(name="Effects/EbonyOil", kind="puddle", n=1, size=(48, 8), p=dict(oy=2, color="1c1810")),
     dict(name="Effects/EbonyStrike", kind="eruption", n=5, size=(32, 48), p=dict(oy=4, color="c02060")),
+    # Stage 11: the judge's pictures: his entrance, the spot he returns to, the summoning, the mud.
+    dict(name="Effects/JudgementIntro", kind="ring", n=1, size=(48, 24), p=dict(color="f0d060")),
+    dict(name="Effects/JudgementMarker", kind="picture", n=1, size=(24, 12), p=dict(w=24, h=12, stars=1, color="a0b8f0")),
+    dict(name="Effects/JudgementSummon", kind="ring", n=1, size=(48, 24), p=dict(color="c08a50")),
+    dict(name="Effects/JudgementMud", kind="puddle", n=1, size=(32, 8), p=dict(oy=2, color="4a3828")),
     # Stage 13: the level shot, the water spouts, the freezing volley and the close blast of sand.
     dict(name="Effects/NDoulShot", kind="bullet", n=1, size=(12, 12), p=dict(color="50b0f0", r=4)),
     dict(name="Effects/NDoulSpout", kind="wavecrest", n=1, size=(12, 12), p=dict(color="70c8ff")),
@@ -424,6 +446,11 @@ LAYERS = [
     dict(name="Backgrounds/Story05/Far", kind="mountains", p=dict(w=160, h=48, color="2a2440", base=0.45, amp=0.2)),
     dict(name="Backgrounds/Story05/Mid", kind="hills", p=dict(w=192, h=40, color="3a2a3a", base=0.5, amp=0.15, trees=0)),
     dict(name="Backgrounds/Story05/Near", kind="hills", p=dict(w=128, h=24, color="4a3028", base=0.55, amp=0.05, trees=0)),
+    # Stage 11: a ruined town at dusk.
+    dict(name="Backgrounds/Story11/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="403058", bottom="d08868")),
+    dict(name="Backgrounds/Story11/Far", kind="mountains", p=dict(w=160, h=48, color="5a4a5a", base=0.4, amp=0.15)),
+    dict(name="Backgrounds/Story11/Mid", kind="hills", p=dict(w=192, h=40, color="6a5048", base=0.45, amp=0.1, trees=0)),
+    dict(name="Backgrounds/Story11/Near", kind="hills", p=dict(w=128, h=24, color="5a4034", base=0.5, amp=0.06, trees=0)),
     # Stage 13: dunes under a white-hot sky.
     dict(name="Backgrounds/Story13/Sky", kind="sky", p=dict(w=128, h=72, clouds=0, top="70a8e0", bottom="f8e8b8")),
     dict(name="Backgrounds/Story13/Far", kind="mountains", p=dict(w=160, h=48, color="c89a60", base=0.35, amp=0.12)),

@@ -172,4 +172,36 @@ TEST_F(Damagers, TriggerActsOnEnteringFightersOfItsLayerOnly) {
   EXPECT_EQ(trig->effects, 1);  // listed for this activation
 }
 
+// A fighter that puts another away when it falls, as a summoner takes his summons with him.
+class Summoner : public Fighter {
+ public:
+  eng::Ref<eng::Object> summon;
+  void Deathrattle() override {
+    if (eng::Object* o = summon.get()) o->SetActive(false);
+  }
+};
+class Summoned : public Fighter {
+ public:
+  int hitsWhileAway = 0;
+  bool Damageable(eng::Vec2, int) override {
+    if (!object().IsActiveInScene()) ++hitsWhileAway;
+    return true;
+  }
+};
+
+TEST_F(Damagers, AFighterPutAwayEarlierInTheSameScanIsNotHit) {
+  auto* boss = MakeFighter<Summoner>("Boss", {0, 0});
+  auto* minion = MakeFighter<Summoned>("Minion", {0.5f, 0});
+  boss->summon = &minion->object();
+  boss->UpdateHP(-90);
+  eng::Object* attacker = eng::CreateObject("Attacker");
+  Damager* d = MakeHitbox(*attacker, {3, 3}, "Player2", 10);
+  d->object().transform().SetPosition(eng::Vec3(0.25f, 0, 0));
+  d->object().SetActive(true);
+  rt->StepFrames(2);
+  EXPECT_EQ(boss->CurrentHP, 0);
+  EXPECT_FALSE(minion->object().IsActiveInScene());
+  EXPECT_EQ(minion->hitsWhileAway, 0);
+}
+
 }  // namespace
