@@ -176,6 +176,10 @@ FIGHTERS = [
     dict(folder="Boss/Story05", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="short", scarf=True, bulk=0.9),
          palette=Palette(hair="301810", coat="c03030", skin="d8a878", accent="f0e060", pants="304080")),
+    # The stage-19 boss: a tall vampire, golden hair, a green-gold coat over a dark suit.
+    dict(folder="Boss/Story19", kind="human", poses="swordsman", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon=None, coat_tail=8, hair="spiky", scarf=False, bulk=1.1),
+         palette=Palette(hair="f0d040", coat="c8a030", skin="f0d8c0", accent="40c070", pants="30284a")),
     dict(folder="Player/Arena/Slime", kind="slime", poses="slime", size=(26, 32), feet=0, numbered=False,
          singles={"": ("Idle", 0)},
          palette=Palette(hair="000000", coat="58c040", skin="000000", accent="c0f080", line="1c3a14")),
@@ -184,6 +188,7 @@ FIGHTERS = [
 # Single sprites that point at a frame drawn above, by the names older scenes use.
 ALIASES = {
     "Player/Jsk/idle0": "Player/Jsk/Idle_0",
+    "Boss/Story19/Art": "Boss/Story19/Victory_0",
     "Player/Jsk/stand0": "Player/Jsk/Spirit/Idle_0",
     "Enemy/Slime/idle0": "Demo/Slime/Idle_0",
     "Enemy/Idle_0": "Demo/Slime/Idle_0",
@@ -285,6 +290,9 @@ EFFECTS = [
     # Character 4: his spirit's blow, his thrown knife, the road roller and its other look.
     dict(name="TheWorld/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f0d060", r=9)),
     dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),
+    dict(name="Boss/Story19/Knife", kind="bullet", n=1, size=(8, 8), p=dict(r=3, color="f0f4ff")),
+    dict(name="Boss/Story19/Cloak", kind="smoke", n=1, size=(32, 32), p=dict(color="c8a030", scale=1.4)),
+    dict(name="Boss/Story19/Shockwave", kind="dust", n=1, size=(80, 24), p=dict(color="f0e0a0", count=10, spread=2.0)),
     dict(name="Dio/RoadRoller", kind="bar", n=1, size=(48, 32), p=dict(color="e8c020", w=48, h=32, shine=1)),
     dict(name="Dio/RoadRoller1", kind="bar", n=1, size=(48, 32), p=dict(color="c83828", w=48, h=32, shine=1)),
     # The combo fighters: Caesar's kick and bubbles, Jonathan's fist and victory flash, Tanjirou's
@@ -404,6 +412,11 @@ LAYERS = [
     dict(name="Backgrounds/Story14/Far", kind="mountains", p=dict(w=160, h=48, color="c09068", base=0.35, amp=0.2)),
     dict(name="Backgrounds/Story14/Mid", kind="hills", p=dict(w=192, h=40, color="d8b070", base=0.4, amp=0.2, trees=0)),
     dict(name="Backgrounds/Story14/Near", kind="hills", p=dict(w=128, h=24, color="b88a50", base=0.5, amp=0.15, trees=0)),
+    # Stage 19: a night city of stone under a red moon.
+    dict(name="Backgrounds/Story19/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="180818", bottom="602838")),
+    dict(name="Backgrounds/Story19/Far", kind="mountains", p=dict(w=160, h=48, color="30203a", base=0.55, amp=0.08)),
+    dict(name="Backgrounds/Story19/Mid", kind="hills", p=dict(w=192, h=40, color="3a2a40", base=0.5, amp=0.05, trees=0)),
+    dict(name="Backgrounds/Story19/Near", kind="hills", p=dict(w=128, h=24, color="4a3a48", base=0.55, amp=0.03, trees=0)),
     # Stage 4: a ship's deck at dusk, the sea behind.
     dict(name="Backgrounds/Story04/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="3a3a78", bottom="f0a868")),
     dict(name="Backgrounds/Story04/Far", kind="mountains", p=dict(w=160, h=48, color="5a6a98", base=0.3, amp=0.1)),
