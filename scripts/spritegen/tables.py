@@ -139,6 +139,20 @@ FIGHTERS = [
     dict(folder="KakVine", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=6, hair="short", bulk=1.3),
          palette=Palette(hair="504030", coat="6a4a2a", skin="e8c098", accent="9050c0"), size=(24, 36), feet=2,
          numbered=False, singles={"Idle": ("Idle", 0), "Attack": ("Attack", 2)}),
+    # Character 2 (template "Player/Pol"): tall, a tower of pale hair, a dark sleeveless top.
+    dict(folder="Pol", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=0, hair="spiky", bulk=1.1),
+         palette=Palette(hair="f0f0f8", coat="2a2a34", skin="f0c8a0", accent="c0c8d8", pants="5a4a6a"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Spell_1": ("Skill", 0), "Combo": ("Victory", 1),
+                  "Intro": ("Idle", 0), "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0),
+                  "Down": ("Death", 3), "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # His spirit ("SilverC", 4 x 4 units): an armoured knight in silver with a long rapier.
+    dict(folder="SilverC", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon="sword", hair="short", bulk=1.0, scarf=False),
+         palette=Palette(hair="a0a8b8", coat="c8d0e0", skin="e0e4f0", accent="6080c0"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "Spell": ("Skill", 1), "Guard": ("Appear", 0)}),
     # The first story boss: half as tall again as a fighter, robed, fire in the accent.
     dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
@@ -266,6 +280,10 @@ EFFECTS = [
     dict(name="KakMine/Idle", kind="mine", n=1, size=(16, 8), p=dict(oy=2)),
     dict(name="KakVine/Vine", kind="vine", n=1, size=(32, 8), p=dict()),
     dict(name="KakWeb/Idle", kind="web", n=1, size=(160, 88), p=dict()),
+    # Character 2: the spirit's thrust and shot and its victory flash.
+    dict(name="SilverC/Thrust", kind="slash", n=1, size=(32, 16), p=dict(color="e0e8ff", r=12)),
+    dict(name="SilverC/Shot", kind="iceshard", n=1, size=(10, 10), p=dict(color="d8e0f0")),
+    dict(name="SilverC/Victory", kind="star", n=1, size=(32, 32), p=dict(color="c8d8ff")),
     # The combo fighters: Caesar's kick and bubbles, Jonathan's fist and victory flash, Tanjirou's
     # blade and water.
     dict(name="Caesar/Kick", kind="slash", n=1, size=(26, 22), p=dict(color="ffe0a0", r=8)),
