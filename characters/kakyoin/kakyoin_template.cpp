@@ -59,7 +59,8 @@ void RegisterMine() {
   RegisterTemplate(kMine, [](eng::Object& root, const TemplateParams&) {
     root.SetName("KakMine");
     root.SetLayer(SideLayer(Side::Player));
-    AddLook(root, "Sprites/KakMine/Idle", {1.f, 0.5f}, 6);
+    // The charge lies on the floor; its trigger area stands a unit above it, at body height.
+    AddLook(*AddChild(root, "Look", {0.f, -0.75f}), "Sprites/KakMine/Idle", {1.f, 0.5f}, 6);
     // Bursts under the first foe to step on it (the burst is the common death effect).
     auto* d = root.Add<Damager>();
     d->size = eng::Vec2(1.2f, 1.6f);
