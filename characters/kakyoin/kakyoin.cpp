@@ -12,7 +12,6 @@
 #include "core/object_pooler.h"
 #include "core/overlap_area.h"
 #include "core/player_mp.h"
-#include "engine/anim/animator.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/data/collection_sl.h"
 #include "shell/data/records.h"
@@ -116,8 +115,6 @@ void Kakyoin::GroundSkill() {
   PlayerMP* mp = playerMP.get();
   if (!mp || !mp->CostToAttack(MpCost)) return;
   PlayerSpell(true);
-  // A swing asked for in this same frame must not cut the clip short: its last event ends the bracket.
-  if (eng::Animator* a = animator.get()) a->ResetTrigger("Attack");
   eng::Object* target = alertTarget.get();
   HermitPurple* hp = hermitPurple.get();
   if (!vine) {
