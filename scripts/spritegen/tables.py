@@ -120,6 +120,25 @@ FIGHTERS = [
          singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "Attack_1": ("Skill", 1),
                   "Attack_2": ("Attack", 0), "JumpJump": ("Appear", 0), "Unsummon": ("Appear", 0),
                   "Spell": ("Skill", 1)}),
+    # Character 1 (template "Player/Kak"): slim, a long dark-green coat buttoned high, hair to the
+    # shoulders; his spirit does the shooting.
+    dict(folder="Kak", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=9, hair="long", bulk=0.9),
+         palette=Palette(hair="6a2a20", coat="1e5a3a", skin="f0d0b0", accent="e8d060", pants="1a4a30"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Combo": ("Skill", 0), "Spell1": ("Attack", 2),
+                  "SpellAir": ("Victory", 1), "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0),
+                  "Down": ("Death", 3), "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # His spirit ("HGreen", 4 x 4 units): lean and glassy green, no hair to speak of.
+    dict(folder="HGreen", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon=None, hair="short", bulk=0.85, scarf=False),
+         palette=Palette(hair="0a6a3a", coat="30b070", skin="80e8a8", accent="f0f080"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "JumpJump": ("Appear", 0), "Spell1": ("Skill", 1)}),
+    # The vine figure of his assist: a big man in a brown coat and hat.
+    dict(folder="KakVine", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=6, hair="short", bulk=1.3),
+         palette=Palette(hair="504030", coat="6a4a2a", skin="e8c098", accent="9050c0"), size=(24, 36), feet=2,
+         numbered=False, singles={"Idle": ("Idle", 0), "Attack": ("Attack", 2)}),
     # The first story boss: half as tall again as a fighter, robed, fire in the accent.
     dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
@@ -245,6 +264,19 @@ EFFECTS = [
     dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),
     dict(name="Dio/RoadRoller", kind="bar", n=1, size=(48, 32), p=dict(color="e8c020", w=48, h=32, shine=1)),
     dict(name="Dio/RoadRoller1", kind="bar", n=1, size=(48, 32), p=dict(color="c83828", w=48, h=32, shine=1)),
+    # Character 1: the turret and its shot, the spirit's small and big bullets, the slam, the mine,
+    # the vine, the barrage's web and the two flashes.
+    dict(name="KakyoinEmerald/Idle", kind="emerald", n=1, size=(16, 16), p=dict()),
+    dict(name="KakyoinEmerald/Attack", kind="emerald", n=1, size=(16, 16), p=dict(color="60f0a0", halo=120)),
+    dict(name="KakyoinEmerald/Shot", kind="emerald", n=1, size=(8, 8), p=dict(s=2.6, halo=90)),
+    dict(name="HGreen/Bullet", kind="emerald", n=1, size=(8, 8), p=dict(s=2.6, color="40e080", halo=90)),
+    dict(name="HGreen/BulletM", kind="emerald", n=1, size=(16, 16), p=dict(s=6, color="20c060", halo=120)),
+    dict(name="HGreen/JumpArt", kind="star", n=1, size=(24, 24), p=dict(color="40e080")),
+    dict(name="HGreen/SpellAirArt", kind="star", n=1, size=(32, 32), p=dict(color="30d070")),
+    dict(name="Kak/RoadRoller", kind="slash", n=1, size=(40, 32), p=dict(color="60f0a0", r=14)),
+    dict(name="KakMine/Idle", kind="mine", n=1, size=(16, 8), p=dict(oy=2)),
+    dict(name="KakVine/Vine", kind="vine", n=1, size=(32, 8), p=dict()),
+    dict(name="KakWeb/Idle", kind="web", n=1, size=(160, 88), p=dict()),
     # The combo fighters: Caesar's kick and bubbles, Jonathan's fist and victory flash, Tanjirou's
     # blade and water.
     dict(name="Caesar/Kick", kind="slash", n=1, size=(26, 22), p=dict(color="ffe0a0", r=8)),
