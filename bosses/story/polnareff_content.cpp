@@ -43,8 +43,9 @@ void RegisterBoss() {
     a->jumpAttackDamager = slash;
     a->gunnerSpell = volley;
     // Voices: intro, intro to character 3, death, half health, volley and victory, intro to 9.
-    a->bossSE = LoadClips({"Audio/Voice/Boss02/intro", "Audio/Voice/Boss02/intro1", "Audio/Voice/Boss02/death",
-                           "Audio/Voice/Boss02/phase", "Audio/Voice/Boss02/spell", "Audio/Voice/Boss02/intro1"});
+    a->bossSE =
+        LoadClips({"Audio/Voice/Boss02/intro", "Audio/Voice/Boss02/intro1", "Audio/Voice/Boss02/death",
+                   "Audio/Voice/Boss02/phase", "Audio/Voice/Boss02/spell", "Audio/Voice/Boss02/intro1"});
   });
 }
 }  // namespace
