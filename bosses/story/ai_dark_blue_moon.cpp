@@ -136,6 +136,7 @@ void AIDarkBlueMoon::StepMoveAttack() {
     }
     case 1:
       if (!StraightTowardsV2(actionPoint, moveMult, 0.f)) return;
+      PassThrough(false);
       PlayMove();
       MoveLeg(Action::moveAttack, 2, {.lookAt = Target::alertTarget, .dx = 10.f, .dy = -5.f});
       break;
@@ -183,7 +184,13 @@ void AIDarkBlueMoon::AnimAttack() {
   MoveLeg(Action::attack, 0, {.dx = 6.f, .dy = 1.f});
 }
 
+void AIDarkBlueMoon::PassThrough(bool through) {
+  if (eng::BoxCollider* box = boxCollider2D.get()) box->SetTrigger(through);
+}
+
 void AIDarkBlueMoon::AnimMoveAttack() {
+  // Running out through the arena's edge it must not shove the player through the wall with it.
+  PassThrough(true);
   moveToLeft = !isFacingRight;
   const eng::Vec2 exit = moveToLeft ? moveAttackV2[0] : moveAttackV2[3];
   HeadFor(exit, 0, Action::moveAttack);

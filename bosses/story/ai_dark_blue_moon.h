@@ -52,4 +52,6 @@ class AIDarkBlueMoon : public BossAI {
   void StepJumpAttack();
   void StepSpell();
   void Land();
+  // While it runs off the edge and flies back, the body lets the player through.
+  void PassThrough(bool through);
 };

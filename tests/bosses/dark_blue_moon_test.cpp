@@ -136,6 +136,33 @@ TEST_F(MoonStage, TheMoveAttackLeavesByItsFacingAndReturnsHighFromThere) {
   }
 }
 
+TEST_F(MoonStage, ARunOffTheEdgeLeavesThePlayerInItsWayInsideTheArena) {
+  Play();
+  AIDarkBlueMoon* b = Boss();
+  WakeBoss();
+  PlayerControl* p = Player();
+  b->DecAction = false;  // the test steps the action itself, from a standstill
+  b->PlayIdle();
+  rt->StepFrames(1);
+  p->transform().SetPosition(eng::Vec3(-2.5f, 4.f, 0.f));
+  b->transform().SetPosition(eng::Vec3(0.f, 4.f, 0.f));
+  b->isFacingRight = false;
+  b->ResetDirection();
+  b->AnimMoveAttack();
+  for (int f = 0; f < 3 * 50 && b->actionStep == 0; ++f) {
+    rt->StepFrames(1);
+    b->UpdateAction();
+  }
+  ASSERT_EQ(b->actionStep, 1);
+  EXPECT_GT(p->Position2D().x, -4.f);  // the left wall's inner face
+  for (int f = 0; f < 6 * 50 && b->actionStep == 1; ++f) {
+    rt->StepFrames(1);
+    b->UpdateAction();
+  }
+  EXPECT_EQ(b->actionStep, 2);
+  EXPECT_FALSE(b->boxCollider2D->isTrigger());  // solid again for the drop
+}
+
 TEST_F(MoonStage, ADiveShotSlowsThePlayerFiveSecondsAndASecondHitRestartsThem) {
   Play();
   AIDarkBlueMoon* b = Boss();
