@@ -15,7 +15,6 @@
 
 namespace {
 constexpr const char* kShot = "Bullets/DarkBlueMoonShot";
-constexpr const char* kVoices = "Audio/Voice/Boss03/";
 
 // A slowing spawner on a child, with a pool of its own.
 GunnerVelocityNova* Gun(eng::Object& root, const char* name, eng::Vec2 offset, int count, int spread) {
@@ -24,10 +23,6 @@ GunnerVelocityNova* Gun(eng::Object& root, const char* name, eng::Vec2 offset, i
   g->raycastAccurate = count;
   g->angleDistance = spread;
   return g;
-}
-
-std::string Voice(const char* clip) {
-  return std::string(kVoices) + clip;
 }
 
 void RegisterShot() {
@@ -65,9 +60,8 @@ void RegisterBoss() {
     a->gunnerJumpAttack = dive;
     a->spellDamager = spell;
     // Voices: intro, death, phase change, spell.
-    const std::string intro = Voice("intro"), death = Voice("death"), phase = Voice("phase"),
-                      spellSe = Voice("spell");
-    a->bossSE = LoadClips({intro.c_str(), death.c_str(), phase.c_str(), spellSe.c_str()});
+    a->bossSE = LoadClips({"Audio/Voice/Boss03/intro", "Audio/Voice/Boss03/death", "Audio/Voice/Boss03/phase",
+                           "Audio/Voice/Boss03/spell"});
   });
 }
 }  // namespace
