@@ -177,6 +177,22 @@ FIGHTERS = [
     dict(folder="Boss/Story03", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon=None, coat_tail=6, hair="spiky", scarf=False, bulk=1.35),
          palette=Palette(hair="12385a", coat="1f5a94", skin="48a0a8", accent="80e4ff", pants="163c66")),
+    # Story stage 6: a figure of living yellow liquid, short-haired, glossy; he grows a shield.
+    dict(folder="Boss/Story06", kind="human", poses="swordsman", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon=None, coat_tail=3, hair="short", scarf=False, bulk=1.3),
+         palette=Palette(hair="c8a010", coat="e8c828", skin="f0dc80", accent="fff070", pants="a88a18")),
+    # Story stage 7: a gunman in a wide-brimmed hat's colours and a long cowboy coat, and his
+    # partner, a pale spirit in wrappings with a blade, drawn as a floating spirit.
+    dict(folder="Boss/Story07", kind="human", poses="swordsman", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon="dagger", coat_tail=8, hair="long", scarf=True, bulk=1.05),
+         palette=Palette(hair="6a4424", coat="8a6a3a", skin="e8c098", accent="d03030", pants="3a3a52")),
+    dict(folder="Boss/Story07Hanged", kind="human", poses="spirit", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon=None, hair="short", bulk=0.9, scarf=False),
+         palette=Palette(hair="9090a0", coat="b8b8c8", skin="d8d8e0", accent="a8c8e8")),
+    # The stage-14 boss: a possessed swordsman in a dark desert robe, the blade's steel in the accent.
+    dict(folder="Boss/Story14", kind="human", poses="swordsman", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon="sword", coat_tail=7, hair="short", scarf=True, bulk=1.05),
+         palette=Palette(hair="20242c", coat="3c3450", skin="8a6a58", accent="c8e0f0", pants="6a5a40")),
     # The leaping boss of stage 4: broad and shaggy, bare-handed, drawn at full boss height with its
     # feet one unit below the centre so that it stands on the floor at the fighters' scale.
     dict(folder="Boss/Story04", kind="human", poses="swordsman", size=(72, 72), feet=20,
@@ -245,6 +261,7 @@ EFFECTS = [
     dict(name="Effect/orb", kind="orb", n=1, size=(16, 16), p=dict()),
     dict(name="Effect/shuriken", kind="shuriken", n=1, size=(16, 16), p=dict()),
     dict(name="Effects/Slash", kind="slash", n=4, size=(40, 40), p=dict(r=15)),
+    dict(name="Boss/Story14/Wave", kind="slash", n=1, size=(32, 32), p=dict(color="c8e0ff", r=12)),
     dict(name="Effects/Star", kind="star", n=4, size=(16, 16), p=dict(loop=1)),
     dict(name="Effects/FireBall", kind="fireball", n=4, size=(32, 16), p=dict(loop=1)),
     dict(name="Effects/Candle", kind="candle", n=4, size=(16, 24), p=dict(loop=1, oy=10)),
@@ -323,6 +340,16 @@ EFFECTS = [
     dict(name="Effects/WaterWave", kind="wavecrest", n=1, size=(16, 16), p=dict(color="60b0ff")),
     dict(name="Effects/WaterRing", kind="ripple", n=1, size=(64, 24), p=dict(color="70c0ff")),
     dict(name="Effects/WaterSweep", kind="slash", n=1, size=(40, 32), p=dict(color="a0d8ff", r=14)),
+    # Story stage 6: the liquid in flight, the puddles it leaves and the spell's darker ones.
+    dict(name="Effects/YellowLiquid", kind="bullet", n=2, size=(10, 10), p=dict(r=4.4, color="f0d020")),
+    dict(name="Effects/YellowPuddle", kind="puddle", n=1, size=(24, 6), p=dict(oy=3, color="e8c020")),
+    dict(name="Effects/YellowPuddleSpell", kind="puddle", n=1, size=(24, 6), p=dict(oy=3, color="d08010")),
+    # Story stage 7: the gunman's bullet, the ricochet shot, the debris it throws up, the partner's
+    # blade strike.
+    dict(name="Effects/HolHorseBullet", kind="bullet", n=1, size=(8, 8), p=dict(r=2.8, color="f0e0a0")),
+    dict(name="Effects/HolHorseRicochet", kind="bullet", n=1, size=(8, 8), p=dict(r=2.6, color="ffa040")),
+    dict(name="Effects/HolHorseDebris", kind="shards", n=4, size=(16, 16), p=dict()),
+    dict(name="Effects/HangedManSword", kind="slash", n=1, size=(24, 40), p=dict(color="d8e8ff", r=10)),
     # Character 12: his spirit's blow, his motorcycle (2.5 x 1.5 units) and the stone ward.
     dict(name="CrazyDiamond/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="ff90d0", r=9)),
     dict(name="Josuke/Motorcycle", kind="motorcycle", n=1, size=(40, 24), p=dict(oy=12)),
@@ -405,6 +432,15 @@ TILES = [
     dict(name="Tiles/stone", kind="stone", p={}),
 ]
 LAYERS = [
+    # Later stages' layers come first: the title scene is composed from the last of each kind.
+    dict(name="Backgrounds/Story06/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="e09040", bottom="f8e0a0")),
+    dict(name="Backgrounds/Story06/Far", kind="mountains", p=dict(w=160, h=48, color="a07a60", base=0.45, amp=0.25)),
+    dict(name="Backgrounds/Story06/Mid", kind="hills", p=dict(w=192, h=40, color="8a6a40", base=0.4, amp=0.2, trees=2)),
+    dict(name="Backgrounds/Story06/Near", kind="hills", p=dict(w=128, h=24, color="6a5030", base=0.5, amp=0.25, trees=0)),
+    dict(name="Backgrounds/Story07/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="5a90d0", bottom="f0d8a8")),
+    dict(name="Backgrounds/Story07/Far", kind="mountains", p=dict(w=160, h=48, color="b87850", base=0.4, amp=0.35)),
+    dict(name="Backgrounds/Story07/Mid", kind="hills", p=dict(w=192, h=40, color="c89a60", base=0.35, amp=0.15, trees=0)),
+    dict(name="Backgrounds/Story07/Near", kind="hills", p=dict(w=128, h=24, color="9a7040", base=0.45, amp=0.2, trees=1)),
     dict(name="Backgrounds/Story00/Sky", kind="sky", p=dict(w=128, h=72, clouds=3)),
     dict(name="Backgrounds/Story00/Far", kind="mountains", p=dict(w=160, h=48, color="7890b8", base=0.5, amp=0.3)),
     dict(name="Backgrounds/Story00/Mid", kind="hills", p=dict(w=192, h=40, color="4f8a60", base=0.45, amp=0.25)),
@@ -421,6 +457,11 @@ LAYERS = [
     dict(name="Backgrounds/Story03/Far", kind="mountains", p=dict(w=160, h=48, color="5a7898", base=0.35, amp=0.15)),
     dict(name="Backgrounds/Story03/Mid", kind="hills", p=dict(w=192, h=40, color="2a6ea8", base=0.5, amp=0.06, trees=0)),
     dict(name="Backgrounds/Story03/Near", kind="hills", p=dict(w=128, h=24, color="1e5a8c", base=0.55, amp=0.08, trees=0)),
+    # Stage 14: desert dunes under a hot, pale sky.
+    dict(name="Backgrounds/Story14/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="d89858", bottom="f8e8c0")),
+    dict(name="Backgrounds/Story14/Far", kind="mountains", p=dict(w=160, h=48, color="c09068", base=0.35, amp=0.2)),
+    dict(name="Backgrounds/Story14/Mid", kind="hills", p=dict(w=192, h=40, color="d8b070", base=0.4, amp=0.2, trees=0)),
+    dict(name="Backgrounds/Story14/Near", kind="hills", p=dict(w=128, h=24, color="b88a50", base=0.5, amp=0.15, trees=0)),
     # Stage 4: a ship's deck at dusk, the sea behind.
     dict(name="Backgrounds/Story04/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="3a3a78", bottom="f0a868")),
     dict(name="Backgrounds/Story04/Far", kind="mountains", p=dict(w=160, h=48, color="5a6a98", base=0.3, amp=0.1)),
