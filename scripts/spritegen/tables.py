@@ -180,6 +180,17 @@ FIGHTERS = [
     dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
          palette=Palette(hair="1a1418", coat="b02820", skin="9a6040", accent="ff9a20", pants="e8e0d0")),
+    # Story bosses 1 to 3, each half as tall again as a fighter with the feet one unit below the
+    # frame's centre: a red-haired student in green, a silver-haired swordsman, a sea creature.
+    dict(folder="Boss/Story01", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=10, hair="long", scarf=False, bulk=1.0),
+         palette=Palette(hair="c03838", coat="2f7a44", skin="f0c8a8", accent="40e890", pants="245c34")),
+    dict(folder="Boss/Story02", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon="sword", coat_tail=3, hair="spiky", scarf=False, bulk=1.2),
+         palette=Palette(hair="eceef4", coat="262634", skin="f0c8a0", accent="c8ccd8", pants="4a4a5c")),
+    dict(folder="Boss/Story03", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=6, hair="spiky", scarf=False, bulk=1.35),
+         palette=Palette(hair="12385a", coat="1f5a94", skin="48a0a8", accent="80e4ff", pants="163c66")),
     # Story stage 6: a figure of living yellow liquid, short-haired, glossy; he grows a shield.
     dict(folder="Boss/Story06", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon=None, coat_tail=3, hair="short", scarf=False, bulk=1.3),
@@ -386,6 +397,9 @@ EFFECTS = [
     dict(name="Weapons/NaturesAttendants/Badge", kind="badge", n=1, size=(16, 16), p=dict(color="40a050", glyph="leaf")),
     dict(name="Weapons/NaturesAttendants/Bloom", kind="bloom", n=4, size=(32, 32), p=dict()),
     # Scenes' props.
+    dict(name="Effects/DarkBlueMoonShot", kind="bubble", n=1, size=(12, 12), p=dict(rx=5, ry=5, color="40b0ff")),
+    dict(name="Effects/PolnareffSword", kind="slash", n=1, size=(28, 24), p=dict(color="e8ecf8", r=9)),
+    dict(name="Effects/KakyoinEmeraldShot", kind="iceshard", n=1, size=(10, 10), p=dict(color="40f090")),
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
     dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),
     # Stage 4: the thrown fan, the rope and its warning, the chaser's strike.
@@ -457,6 +471,18 @@ LAYERS = [
     dict(name="Backgrounds/Story00/Far", kind="mountains", p=dict(w=160, h=48, color="7890b8", base=0.5, amp=0.3)),
     dict(name="Backgrounds/Story00/Mid", kind="hills", p=dict(w=192, h=40, color="4f8a60", base=0.45, amp=0.25)),
     dict(name="Backgrounds/Story00/Near", kind="hills", p=dict(w=128, h=24, color="3a6e3c", base=0.5, amp=0.3, trees=0)),
+    dict(name="Backgrounds/Story01/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="e0904a", bottom="f8d8a0")),
+    dict(name="Backgrounds/Story01/Far", kind="mountains", p=dict(w=160, h=48, color="c09060", base=0.4, amp=0.25)),
+    dict(name="Backgrounds/Story01/Mid", kind="hills", p=dict(w=192, h=40, color="d8b070", base=0.4, amp=0.2, trees=0)),
+    dict(name="Backgrounds/Story01/Near", kind="hills", p=dict(w=128, h=24, color="b88a50", base=0.5, amp=0.25, trees=2)),
+    dict(name="Backgrounds/Story02/Sky", kind="sky", p=dict(w=128, h=72, clouds=4, top="6a7890", bottom="d0d8e0")),
+    dict(name="Backgrounds/Story02/Far", kind="mountains", p=dict(w=160, h=48, color="8a8a9a", base=0.55, amp=0.2)),
+    dict(name="Backgrounds/Story02/Mid", kind="hills", p=dict(w=192, h=40, color="706860", base=0.45, amp=0.15, trees=0)),
+    dict(name="Backgrounds/Story02/Near", kind="hills", p=dict(w=128, h=24, color="5a5048", base=0.55, amp=0.2, trees=0)),
+    dict(name="Backgrounds/Story03/Sky", kind="sky", p=dict(w=128, h=72, clouds=3, top="2a5a9a", bottom="b0e0f0")),
+    dict(name="Backgrounds/Story03/Far", kind="mountains", p=dict(w=160, h=48, color="5a7898", base=0.35, amp=0.15)),
+    dict(name="Backgrounds/Story03/Mid", kind="hills", p=dict(w=192, h=40, color="2a6ea8", base=0.5, amp=0.06, trees=0)),
+    dict(name="Backgrounds/Story03/Near", kind="hills", p=dict(w=128, h=24, color="1e5a8c", base=0.55, amp=0.08, trees=0)),
     # Stage 14: desert dunes under a hot, pale sky.
     dict(name="Backgrounds/Story14/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="d89858", bottom="f8e8c0")),
     dict(name="Backgrounds/Story14/Far", kind="mountains", p=dict(w=160, h=48, color="c09068", base=0.35, amp=0.2)),
