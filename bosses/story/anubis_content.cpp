@@ -19,7 +19,8 @@ constexpr const char* kWave = "Bullets/AnubisWave";
 constexpr const char* kSprites = "Sprites/Boss/Story14/";
 
 // A knock-back hit area that the clips switch on: a trigger box on an inactive child.
-DamagerTriggerKnockback* AddKnockbackArea(eng::Object& owner, const char* name, eng::Vec2 offset, eng::Vec2 size) {
+DamagerTriggerKnockback* AddKnockbackArea(eng::Object& owner, const char* name, eng::Vec2 offset,
+                                          eng::Vec2 size) {
   eng::Object* box = AddChild(owner, name, offset);
   box->SetActive(false);
   box->SetLayer(owner.layer());

@@ -66,7 +66,8 @@ TEST_P(AnubisSetUp, HealthAndEveryDamageFollowTheDifficulty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, AnubisSetUp,
-                         ::testing::Values(SetUpCase{"Normal", 0, 1000, 20, 30}, SetUpCase{"Hard", 1, 2000, 40, 60},
+                         ::testing::Values(SetUpCase{"Normal", 0, 1000, 20, 30},
+                                           SetUpCase{"Hard", 1, 2000, 40, 60},
                                            SetUpCase{"Easy", 2, 500, 10, 15}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -85,8 +86,8 @@ TEST_F(AnubisStage, PhaseZeroCyclesAttackMoveAttackJumpAttack) {
   Play();
   WakeBoss();
   PlayerFarAway();
-  EXPECT_EQ(Watch(40, 6), (std::vector<std::string>{"Attack", "MoveAttack", "JumpAttack", "Attack", "MoveAttack",
-                                                    "JumpAttack"}));
+  EXPECT_EQ(Watch(40, 6), (std::vector<std::string>{"Attack", "MoveAttack", "JumpAttack", "Attack",
+                                                    "MoveAttack", "JumpAttack"}));
   EXPECT_EQ(Boss()->currentState, 0);
 }
 
@@ -113,7 +114,8 @@ TEST_F(AnubisStage, BelowHalfThePhaseChangeStartsNothingThenSpellAndTheLongCycle
   EXPECT_EQ(a->currentAction, AI::Action::none);
   EXPECT_EQ(State(a), "Idle");
   EXPECT_TRUE(a->spellEnable);
-  EXPECT_EQ(Watch(60, 5), (std::vector<std::string>{"Spell", "Attack_1", "MoveAttack", "JumpAttack", "JumpJump"}));
+  EXPECT_EQ(Watch(60, 5),
+            (std::vector<std::string>{"Spell", "Attack_1", "MoveAttack", "JumpAttack", "JumpJump"}));
   EXPECT_FALSE(a->spellEnable);
 }
 
