@@ -177,7 +177,7 @@ FIGHTERS = [
          palette=Palette(hair="201828", coat="3a2a50", skin="c0b8d0", accent="a080ff"),
          singles={"": ("Attack", 0)}),
     # The first story boss: half as tall again as a fighter, robed, fire in the accent.
-    dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
+    dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
          palette=Palette(hair="1a1418", coat="b02820", skin="9a6040", accent="ff9a20", pants="e8e0d0")),
     # Story bosses 1 to 3, each half as tall again as a fighter with the feet one unit below the
@@ -192,19 +192,19 @@ FIGHTERS = [
          build=Build(scale=1.5, weapon=None, coat_tail=6, hair="spiky", scarf=False, bulk=1.35),
          palette=Palette(hair="12385a", coat="1f5a94", skin="48a0a8", accent="80e4ff", pants="163c66")),
     # Story stage 6: a figure of living yellow liquid, short-haired, glossy; he grows a shield.
-    dict(folder="Boss/Story06", kind="human", poses="swordsman", size=(72, 72), feet=12,
+    dict(folder="Boss/Story06", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon=None, coat_tail=3, hair="short", scarf=False, bulk=1.3),
          palette=Palette(hair="c8a010", coat="e8c828", skin="f0dc80", accent="fff070", pants="a88a18")),
     # Story stage 7: a gunman in a wide-brimmed hat's colours and a long cowboy coat, and his
     # partner, a pale spirit in wrappings with a blade, drawn as a floating spirit.
-    dict(folder="Boss/Story07", kind="human", poses="swordsman", size=(72, 72), feet=12,
+    dict(folder="Boss/Story07", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="dagger", coat_tail=8, hair="long", scarf=True, bulk=1.05),
          palette=Palette(hair="6a4424", coat="8a6a3a", skin="e8c098", accent="d03030", pants="3a3a52")),
     dict(folder="Boss/Story07Hanged", kind="human", poses="spirit", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon=None, hair="short", bulk=0.9, scarf=False),
          palette=Palette(hair="9090a0", coat="b8b8c8", skin="d8d8e0", accent="a8c8e8")),
     # The stage-14 boss: a possessed swordsman in a dark desert robe, the blade's steel in the accent.
-    dict(folder="Boss/Story14", kind="human", poses="swordsman", size=(72, 72), feet=12,
+    dict(folder="Boss/Story14", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="sword", coat_tail=7, hair="short", scarf=True, bulk=1.05),
          palette=Palette(hair="20242c", coat="3c3450", skin="8a6a58", accent="c8e0f0", pants="6a5a40")),
     # The leaping boss of stage 4: broad and shaggy, bare-handed, drawn at full boss height with its
@@ -221,7 +221,7 @@ FIGHTERS = [
          build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="short", scarf=True, bulk=0.9),
          palette=Palette(hair="301810", coat="c03030", skin="d8a878", accent="f0e060", pants="304080")),
     # The stage-19 boss: a tall vampire, golden hair, a green-gold coat over a dark suit.
-    dict(folder="Boss/Story19", kind="human", poses="swordsman", size=(72, 72), feet=12,
+    dict(folder="Boss/Story19", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon=None, coat_tail=8, hair="spiky", scarf=False, bulk=1.1),
          palette=Palette(hair="f0d040", coat="c8a030", skin="f0d8c0", accent="40c070", pants="30284a")),
     dict(folder="Player/Arena/Slime", kind="slime", poses="slime", size=(26, 32), feet=0, numbered=False,
