@@ -123,7 +123,7 @@ void Joestar::RegisterTemplate() {
     auto* soldier = root.Add<Stroheim>();
     soldier->shm = eng::Templates::Find(kShm);
     soldier->stroheimSE =
-        LoadClips({"Audio/Sfx/shot", "Audio/Voice/Char11/skill1", "Audio/Voice/Char11/skill"});
+        LoadClips({"Audio/Sfx/shot", "Audio/Placeholder/voiceBoss1", "Audio/Placeholder/voiceBoss"});
     auto* dodge = root.Add<Runaway>();
     dodge->se = eng::AudioClip::Load("Audio/Voice/Char07/skill1");
     auto* j = root.Add<Joestar>();

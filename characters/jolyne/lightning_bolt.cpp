@@ -85,7 +85,8 @@ void LightningBolt::AnimFire() {
   }
   const eng::RaycastHit hit =
       eng::Physics::Raycast(from, {0.f, -1.f}, kGroundRay, eng::Layers::GetMask({"Platforms"}));
-  platformsV2 = hit.point;
+  // With no floor within reach the bolt strikes where it was aimed, not at the world's zero height.
+  platformsV2 = hit.collider ? hit.point : from;
   eng::Object* bolt = lightningGO.get();
   if (!bolt) return;
   bolt->transform().SetPosition(eng::Vec3(from.x, platformsV2.y, 0.f));

@@ -134,7 +134,7 @@ FIGHTERS = [
          build=Build(scale=1.25, weapon=None, hair="long", bulk=0.95, scarf=False),
          palette=Palette(hair="3060c0", coat="70a8f0", skin="d8ecff", accent="ffffff"),
          singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Skill", 1),
-                  "JumpAttack": ("Attack", 1), "JumpJump": ("Appear", 0), "Spell": ("Attack", 1)}),
+                  "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0), "Spell": ("Attack", 0)}),
     # Her decoy: her own figure woven of thread.
     dict(folder="JlnDecoy", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=1, hair="long", bulk=0.9),
          palette=Palette(hair="c8dcf0", coat="e8f4ff", skin="f8fcff", accent="ffffff", pants="b8cce0"),
@@ -289,7 +289,7 @@ EFFECTS = [
     # Character 6: the string and its blows, the web strand and the screen web, the dodge's mark
     # and the bolt; character 7: his swing, the clacker, shots, grenade, explosion and plane.
     dict(name="StoneFree/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="a0d0ff", r=9)),
-    dict(name="StoneFree/String", kind="bar", n=1, size=(16, 4), p=dict(color="e8f4ff", w=16, h=2)),
+    dict(name="StoneFree/String", kind="bar", n=1, size=(16, 4), p=dict(color="e8f4ff", w=16, h=2), pivot=[0, 0.5]),
     dict(name="JlnWeb/Strand", kind="web", n=1, size=(24, 224), p=dict(w=24, h=224, strand=1)),
     dict(name="JlnWeb/Large", kind="web", n=1, size=(192, 104), p=dict(w=190, h=102, spokes=16, rings=7)),
     dict(name="JlnCounter/Icon", kind="web", n=1, size=(12, 12), p=dict(w=11, h=11, spokes=8, rings=2, color="80e0ff")),

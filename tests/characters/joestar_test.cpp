@@ -252,6 +252,30 @@ INSTANTIATE_TEST_SUITE_P(Lines, JoestarLines,
                                            LineCase{"LaterFatalElsewhere", 0, false, true, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct FatalCase {
+  int hp;
+  bool fatal;
+};
+
+class JoestarFatal : public JoestarStage, public ::testing::WithParamInterface<FatalCase> {};
+
+TEST_P(JoestarFatal, AFoeBelow181CountsAsAFatalStrike) {
+  eng::Prefs::SetInt("stageID", 31);  // a part-2 stage
+  DialogueBox* box =
+      eng::Instantiate(eng::Templates::Find(DialogueBox::kTemplatePath))->GetInChildren<DialogueBox>();
+  Joestar* j = Ready(1);
+  box->enable = true;
+  j->firstTime = false;
+  Foe* foe = MakeFoe("Foe", 5.f);
+  Frames(2);
+  foe->CurrentHP = GetParam().hp;
+  Tap(KeyCode::I);
+  EXPECT_EQ(box->DialogueText->text(), GetParam().fatal ? DialogueBox::Line(481)->text : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Health, JoestarFatal, ::testing::Values(FatalCase{180, true}, FatalCase{181, false}),
+                         [](const auto& info) { return "Hp" + std::to_string(info.param.hp); });
+
 TEST_F(JoestarStage, TheDodgeMakesEveryHitMissForThreeSecondsAtTopSpeed) {
   Joestar* j = Ready();
   Frames(2);
