@@ -1,4 +1,6 @@
 """What the generator draws. Adding a fighter, a pose set, an effect or an icon is one row here."""
+from . import josuke  # noqa: F401 (character 12's effect kinds)
+from . import weapons  # noqa: F401 (the risk-card weapons' effect kinds)
 from .figure import Build, Palette
 
 # ---- fighters: folder under Sprites/, how they are drawn, their colours ----
@@ -162,6 +164,27 @@ FIGHTERS = [
     dict(folder="JosShm", kind="human", poses="swordsman", build=Build(weapon="staff", coat_tail=6, hair="short", bulk=1.15),
          palette=Palette(hair="e0c880", coat="6a7060", skin="f0d0b0", accent="c0a040", pants="4a4e40"),
          size=(24, 36), feet=2, numbered=False, singles={"Idle": ("Idle", 0), "Fire": ("Attack", 1)}),
+    # Character 12 (template "Player/Jsk"): a tall quiff, a long dark-red school coat, bare fists.
+    dict(folder="Josuke", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=6, hair="spiky", bulk=1.1),
+         palette=Palette(hair="404040", coat="7a2a2a", skin="b07850", accent="e0c080", pants="3a2a2a"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Spell_2": ("Guard", 0),
+                  "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0), "Down": ("Death", 3),
+                  "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # His spirit (the "CrazyDiamond" child, 4 x 4 units): pink and armoured-looking, hearts in gold.
+    dict(folder="CrazyDiamond", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon=None, hair="short", bulk=1.2, scarf=False),
+         palette=Palette(hair="4a78d0", coat="e078b8", skin="f0b0d8", accent="f0d060"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Skill", 1),
+                  "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0), "Rush0": ("Attack", 0),
+                  "Rush1": ("Attack", 1), "SlamUp": ("Skill", 0), "Slam": ("Skill", 1)}),
+    # The reaper of risk card 59, drawn like a spirit: hooded dark violet with a long staff.
+    dict(folder="Weapons/Death13/Reaper", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon="staff", hair="long", bulk=0.9, scarf=False, coat_tail=9),
+         palette=Palette(hair="201828", coat="3a2a50", skin="c0b8d0", accent="a080ff"),
+         singles={"": ("Attack", 0)}),
     # The first story boss: half as tall again as a fighter, robed, fire in the accent.
     dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
@@ -300,6 +323,26 @@ EFFECTS = [
     dict(name="JosGrenade/Grenade", kind="orb", n=1, size=(8, 8), p=dict(color="5a6a3a")),
     dict(name="JosBomb/Boom", kind="boom", n=1, size=(48, 48), p=dict()),
     dict(name="JosPlane/Plane", kind="plane", n=1, size=(48, 24), p=dict()),
+    # Character 12: his spirit's blow, his motorcycle (2.5 x 1.5 units) and the stone ward.
+    dict(name="CrazyDiamond/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="ff90d0", r=9)),
+    dict(name="Josuke/Motorcycle", kind="motorcycle", n=1, size=(40, 24), p=dict(oy=12)),
+    dict(name="JskStone/Idle", kind="ward", n=1, size=(20, 28), p=dict(oy=14)),
+] + [
+    dict(name="JskStone/Rise_%d" % i, kind="ward", n=1, size=(20, 28), p=dict(oy=14, rise=(i + 1) / 4))
+    for i in range(3)
+] + [
+    dict(name="JskStone/Break_%d" % i, kind="ward", n=1, size=(20, 28), p=dict(oy=14, broken=1, frame=(i + 1, 3)))
+    for i in range(2)
+] + [
+    # The risk-card weapons: badges (one unit) beside the character, shots, the healer's bloom.
+    dict(name="Weapons/Death13/Badge", kind="badge", n=1, size=(16, 16), p=dict(color="7a60b0", glyph="skull")),
+    dict(name="Weapons/Death13/Blade", kind="crescent", n=1, size=(16, 16), p=dict()),
+    dict(name="Weapons/Shockwave/Badge", kind="badge", n=1, size=(16, 16), p=dict(color="d0a030", glyph="wave")),
+    dict(name="Weapons/Shockwave/Wave", kind="shock", n=2, size=(24, 24), p=dict(loop=1)),
+    dict(name="Weapons/SplinterBlast/Badge", kind="badge", n=1, size=(16, 16), p=dict(color="a06a30", glyph="shards")),
+    dict(name="Weapons/SplinterBlast/Splinters", kind="splinters", n=1, size=(16, 12), p=dict()),
+    dict(name="Weapons/NaturesAttendants/Badge", kind="badge", n=1, size=(16, 16), p=dict(color="40a050", glyph="leaf")),
+    dict(name="Weapons/NaturesAttendants/Bloom", kind="bloom", n=4, size=(32, 32), p=dict()),
     # Scenes' props.
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
     dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),

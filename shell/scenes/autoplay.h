@@ -16,6 +16,7 @@ struct AutoplayOptions {
   int character = 0;
   uint32_t seed = 1;
   int frames = 9000;  // upper bound; the run stops a second after the stage ends
+  int riskCard = -1;  // >= 0: the character holds this risk card's weapon from the start
 };
 
 struct AutoplayResult {
@@ -55,5 +56,6 @@ uint64_t AutoplayFrameHash();
 
 // Runs on a headless runtime made with kAutoplayFrameTime.
 AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options);
-// "autoplay stage=0 seed=1 outcome=victory frames=... clear=... hash=0123456789abcdef"
+// "autoplay stage=0 character=0 seed=1 outcome=victory frames=... clear=... hash=0123456789abcdef",
+// with " card=59" after the seed when a risk card was handed out
 std::string FormatAutoplay(const AutoplayOptions& options, const AutoplayResult& result);
