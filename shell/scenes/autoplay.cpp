@@ -138,13 +138,17 @@ void AutoplayBot::ReleaseAll() {
 }
 
 const AI* AutoplayBot::Nearest(eng::Vec2 me) {
+  // A foe hanging far overhead is out of reach: one on the bot's own level comes first.
   const AI* best = nullptr;
   float bestD = 0.f;
+  bool bestLow = false;
   eng::CurrentWorld().ForEachWithTag("AI", [&](const eng::Object& o) {
     const AI* ai = o.Get<AI>();
     if (!ai || !ai->IsAlive()) return;
-    const float d = std::fabs(ai->Position2D().x - me.x);
-    if (!best || d < bestD) best = ai, bestD = d;
+    const eng::Vec2 p = ai->Position2D();
+    const float d = std::fabs(p.x - me.x);
+    const bool low = p.y - me.y < kOutOfReach;
+    if (!best || (low && !bestLow) || (low == bestLow && d < bestD)) best = ai, bestD = d, bestLow = low;
   });
   return best;
 }
