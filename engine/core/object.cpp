@@ -97,10 +97,11 @@ void Component::Bind(std::string name, ArgKind kind, std::function<void(const Me
   for (auto& b : methods_)
     if (b.name == name) {
       b.kind = kind;
-      b.fn = std::move(fn);
+      b.fn = std::make_shared<const std::function<void(const MethodArg&)>>(std::move(fn));
       return;
     }
-  methods_.push_back({std::move(name), kind, std::move(fn)});
+  methods_.push_back(
+      {std::move(name), kind, std::make_shared<const std::function<void(const MethodArg&)>>(std::move(fn))});
 }
 
 bool Component::HasMethod(std::string_view name) const {
@@ -112,8 +113,8 @@ bool Component::HasMethod(std::string_view name) const {
 bool Component::CallMethod(std::string_view name, const MethodArg& arg) {
   for (auto& b : methods_)
     if (b.name == name) {
-      auto fn = b.fn;  // the call may bind more methods
-      fn(arg);
+      auto fn = b.fn;  // the call may bind more methods, or this one anew
+      (*fn)(arg);
       return true;
     }
   return false;
