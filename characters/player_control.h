@@ -203,6 +203,7 @@ class PlayerControl : public Unit {
   void DeathCore();
   void RecomputeInvulnerable();
   void DropQueuedAttack();
+  void CutRiseShort();
   void ReleaseMovedLocks();
   void ReleaseCastingLock();
   // Arrival callbacks of the forced moves.

@@ -55,6 +55,7 @@ void PlayerControl::GetDamagePlayer(int dmg) {
 }
 
 void PlayerControl::BeHurt(float attackerPositionX, HurtDur dur) {
+  CutRiseShort();
   PlayerActionController* ac = actionController.get();
   PlayerRigidbodyController* rb = rigidbodyController.get();
   switch (dur) {
@@ -125,6 +126,12 @@ void PlayerControl::OnKnockbackFinish() {
   isRising = true;
 }
 
+// A hit while getting up replaces the rise clip, whose last event is what lifts the knock-back
+// lock: the new reaction's own lock takes over instead.
+void PlayerControl::CutRiseShort() {
+  if (isRising) AnimRiseExit();
+}
+
 void PlayerControl::AnimRiseExit() {
   if (!isRising) return;
   isRising = false;
@@ -134,6 +141,7 @@ void PlayerControl::AnimRiseExit() {
 
 void PlayerControl::BeCatch(float dur) {
   InterruptPull();
+  CutRiseShort();
   PlayDamage();
   if (PlayerActionController* ac = actionController.get()) ac->Stun(dur);
   if (PlayerRigidbodyController* rb = rigidbodyController.get()) rb->Stun(dur);
@@ -142,6 +150,7 @@ void PlayerControl::BeCatch(float dur) {
 
 void PlayerControl::BeStun(float dur) {
   InterruptPull();
+  CutRiseShort();
   PlayDamage();
   if (PlayerActionController* ac = actionController.get()) ac->Stun(dur);
   if (PlayerRigidbodyController* rb = rigidbodyController.get()) rb->SetVelocity({0.f, 0.f});  // falls on

@@ -287,6 +287,10 @@ FIGHTERS = [
     dict(folder="Boss/Story19", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon=None, coat_tail=8, hair="spiky", scarf=False, bulk=1.1),
          palette=Palette(hair="f0d040", coat="c8a030", skin="f0d8c0", accent="40c070", pants="30284a")),
+    # The stage-15 boss: a tall swordsman with white upright hair, dark eyes of the blade that owns him.
+    dict(folder="Boss/Story15", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="spiky", scarf=False, bulk=1.1),
+         palette=Palette(hair="e8e8f0", coat="5a4a78", skin="d8b090", accent="a0ffd0", pants="2a2a3a")),
     dict(folder="Player/Arena/Slime", kind="slime", poses="slime", size=(26, 32), feet=0, numbered=False,
          singles={"": ("Idle", 0)},
          palette=Palette(hair="000000", coat="58c040", skin="000000", accent="c0f080", line="1c3a14")),
@@ -343,6 +347,7 @@ EFFECTS = [
     dict(name="Effect/orb", kind="orb", n=1, size=(16, 16), p=dict()),
     dict(name="Effect/shuriken", kind="shuriken", n=1, size=(16, 16), p=dict()),
     dict(name="Effects/Slash", kind="slash", n=4, size=(40, 40), p=dict(r=15)),
+    dict(name="Boss/Story15/Shot", kind="slash", n=1, size=(32, 32), p=dict(color="a0ffd0", r=12)),
     dict(name="Boss/Story14/Wave", kind="slash", n=1, size=(32, 32), p=dict(color="c8e0ff", r=12)),
     dict(name="Effects/Star", kind="star", n=4, size=(16, 16), p=dict(loop=1)),
     dict(name="Effects/FireBall", kind="fireball", n=4, size=(32, 16), p=dict(loop=1)),
@@ -576,6 +581,11 @@ LAYERS = [
     dict(name="Backgrounds/Story14/Far", kind="mountains", p=dict(w=160, h=48, color="c09068", base=0.35, amp=0.2)),
     dict(name="Backgrounds/Story14/Mid", kind="hills", p=dict(w=192, h=40, color="d8b070", base=0.4, amp=0.2, trees=0)),
     dict(name="Backgrounds/Story14/Near", kind="hills", p=dict(w=128, h=24, color="b88a50", base=0.5, amp=0.15, trees=0)),
+    # Stage 15: sandstone ruins at dusk.
+    dict(name="Backgrounds/Story15/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="503860", bottom="f0a070")),
+    dict(name="Backgrounds/Story15/Far", kind="mountains", p=dict(w=160, h=48, color="8a6a70", base=0.4, amp=0.25)),
+    dict(name="Backgrounds/Story15/Mid", kind="hills", p=dict(w=192, h=40, color="a07858", base=0.45, amp=0.1, trees=0)),
+    dict(name="Backgrounds/Story15/Near", kind="hills", p=dict(w=128, h=24, color="7a5a40", base=0.5, amp=0.1, trees=1)),
     # Stage 19: a night city of stone under a red moon.
     dict(name="Backgrounds/Story19/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="180818", bottom="602838")),
     dict(name="Backgrounds/Story19/Far", kind="mountains", p=dict(w=160, h=48, color="30203a", base=0.55, amp=0.08)),

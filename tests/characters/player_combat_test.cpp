@@ -198,6 +198,19 @@ TEST_F(PlayerCombat, KnockbackTableAndDirections) {
   EXPECT_LT(p->transform().position().x, x);
 }
 
+// A hit while getting up replaces the rise clip, whose end was the only thing lifting the lock.
+TEST_F(PlayerCombat, AHitWhileRisingEndsTheKnockbackLockWithTheHurt) {
+  Trainee* p = Ready();
+  p->BeKnockback(-3.f, PlayerControl::Knockback_NormalAttack);
+  for (int f = 0; f < 5 * 50 && !p->isRising; ++f) Frames(1);
+  ASSERT_TRUE(p->isRising);
+  p->BeHurt(p->Position2D().x + 1.f, HurtDur::normal);
+  EXPECT_FALSE(Locks(p).IsKnockback);
+  EXPECT_EQ(BodyOf(p).bodyType(), eng::BodyType::Dynamic);
+  Seconds(1.f);
+  EXPECT_TRUE(Locks(p).CanAct());
+}
+
 TEST_F(PlayerCombat, TypeFourStopsThePullButNeitherMovesNorLocks) {
   Trainee* p = Ready();
   p->PullCharacterGate({5.f, kStandY});
