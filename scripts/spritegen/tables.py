@@ -133,7 +133,7 @@ FIGHTERS = [
     dict(folder="GoldE", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
          build=Build(scale=1.25, weapon=None, hair="short", bulk=0.95, scarf=False),
          palette=Palette(hair="c89a20", coat="f0c840", skin="f8e090", accent="30a060"),
-         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Attack", 1),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Attack", 0),
                   "MoveAttack_1": ("Skill", 1), "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0),
                   "Spell": ("Skill", 0)}),
     # His assist: a white suit with black trim and a bob of dark hair.
