@@ -1,7 +1,7 @@
 #pragma once
-// Character 10: no spirit, two steel balls. An attack throws a free ball straight ahead, a double
-// jump throws one a short way to hover and dive at whatever comes near; with both out, a throw
-// calls the older one back. His skill gives the balls a golden spin for a while.
+// Character 10 fights with a pair of steel balls instead of a spirit. Swings hurl a ball far ahead,
+// air jumps toss one to hang nearby until a foe strays close; when neither is in hand the older
+// one is recalled. The skill makes them spin golden for a time.
 #include <vector>
 
 #include "characters/player_control.h"
