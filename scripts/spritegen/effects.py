@@ -753,3 +753,29 @@ def bee(cv, t, p, rng):
 
 
 KINDS.update({"snake": snake, "scorpion": scorpion, "tree": tree, "bee": bee})
+
+
+# ---- character 10's steel balls ----
+
+
+def steelball(cv, t, p, rng):
+    """A polished steel ball with two grooves; the grooves turn with its spin."""
+    col = rgb(p.get("color", "b8c0cc"))
+    r = p.get("r", 5)
+    if p.get("empty"):
+        cv.disc((0, 0), r + 1.5, alpha(rgb("30343c"), 200))
+        cv.disc((0, 0), r, alpha(col, 70))
+        return
+    if p.get("backdrop"):
+        cv.disc((0, 0), r + 2, alpha(rgb("30343c"), 220))
+    cv.disc((0, 0), r, shade(col, 0.7))
+    cv.disc((0.4, -0.4), r - 1, col)
+    turn = p.get("turn", 0.0) * math.pi
+    for k in (-1, 1):
+        a = turn + k * 0.5
+        d = (math.cos(a) * r * 0.9, math.sin(a) * r * 0.9)
+        cv.line((-d[0], -d[1]), (d[0], d[1]), 1, shade(col, 0.45))
+    cv.disc((-r * 0.35, r * 0.35), max(1.0, r * 0.25), mix(col, WHITE, 0.8))
+
+
+KINDS.update({"steelball": steelball})

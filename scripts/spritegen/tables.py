@@ -141,6 +141,17 @@ FIGHTERS = [
          palette=Palette(hair="1a1a22", coat="f0f0f4", skin="f0c8a8", accent="202028", pants="e0e0e8"),
          size=(24, 36), feet=2, numbered=False,
          singles={"Idle": ("Idle", 0), "Attack": ("Attack", 2)}),
+    # Character 10 (template "Player/GyroZeppeli"): lanky, a long teal riding coat, sandy hair, no
+    # spirit: the balls do his fighting.
+    dict(folder="GyroZeppeli", kind="human", poses="swordsman",
+         build=Build(weapon=None, coat_tail=8, hair="long", bulk=1.0, scarf=True),
+         palette=Palette(hair="d8b878", coat="2a7a78", skin="eec4a0", accent="c8a040", pants="3a3050"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "MoveAttack": ("Attack", 2),
+                  "JumpAttack": ("Attack", 2), "JumpJump": ("Jump", 1), "Spell": ("Skill", 1),
+                  "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0), "Down": ("Death", 3),
+                  "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
     # The first story boss: half as tall again as a fighter, robed, fire in the accent.
     dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
@@ -265,6 +276,14 @@ EFFECTS = [
     dict(name="GiornoBee/Shot", kind="bullet", n=1, size=(6, 6), p=dict(r=2.4, color="f0e040")),
     dict(name="GiornoBee/Buzz", kind="star", n=1, size=(8, 8), p=dict(color="fff0a0")),
     dict(name="GrnBucciarati/Zip", kind="slash", n=1, size=(32, 26), p=dict(color="e0e8ff", r=10)),
+    # Character 10: the ball and its spinning frame, the picture a hovering ball flashes, and the
+    # three pictures of a ball's HUD slot (in hand, thrown, in hand with the golden spin).
+    dict(name="GyroZeppeli/Ball", kind="steelball", n=1, size=(12, 12), p=dict()),
+    dict(name="GyroZeppeli/BallSpin", kind="steelball", n=1, size=(12, 12), p=dict(turn=0.5)),
+    dict(name="GyroZeppeli/Art", kind="star", n=1, size=(16, 16), p=dict(color="e0e8f0")),
+    dict(name="GyroZeppeli/IconInHand", kind="steelball", n=1, size=(32, 32), p=dict(r=11, backdrop=1)),
+    dict(name="GyroZeppeli/IconThrown", kind="steelball", n=1, size=(32, 32), p=dict(r=11, empty=1)),
+    dict(name="GyroZeppeli/IconGolden", kind="steelball", n=1, size=(32, 32), p=dict(r=11, backdrop=1, color="f0c840")),
     # Character 4: his spirit's blow, his thrown knife, the road roller and its other look.
     dict(name="TheWorld/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f0d060", r=9)),
     dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),
