@@ -141,11 +141,11 @@ FIGHTERS = [
          palette=Palette(hair="1a1a22", coat="f0f0f4", skin="f0c8a8", accent="202028", pants="e0e0e8"),
          size=(24, 36), feet=2, numbered=False,
          singles={"Idle": ("Idle", 0), "Attack": ("Attack", 2)}),
-    # Character 10 (template "Player/GyroZeppeli"): lanky, a long teal riding coat, sandy hair, no
+    # Character 10 (template "Player/GyroZeppeli"): lanky, a long blue riding coat, sandy hair, no
     # spirit: the balls do his fighting.
     dict(folder="GyroZeppeli", kind="human", poses="swordsman",
          build=Build(weapon=None, coat_tail=8, hair="long", bulk=1.0, scarf=True),
-         palette=Palette(hair="d8b878", coat="2a7a78", skin="eec4a0", accent="c8a040", pants="3a3050"),
+         palette=Palette(hair="d8b878", coat="3a5a9a", skin="eec4a0", accent="c8a040", pants="3a3050"),
          size=(24, 36), feet=2, numbered=False,
          singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
                   "Ground": ("Land", 0), "Attack": ("Attack", 2), "MoveAttack": ("Attack", 2),
