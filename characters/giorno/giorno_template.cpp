@@ -62,7 +62,8 @@ void RegisterTree() {
     root.SetLayer(SideLayer(Side::Player));
     AddLook(root, "Sprites/GrnTree/Idle", {2.f, 3.f}, 5);
     root.Add<eng::Animator>("Player/GrnTree");
-    root.Add<eng::BoxCollider>(eng::Vec2(1.2f, 2.8f));
+    // A trigger: blows find it, but he can walk through his own tree.
+    root.Add<eng::BoxCollider>(eng::Vec2(1.2f, 2.8f))->SetTrigger(true);
     root.Add<GrnTree>();
   });
 }

@@ -212,6 +212,18 @@ TEST_F(GiornoStage, ANewTreeFellsTheStandingOneAndGrowsAgainBesideHim) {
   EXPECT_TRUE(tree->IsActiveInScene());
   EXPECT_EQ(tree->Get<GrnTree>()->CurrentHP, 3);
   EXPECT_NEAR(tree->transform().position().x, g->Position2D().x + 1.8f, 0.01f);
+
+  GrnTree* ward = tree->Get<GrnTree>();
+  auto blow = [&] {
+    ward->GetDamage(eng::Vec2(5.f, 1.f), 500, Unit::FloatNumberType::NormalDamage,
+                    Unit::DamageSfxType::Normal, false);
+  };
+  blow();
+  blow();
+  EXPECT_EQ(ward->CurrentHP, 1) << "every blow counts one, whatever its damage";
+  blow();
+  Seconds(0.4f);
+  EXPECT_FALSE(tree->IsActiveInScene());
 }
 
 // ---- bee ----
