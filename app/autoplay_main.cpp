@@ -9,7 +9,12 @@
 #include "app/stage_check.h"
 #include "characters/player_kits.h"
 #include "engine/core/engine.h"
+#include "engine/render/render_system.h"
 #include "shell/scenes/autoplay.h"
+
+namespace {
+constexpr int kAutoplayShotWidth = 1280, kAutoplayShotHeight = 720;
+}  // namespace
 
 int AutoplayMain(const CommandLine& opt, std::string& error) {
   AutoplayOptions o;
@@ -17,6 +22,7 @@ int AutoplayMain(const CommandLine& opt, std::string& error) {
   if (opt.character >= 0) o.character = opt.character;
   if (opt.seed) o.seed = *opt.seed;
   if (opt.frames >= 0) o.frames = opt.frames;
+  o.riskCard = opt.riskCard;
   // A run must not depend on, nor touch, this machine's saved progress and settings.
   std::error_code ec;
   const std::filesystem::path dir =
@@ -43,6 +49,13 @@ int AutoplayMain(const CommandLine& opt, std::string& error) {
       AutoplayResult r = RunAutoplay(runtime, o);
       std::printf("%s\n", FormatAutoplay(o, r).c_str());
       std::fflush(stdout);
+      // Drawn after the run, so the picture never changes the line above.
+      if (!opt.screenshot.empty()) {
+        auto& rs = runtime.GetService<eng::RenderSystem>();
+        rs.UseSoftwareRenderer(kAutoplayShotWidth, kAutoplayShotHeight);
+        rs.RenderNow();
+        if (!eng::Render::Screenshot(opt.screenshot)) rc = 1;
+      }
     }
   }
   std::filesystem::remove_all(dir, ec);

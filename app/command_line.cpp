@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "characters/player_control.h"
 #include "shell/scenes/autoplay.h"
 
 namespace {
@@ -30,14 +31,26 @@ bool WholeNumber(const std::string& v, T lo, T hi, T& out) {
   return true;
 }
 
+// The card ids that give a weapon, as "59, 64, 65 or 66".
+std::string RiskCardList() {
+  std::vector<int> ids;
+  for (int id = 0; id < 100; ++id)
+    if (PlayerControl::IsWeaponCard(id)) ids.push_back(id);
+  std::string s;
+  for (size_t i = 0; i < ids.size(); ++i)
+    s += (i == 0 ? "" : i + 1 == ids.size() ? " or " : ", ") + std::to_string(ids[i]);
+  return s;
+}
+
 // Flags that make no sense together; the first clash found, or empty.
 std::string Clash(const CommandLine& c) {
   if (c.autoplay) {
     if (!c.scene.empty()) return "--autoplay plays a stage itself: it takes no --scene";
-    if (!c.screenshot.empty()) return "--autoplay draws nothing: it takes no --screenshot";
     if (c.hashFrames >= 0) return "--autoplay and --hash-frames are two different runs";
   } else if (c.seed) {
     return "--seed sets the autoplay bot's rhythm: it needs --autoplay";
+  } else if (c.riskCard >= 0) {
+    return "--risk-card arms the autoplay's character: it needs --autoplay";
   }
   return {};
 }
@@ -45,7 +58,7 @@ std::string Clash(const CommandLine& c) {
 
 std::string UsageLine() {
   return "usage: spirit-brawl [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME] "
-         "[--stage N] [--character N] [--autoplay [--seed N]] "
+         "[--stage N] [--character N] [--autoplay [--seed N] [--risk-card N]] "
          "[--hash-frames N] [--help]";
 }
 
@@ -60,7 +73,7 @@ std::string UsageText(const std::vector<std::string>& scenes) {
          "                         with --autoplay, the most to play (" +
          std::to_string(autoplay.frames) +
          " unless given)\n"
-         "  --screenshot FILE.png  save the last frame as a PNG image\n"
+         "  --screenshot FILE.png  save the last frame as a PNG image (with --autoplay too)\n"
          "  --scene NAME           start in this scene instead of the title\n"
          "  --stage N              with --scene Level or --autoplay: play stage N (0 to " +
          std::to_string(kMaxStage) +
@@ -76,6 +89,10 @@ std::string UsageText(const std::vector<std::string>& scenes) {
          "  --seed N               with --autoplay: the bot's rhythm (0 to 4294967295, " +
          std::to_string(autoplay.seed) +
          " unless given)\n"
+         "  --risk-card N          with --autoplay: the character holds the weapon of risk card N\n"
+         "                         from the start (" +
+         RiskCardList() +
+         ")\n"
          "  --hash-frames N        run the combat demo bout headless for N frames and print a hash of\n"
          "                         its state over every frame (equal on every machine)\n"
          "  --help                 show this text\n"
@@ -112,6 +129,14 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::vector<st
         return false;
       }
       out.seed = n;
+    } else if (a == "--risk-card") {
+      if (!value(v)) return false;
+      int n = -1;
+      if (!WholeNumber(v, 0, 99, n) || !PlayerControl::IsWeaponCard(n)) {
+        error = "--risk-card needs a card that gives a weapon (" + RiskCardList() + "), not '" + v + "'";
+        return false;
+      }
+      out.riskCard = n;
     } else if (a == "--frames" || a == "--hash-frames") {
       if (!value(v)) return false;
       int n = -1;

@@ -17,6 +17,7 @@ struct CommandLine {
   int character = -1;            // >= 0: play this character id (Level and PlayerArena)
   bool autoplay = false;         // play the stage unattended, headless, and print one line of result
   std::optional<uint32_t> seed;  // the autoplay bot's rhythm
+  int riskCard = -1;             // >= 0: with --autoplay, the risk card whose weapon the character holds
 };
 
 // Longest run --frames accepts: about four and a half hours at 60 frames a second.

@@ -6,6 +6,8 @@
 
 #include "characters/player_action_controller.h"
 #include "characters/player_rigidbody_controller.h"
+#include "characters/weapons/natures_attendants.h"
+#include "characters/weapons/weapon.h"
 #include "core/player_mp.h"
 #include "shell/data/options_sl.h"
 #include "shell/data/read_all_text.h"
@@ -20,16 +22,29 @@ ReadAllText& Tables() {
   return *t;
 }
 
+// Each card's weapon template and how its weapon is started for this character.
 struct RiskCard {
   int id;
   const char* weaponTemplate;
+  void (*init)(eng::Object& weapon, PlayerControl& player);
 };
-// The weapons' own set-up (attack value, owner) comes with the weapon components.
 constexpr std::array<RiskCard, 4> kRiskCards{{
-    {59, "Weapons/Death13"},
-    {64, "Weapons/NaturesAttendants"},
-    {65, "Weapons/Shockwave"},
-    {66, "Weapons/SplinterBlast"},
+    {59, "Weapons/Death13",
+     [](eng::Object& w, PlayerControl& p) {
+       if (auto* c = w.Get<WeaponDeath13>()) c->Init(p.charAtk);
+     }},
+    {64, "Weapons/NaturesAttendants",
+     [](eng::Object& w, PlayerControl& p) {
+       if (auto* c = w.Get<NaturesAttendants>()) c->Init(&p);
+     }},
+    {65, "Weapons/Shockwave",
+     [](eng::Object& w, PlayerControl& p) {
+       if (auto* c = w.Get<Shockwave>()) c->Init(&p, p.charAtk);
+     }},
+    {66, "Weapons/SplinterBlast",
+     [](eng::Object& w, PlayerControl& p) {
+       if (auto* c = w.Get<SplinterBlast>()) c->Init(p.charAtk);
+     }},
 }};
 
 }  // namespace
@@ -156,6 +171,12 @@ void PlayerControl::RiskLevelUp() {
   SetCharAtkPlus(1);
 }
 
+bool PlayerControl::IsWeaponCard(int id) {
+  for (const RiskCard& card : kRiskCards)
+    if (card.id == id) return true;
+  return false;
+}
+
 void PlayerControl::GetRiskCard(int id) {
   for (const RiskCard& card : kRiskCards) {
     if (card.id != id) continue;
@@ -165,6 +186,7 @@ void PlayerControl::GetRiskCard(int id) {
     if (!w) return;
     w->transform().SetLocalPosition(eng::Vec3(0.f));
     weaponGO = w;
+    card.init(*w, *this);
     return;
   }
 }

@@ -111,6 +111,8 @@ class PlayerControl : public Unit {
   void RoguePowerUps(int id);
   void RiskLevelUp();
   void GetRiskCard(int id);
+  // Whether GetRiskCard gives a weapon for this card id.
+  static bool IsWeaponCard(int id);
 
   // ---- per-frame step, movement and jumps ----
   // After the input manager's step, so Down and Up are seen in the frame they happen.
@@ -200,6 +202,7 @@ class PlayerControl : public Unit {
   void VerticalStep();
   void DeathCore();
   void RecomputeInvulnerable();
+  void DropQueuedAttack();
   void ReleaseMovedLocks();
   void ReleaseCastingLock();
   // Arrival callbacks of the forced moves.

@@ -117,6 +117,12 @@ void PlayerControl::RecomputeInvulnerable() {
   Invulnerable = invuSpell || invuIggy || invuBuff;
 }
 
+// An attack pressed in the frame the skill starts would fire the attack transition over the skill's
+// clip, and the clip's closing event, which lifts the casting lock, would never come.
+void PlayerControl::DropQueuedAttack() {
+  if (eng::Animator* a = animator.get()) a->ResetTrigger("Attack");
+}
+
 void PlayerControl::PlayerSpell(bool enter) {
   PlayerActionController* ac = actionController.get();
   if (enter) {
@@ -124,6 +130,7 @@ void PlayerControl::PlayerSpell(bool enter) {
     Invulnerable = true;
     if (ac && !ac->Sealed()) ac->IsCastingSkill = true;
     if (eng::Body* b = body()) b->SetVelocity({0.f, 0.f});  // stays dynamic: gravity goes on
+    DropQueuedAttack();
     return;
   }
   if (!invuGameOver) {
@@ -141,6 +148,7 @@ void PlayerControl::PlayerSpellAir(bool enter) {
     Invulnerable = true;
     if (ac && !ac->Sealed()) ac->IsCastingSkill = true;
     if (rb) rb->CastingSkill();  // hangs in the air
+    DropQueuedAttack();
     return;
   }
   if (!invuGameOver) {

@@ -736,6 +736,19 @@ SFX = {
     "Audio/Sfx/carDuelThorn": lambda r: sweep(70, 55, 1.0, "saw") * envelope(int(1.0 * RATE), 0.05, 0.3, 0.6, 0.3)
     + high_pass(chip_noise(r, int(1.0 * RATE), 4), 0.4) * (0.5 + 0.5 * np.sin(np.arange(int(1.0 * RATE)) / RATE
                                                                              * 2 * np.pi * 9)) * 0.6,
+    # Character 12's motorcycle: the engine catching, and the rev of a jump.
+    "Audio/Sfx/motorcycleStart": lambda r: sweep(60, 140, 0.5, "saw") * (0.6 + 0.4 * np.sin(
+        np.arange(int(0.5 * RATE)) / RATE * 2 * np.pi * 28)) * envelope(int(0.5 * RATE), 0.02, 0.1, 0.7, 0.15),
+    "Audio/Sfx/motorcycleJump": lambda r: sweep(110, 260, 0.3, "saw") * envelope(int(0.3 * RATE), 0.01, 0.05,
+                                                                                  0.7, 0.1),
+    # The risk-card weapons: a blade's whistle, a ground wave, a crack of splinters, a healing chime.
+    "Audio/Sfx/weaponReaper": lambda r: sweep(1400, 500, 0.25, "sine") * decay(int(0.25 * RATE), 6)
+    + high_pass(chip_noise(r, int(0.25 * RATE), 2), 0.6) * decay(int(0.25 * RATE), 14) * 0.3,
+    "Audio/Sfx/weaponShockwave": lambda r: sweep(90, 40, 0.6, "tri") * decay(int(0.6 * RATE), 4)
+    + chip_noise(r, int(0.6 * RATE), 10) * decay(int(0.6 * RATE), 6) * 0.5,
+    "Audio/Sfx/weaponSplinter": lambda r: np.concatenate([high_pass(chip_noise(r, int(0.04 * RATE), 1), 0.3)
+                                                          * decay(int(0.04 * RATE), 60) for _ in range(4)]),
+    "Audio/Sfx/weaponBloom": lambda r: tones([79, 83, 86, 91, 95], 0.07, "sine"),
     # Stand-ins still named by screens and templates.
     # Each has a sound of its own, so a screen still on a stand-in doesn't pass for the real one.
     "Audio/Placeholder/hit": lambda r: layered(

@@ -1,4 +1,6 @@
 """What the generator draws. Adding a fighter, a pose set, an effect or an icon is one row here."""
+from . import josuke  # noqa: F401 (character 12's effect kinds)
+from . import weapons  # noqa: F401 (the risk-card weapons' effect kinds)
 from .figure import Build, Palette
 
 # ---- fighters: folder under Sprites/, how they are drawn, their colours ----
@@ -152,10 +154,44 @@ FIGHTERS = [
                   "JumpAttack": ("Attack", 2), "JumpJump": ("Jump", 1), "Spell": ("Skill", 1),
                   "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0), "Down": ("Death", 3),
                   "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # Character 12 (template "Player/Jsk"): a tall quiff, a long dark-red school coat, bare fists.
+    dict(folder="Josuke", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=6, hair="spiky", bulk=1.1),
+         palette=Palette(hair="404040", coat="7a2a2a", skin="b07850", accent="e0c080", pants="3a2a2a"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Spell_2": ("Guard", 0),
+                  "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0), "Down": ("Death", 3),
+                  "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # His spirit (the "CrazyDiamond" child, 4 x 4 units): pink and armoured-looking, hearts in gold.
+    dict(folder="CrazyDiamond", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon=None, hair="short", bulk=1.2, scarf=False),
+         palette=Palette(hair="4a78d0", coat="e078b8", skin="f0b0d8", accent="f0d060"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Skill", 1),
+                  "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0), "Rush0": ("Attack", 0),
+                  "Rush1": ("Attack", 1), "SlamUp": ("Skill", 0), "Slam": ("Skill", 1)}),
+    # The reaper of risk card 59, drawn like a spirit: hooded dark violet with a long staff.
+    dict(folder="Weapons/Death13/Reaper", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon="staff", hair="long", bulk=0.9, scarf=False, coat_tail=9),
+         palette=Palette(hair="201828", coat="3a2a50", skin="c0b8d0", accent="a080ff"),
+         singles={"": ("Attack", 0)}),
     # The first story boss: half as tall again as a fighter, robed, fire in the accent.
     dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
          palette=Palette(hair="1a1418", coat="b02820", skin="9a6040", accent="ff9a20", pants="e8e0d0")),
+    # The leaping boss of stage 4: broad and shaggy, bare-handed, drawn at full boss height with its
+    # feet one unit below the centre so that it stands on the floor at the fighters' scale.
+    dict(folder="Boss/Story04", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=3, hair="long", scarf=False, bulk=1.45),
+         palette=Palette(hair="7a3a14", coat="a0521e", skin="c88a5a", accent="e0c060", pants="6a3010")),
+    # Its chaser, hanging high above the floor: thin and pale, a dark cloak.
+    dict(folder="Boss/Story04Hanger", kind="human", poses="swordsman",
+         build=Build(weapon=None, coat_tail=9, hair="long", scarf=True, bulk=0.85),
+         palette=Palette(hair="20202a", coat="3a3450", skin="d8d0c8", accent="a080e0", pants="2a2438")),
+    # The doll boss of stage 5: a small wooden figure with a blade, drawn at boss height.
+    dict(folder="Boss/Story05", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="short", scarf=True, bulk=0.9),
+         palette=Palette(hair="301810", coat="c03030", skin="d8a878", accent="f0e060", pants="304080")),
     dict(folder="Player/Arena/Slime", kind="slime", poses="slime", size=(26, 32), feet=0, numbered=False,
          singles={"": ("Idle", 0)},
          palette=Palette(hair="000000", coat="58c040", skin="000000", accent="c0f080", line="1c3a14")),
@@ -299,9 +335,38 @@ EFFECTS = [
     dict(name="Effects/WaterWave", kind="wavecrest", n=1, size=(16, 16), p=dict(color="60b0ff")),
     dict(name="Effects/WaterRing", kind="ripple", n=1, size=(64, 24), p=dict(color="70c0ff")),
     dict(name="Effects/WaterSweep", kind="slash", n=1, size=(40, 32), p=dict(color="a0d8ff", r=14)),
+    # Character 12: his spirit's blow, his motorcycle (2.5 x 1.5 units) and the stone ward.
+    dict(name="CrazyDiamond/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="ff90d0", r=9)),
+    dict(name="Josuke/Motorcycle", kind="motorcycle", n=1, size=(40, 24), p=dict(oy=12)),
+    dict(name="JskStone/Idle", kind="ward", n=1, size=(20, 28), p=dict(oy=14)),
+] + [
+    dict(name="JskStone/Rise_%d" % i, kind="ward", n=1, size=(20, 28), p=dict(oy=14, rise=(i + 1) / 4))
+    for i in range(3)
+] + [
+    dict(name="JskStone/Break_%d" % i, kind="ward", n=1, size=(20, 28), p=dict(oy=14, broken=1, frame=(i + 1, 3)))
+    for i in range(2)
+] + [
+    # The risk-card weapons: badges (one unit) beside the character, shots, the healer's bloom.
+    dict(name="Weapons/Death13/Badge", kind="badge", n=1, size=(16, 16), p=dict(color="7a60b0", glyph="skull")),
+    dict(name="Weapons/Death13/Blade", kind="crescent", n=1, size=(16, 16), p=dict()),
+    dict(name="Weapons/Shockwave/Badge", kind="badge", n=1, size=(16, 16), p=dict(color="d0a030", glyph="wave")),
+    dict(name="Weapons/Shockwave/Wave", kind="shock", n=2, size=(24, 24), p=dict(loop=1)),
+    dict(name="Weapons/SplinterBlast/Badge", kind="badge", n=1, size=(16, 16), p=dict(color="a06a30", glyph="shards")),
+    dict(name="Weapons/SplinterBlast/Splinters", kind="splinters", n=1, size=(16, 12), p=dict()),
+    dict(name="Weapons/NaturesAttendants/Badge", kind="badge", n=1, size=(16, 16), p=dict(color="40a050", glyph="leaf")),
+    dict(name="Weapons/NaturesAttendants/Bloom", kind="bloom", n=4, size=(32, 32), p=dict()),
     # Scenes' props.
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
     dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),
+    # Stage 4: the thrown fan, the rope and its warning, the chaser's strike.
+    dict(name="Effects/StrengthFan", kind="star", n=4, size=(24, 24), p=dict(color="e0c060", loop=1)),
+    dict(name="Effects/StrengthRope", kind="flame", n=4, size=(16, 64), p=dict(oy=2, w=5, h=60, color="a07040")),
+    dict(name="Effects/StrengthWarning", kind="picture", n=1, size=(24, 12), p=dict(w=24, h=12, stars=1, color="e03030")),
+    dict(name="Effects/StrengthStrike", kind="flame", n=1, size=(24, 144), p=dict(oy=2, w=9, h=140, color="8060d0")),
+    # Stage 5: the thrown bottle, the oil it leaves, the strike on every puddle.
+    dict(name="Effects/EbonyBottle", kind="orb", n=1, size=(10, 10), p=dict(color="60a040")),
+    dict(name="Effects/EbonyOil", kind="puddle", n=1, size=(48, 8), p=dict(oy=2, color="1c1810")),
+    dict(name="Effects/EbonyStrike", kind="eruption", n=5, size=(32, 48), p=dict(oy=4, color="c02060")),
     dict(name="Demo/Floor", kind="strip", n=1, size=(480, 16), p=dict(w=480, h=16)),
     # Level objects, drawn at 16 px a unit of the sizes their templates set.
     dict(name="Props/CheckPointOff", kind="picture", n=1, size=(16, 24), p=dict(w=16, h=24, stars=1, color="808890")),
@@ -353,6 +418,16 @@ LAYERS = [
     dict(name="Backgrounds/Story00/Far", kind="mountains", p=dict(w=160, h=48, color="7890b8", base=0.5, amp=0.3)),
     dict(name="Backgrounds/Story00/Mid", kind="hills", p=dict(w=192, h=40, color="4f8a60", base=0.45, amp=0.25)),
     dict(name="Backgrounds/Story00/Near", kind="hills", p=dict(w=128, h=24, color="3a6e3c", base=0.5, amp=0.3, trees=0)),
+    # Stage 4: a ship's deck at dusk, the sea behind.
+    dict(name="Backgrounds/Story04/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="3a3a78", bottom="f0a868")),
+    dict(name="Backgrounds/Story04/Far", kind="mountains", p=dict(w=160, h=48, color="5a6a98", base=0.3, amp=0.1)),
+    dict(name="Backgrounds/Story04/Mid", kind="hills", p=dict(w=192, h=40, color="2a4a80", base=0.4, amp=0.06, trees=0)),
+    dict(name="Backgrounds/Story04/Near", kind="hills", p=dict(w=128, h=24, color="6a4a2a", base=0.6, amp=0.04, trees=0)),
+    # Stage 5: a city at night seen from a hotel window.
+    dict(name="Backgrounds/Story05/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="101028", bottom="483858")),
+    dict(name="Backgrounds/Story05/Far", kind="mountains", p=dict(w=160, h=48, color="2a2440", base=0.45, amp=0.2)),
+    dict(name="Backgrounds/Story05/Mid", kind="hills", p=dict(w=192, h=40, color="3a2a3a", base=0.5, amp=0.15, trees=0)),
+    dict(name="Backgrounds/Story05/Near", kind="hills", p=dict(w=128, h=24, color="4a3028", base=0.55, amp=0.05, trees=0)),
 ]
 
 # ---- icons ----

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "characters/player_control.h"
 #include "core/ai.h"
 #include "core/unit.h"
 #include "engine/anim/animator.h"
@@ -52,6 +53,15 @@ void AddUnit(eng::StateHash& h, const Unit& u) {
         .Add(ai->actionStep)
         .Add(ai->actionSelect)
         .Add(ai->currentState);
+}
+
+// The card goes to the character as soon as the stage has placed him.
+bool GiveRiskCard(int card) {
+  eng::Object* o = eng::FindWithTag("Player");
+  PlayerControl* p = o ? o->Get<PlayerControl>() : nullptr;
+  if (!p) return false;
+  p->GetRiskCard(card);
+  return true;
 }
 
 }  // namespace
@@ -128,13 +138,17 @@ void AutoplayBot::ReleaseAll() {
 }
 
 const AI* AutoplayBot::Nearest(eng::Vec2 me) {
+  // A foe hanging far overhead is out of reach: one on the bot's own level comes first.
   const AI* best = nullptr;
   float bestD = 0.f;
+  bool bestLow = false;
   eng::CurrentWorld().ForEachWithTag("AI", [&](const eng::Object& o) {
     const AI* ai = o.Get<AI>();
     if (!ai || !ai->IsAlive()) return;
-    const float d = std::fabs(ai->Position2D().x - me.x);
-    if (!best || d < bestD) best = ai, bestD = d;
+    const eng::Vec2 p = ai->Position2D();
+    const float d = std::fabs(p.x - me.x);
+    const bool low = p.y - me.y < kOutOfReach;
+    if (!best || (low && !bestLow) || (low == bestLow && d < bestD)) best = ai, bestD = d, bestLow = low;
   });
   return best;
 }
@@ -162,7 +176,9 @@ AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options
   AutoplayResult r;
   int endFrame = -1;
   const int kAfterEnd = 50;  // a second after the stage ends, to see it settle
+  bool cardGiven = options.riskCard < 0;
   for (int f = 0; f < options.frames; ++f) {
+    if (!cardGiven) cardGiven = GiveRiskCard(options.riskCard);
     bot.Step(f);
     runtime.StepFrames(1);
     run.Add(AutoplayFrameHash());
@@ -182,6 +198,7 @@ std::string FormatAutoplay(const AutoplayOptions& o, const AutoplayResult& r) {
   char hash[17];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(r.hash));
   return "autoplay stage=" + std::to_string(o.stage) + " character=" + std::to_string(o.character) +
-         " seed=" + std::to_string(o.seed) + " outcome=" + r.outcome + " frames=" + std::to_string(r.frames) +
+         " seed=" + std::to_string(o.seed) + (o.riskCard >= 0 ? " card=" + std::to_string(o.riskCard) : "") +
+         " outcome=" + r.outcome + " frames=" + std::to_string(r.frames) +
          " clear=" + eng::FormatFloat(r.clearTime) + " hash=" + hash;
 }

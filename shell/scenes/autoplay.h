@@ -16,6 +16,7 @@ struct AutoplayOptions {
   int character = 0;
   uint32_t seed = 1;
   int frames = 9000;  // upper bound; the run stops a second after the stage ends
+  int riskCard = -1;  // >= 0: the character holds this risk card's weapon from the start
 };
 
 struct AutoplayResult {
@@ -39,6 +40,7 @@ class AutoplayBot {
   // In the car duel: steers the player's car; false on any other stage.
   bool DriveCar();
   static constexpr float kChargeDistance = 6.f;
+  static constexpr float kOutOfReach = 7.f;   // height above the bot past which a foe waits its turn
   static constexpr float kLookAhead = 0.35f;  // seconds of spin counted ahead when levelling
   static constexpr float kLevelEnough = 8.f;  // degrees
   void Set(eng::KeyCode k, bool down);
@@ -55,5 +57,6 @@ uint64_t AutoplayFrameHash();
 
 // Runs on a headless runtime made with kAutoplayFrameTime.
 AutoplayResult RunAutoplay(eng::Runtime& runtime, const AutoplayOptions& options);
-// "autoplay stage=0 seed=1 outcome=victory frames=... clear=... hash=0123456789abcdef"
+// "autoplay stage=0 character=0 seed=1 outcome=victory frames=... clear=... hash=0123456789abcdef",
+// with " card=59" after the seed when a risk card was handed out
 std::string FormatAutoplay(const AutoplayOptions& options, const AutoplayResult& result);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "characters/jotaro/jotaro.h"
+#include "characters/player_kits.h"
 #include "engine/prefs/prefs.h"
 #include "shell/data/temp_data.h"
 #include "shell/scenes/autoplay.h"
@@ -64,9 +65,13 @@ TEST(CommandLineParse, AcceptsGoodFlagsAndRefusesTheRest) {
       {"seed without autoplay", {"--seed", "1"}, "it needs --autoplay"},
       {"autoplay in a scene", {"--autoplay", "--scene", "Options"}, "takes no --scene"},
       {"autoplay with a character", {"--autoplay", "--character", "4"}, nullptr},
-      {"autoplay with a screenshot", {"--autoplay", "--screenshot", "a.png"}, "takes no --screenshot"},
+      {"autoplay with a screenshot", {"--autoplay", "--screenshot", "a.png"}, nullptr},
       {"autoplay with a hash run", {"--autoplay", "--hash-frames", "5"}, "two different runs"},
       {"autoplay of a stage past the last", {"--autoplay", "--stage", "70"}, "--stage needs a stage id"},
+      {"autoplay with a weapon card", {"--autoplay", "--risk-card", "66"}, nullptr},
+      {"risk card that gives no weapon", {"--autoplay", "--risk-card", "60"}, "(59, 64, 65 or 66), not '60'"},
+      {"risk card not a number", {"--autoplay", "--risk-card", "x"}, "--risk-card needs a card"},
+      {"risk card without autoplay", {"--risk-card", "59"}, "it needs --autoplay"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,7 +103,7 @@ TEST(CommandLineParse, UsageTextListsEveryFlagAndScene) {
   EXPECT_EQ(text.rfind(UsageLine(), 0), 0u);
   for (const auto& s : kScenes) EXPECT_NE(text.find(s), std::string::npos) << s;
   for (const char* flag : {"--headless", "--frames", "--screenshot", "--scene", "--stage", "--character",
-                           "--autoplay", "--seed", "--hash-frames", "--help"}) {
+                           "--autoplay", "--seed", "--risk-card", "--hash-frames", "--help"}) {
     EXPECT_NE(UsageLine().find(flag), std::string::npos) << flag;
     EXPECT_NE(text.find(std::string("\n  ") + flag + " "), std::string::npos) << flag;
   }
@@ -130,11 +135,10 @@ const char* kHeadlessEnv = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"
 
 TEST(CommandLineRun, BadArgumentsExitWithTwoAndTheUsageLine) {
   // Stage 51 is the stage table's last row.
-  for (const char* args :
-       {"--frames abc", "--frames -5", "--frames 99999999999", "--screenshot x.jpg", "--fast",
-        "--scene Nowhere", "--autoplay --stage abc", "--autoplay --bogus", "--autoplay --frames -5",
-        "--autoplay --frames abc", "--autoplay --stage 99", "--autoplay --stage 52",
-        "--scene Level --stage 52", "--seed 1", "--autoplay --character 12"}) {
+  for (const char* args : {"--frames abc", "--frames -5", "--frames 99999999999", "--screenshot x.jpg",
+                           "--fast", "--scene Nowhere", "--autoplay --stage abc", "--autoplay --bogus",
+                           "--autoplay --frames -5", "--autoplay --frames abc", "--autoplay --stage 99",
+                           "--autoplay --stage 52", "--scene Level --stage 52", "--seed 1"}) {
     SCOPED_TRACE(args);
     GameRun r = RunGame(kHeadlessEnv, std::string("--headless ") + args);
     EXPECT_EQ(r.code, 2) << r.output;
@@ -143,9 +147,16 @@ TEST(CommandLineRun, BadArgumentsExitWithTwoAndTheUsageLine) {
   }
   EXPECT_NE(RunGame(kHeadlessEnv, "--autoplay --stage 52").output.find("stage 52 is not in the stage table"),
             std::string::npos);
-  // Character 12's kit is not built: no stand-in plays under his id.
-  EXPECT_NE(RunGame(kHeadlessEnv, "--autoplay --character 12").output.find("its kit is not built"),
-            std::string::npos);
+  // A kit not built yet: no stand-in plays under its id (checked while one is left).
+  for (int id = 0; id < PlayerKits::kCount; ++id) {
+    if (PlayerKits::IsBuilt(id)) continue;
+    const std::string args = "--headless --autoplay --character " + std::to_string(id);
+    GameRun unbuilt = RunGame(kHeadlessEnv, args);
+    EXPECT_EQ(unbuilt.code, 2) << unbuilt.output;
+    EXPECT_NE(unbuilt.output.find("its kit is not built"), std::string::npos) << unbuilt.output;
+    EXPECT_EQ(unbuilt.output.find("autoplay stage="), std::string::npos) << unbuilt.output;
+    break;
+  }
   GameRun r = RunGame(kHeadlessEnv, "--scene Nowhere");
   for (const char* s : {"EngineDemo", "Options", "CombatDemo"})
     EXPECT_NE(r.output.find(s), std::string::npos) << s;

@@ -1,8 +1,6 @@
 // The game's pictures: every sprite path that content names has a drawn file, the combat demo never
 // shows a labelled placeholder, and one of its frames looks like the committed picture.
 // SB_UPDATE_GOLDEN=1 writes the picture instead of comparing (then look at it before committing).
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +20,7 @@
 #include "shell/hud/hud_content.h"
 #include "shell/menus/character_ui.h"
 #include "shell/scenes/combat_demo_scene.h"
+#include "tests/support/golden.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -189,51 +188,13 @@ class DrawnDemo : public test::Headless {
   static constexpr int kWidth = 480, kHeight = 270;
 };
 
-std::vector<eng::Color32> LoadPng(const fs::path& path, int& w, int& h) {
-  std::vector<eng::Color32> out;
-  SDL_Surface* raw = IMG_Load(path.string().c_str());
-  if (!raw) return out;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  if (!s) return out;
-  w = s->w, h = s->h;
-  for (int y = 0; y < h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-    for (int x = 0; x < w; ++x) out.emplace_back(row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]);
-  }
-  SDL_FreeSurface(s);
-  return out;
-}
-
 // Mid-fight, both fighters on screen, so a change to figures, effects or backdrop shows up here.
 TEST_F(DrawnDemo, MidFightMatchesTheCommittedPicture) {
   rt->GetService<eng::RenderSystem>().UseSoftwareRenderer(kWidth, kHeight);
   rt->StepFrames(150);
-  const fs::path golden = kRepo / "tests/data/golden/combat_demo_mid_fight.png";
-  if (const char* up = std::getenv("SB_UPDATE_GOLDEN"); up && std::string(up) == "1") {
-    ASSERT_TRUE(eng::Render::Screenshot(golden));
-    GTEST_SKIP() << "wrote " << golden;
-  }
-  int w = 0, h = 0;
-  std::vector<eng::Color32> want = LoadPng(golden, w, h);
-  ASSERT_FALSE(want.empty()) << "cannot read " << golden << " (SB_UPDATE_GOLDEN=1 writes it)";
-  ASSERT_EQ(w, kWidth);
-  ASSERT_EQ(h, kHeight);
-  std::vector<eng::Color32> got;
-  ASSERT_TRUE(rt->GetService<eng::RenderSystem>().target()->ReadPixels(got));
-  ASSERT_EQ(got.size(), want.size());
-  size_t off = 0;
-  for (size_t i = 0; i < got.size(); ++i) {
-    const eng::Color32 &a = got[i], &b = want[i];
-    off += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
-  }
   // Tight: a fighter covers about half a percent of the frame, so losing one must fail.
-  if (off > got.size() / 500) {
-    fs::path actual =
-        fs::temp_directory_path() / ("sb_combat_demo_actual_" + std::to_string(::getpid()) + ".png");
-    eng::Render::Screenshot(actual);
-    ADD_FAILURE() << off << " of " << got.size() << " pixels differ by more than 8; this frame: " << actual;
-  }
+  test::ExpectFrameLooksLike(rt->GetService<eng::RenderSystem>(),
+                             {"combat_demo_mid_fight.png", kWidth, kHeight, 500});
 }
 
 }  // namespace

@@ -203,6 +203,22 @@ TEST_F(JonathanStage, TheBarragePinsTheFoeAheadAndClosesItself) {
   EXPECT_GE(Lost(foe), 40 + 10 * 5);
 }
 
+TEST_F(JonathanStage, AnAttackPressedWithTheSkillCannotCutTheBarrageShort) {
+  Jonathan* j = Ready();
+  MakeFoe(1.5f);
+  Frames(2);
+  Press(KeyCode::J);
+  Press(KeyCode::I);
+  Frames(1);
+  Release(KeyCode::J);
+  Release(KeyCode::I);
+  Frames(1);
+  EXPECT_EQ(State(j), "Spell");
+  Seconds(2.7f);
+  EXPECT_TRUE(j->actionController->CanAct()) << "the casting lock outlived the barrage";
+  EXPECT_FALSE(j->IsInvulnerable());
+}
+
 TEST_F(JonathanStage, ASkillWithNobodyAheadIsAFreeRollForward) {
   Jonathan* j = Ready();
   const int mp = j->playerMP->CurrentMP;

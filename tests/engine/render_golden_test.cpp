@@ -1,12 +1,8 @@
 // Software renderer output: a small fixed scene must look like the committed picture, and edges
 // shared by quads or by a quad's two triangles are drawn exactly once.
 // SB_UPDATE_GOLDEN=1 writes the picture instead of comparing (then look at it before committing).
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -17,37 +13,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "tests/support/golden.h"
 #include "tests/support/headless.h"
 
 namespace {
 
 using eng::Color;
 using eng::Color32;
-namespace fs = std::filesystem;
 namespace ui = eng::ui;
 
 constexpr int kWidth = 320, kHeight = 180;
-
-fs::path GoldenPath(const char* name) {
-  return fs::path(SB_ASSETS_DIR).parent_path() / "tests/data/golden" / name;
-}
-
-// Rows top to bottom; empty when the file cannot be read.
-std::vector<Color32> LoadPng(const fs::path& path, int& w, int& h) {
-  std::vector<Color32> out;
-  SDL_Surface* raw = IMG_Load(path.string().c_str());
-  if (!raw) return out;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  if (!s) return out;
-  w = s->w, h = s->h;
-  for (int y = 0; y < h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-    for (int x = 0; x < w; ++x) out.emplace_back(row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]);
-  }
-  SDL_FreeSurface(s);
-  return out;
-}
 
 // A horizontal ramp with a darker top row, so fills, flips and filtering all show.
 eng::SpritePtr Ramp(int w, int h, Color from, Color to, eng::FilterMode filter) {
@@ -118,39 +93,7 @@ TEST_F(RenderGoldenTest, SmallSceneMatchesTheCommittedPicture) {
   rs().UseSoftwareRenderer(kWidth, kHeight);
   BuildSmallScene();
   rt->StepFrames(1);
-  const fs::path golden = GoldenPath("small_scene.png");
-
-  if (const char* up = std::getenv("SB_UPDATE_GOLDEN"); up && std::string(up) == "1") {
-    fs::create_directories(golden.parent_path());
-    ASSERT_TRUE(eng::Render::Screenshot(golden));
-    GTEST_SKIP() << "wrote " << golden;
-  }
-
-  int w = 0, h = 0;
-  std::vector<Color32> want = LoadPng(golden, w, h);
-  ASSERT_FALSE(want.empty()) << "cannot read " << golden << " (SB_UPDATE_GOLDEN=1 writes it)";
-  ASSERT_EQ(w, kWidth);
-  ASSERT_EQ(h, kHeight);
-  std::vector<Color32> got;
-  ASSERT_TRUE(rs().target()->ReadPixels(got));
-  ASSERT_EQ(got.size(), want.size());
-
-  size_t off = 0;
-  int worst = 0;
-  for (size_t i = 0; i < got.size(); ++i) {
-    const Color32 &a = got[i], &b = want[i];
-    int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-    worst = std::max(worst, d);
-    off += d > 8;
-  }
-  const size_t allowed = got.size() / 100;
-  if (off > allowed) {
-    fs::path actual =
-        fs::temp_directory_path() / ("sb_small_scene_actual_" + std::to_string(::getpid()) + ".png");
-    eng::Render::Screenshot(actual);
-    ADD_FAILURE() << off << " of " << got.size() << " pixels differ by more than 8 (worst " << worst
-                  << "); this frame was written to " << actual;
-  }
+  test::ExpectFrameLooksLike(rs(), {"small_scene.png", kWidth, kHeight, 100, true});
 }
 
 // Half-transparent white over black reads 128 where drawn once, 191 where drawn twice, 0 in a gap.
