@@ -701,6 +701,102 @@ def sandblast(cv, t, p, rng):
 
 
 KINDS.update({"sandblast": sandblast})
+
+
+# ---- character 9's companions: snake, scorpion, tree, bee ----
+
+
+def snake(cv, t, p, rng):
+    """A low snake in a wavy line along the ground, head to the right."""
+    col = rgb(p.get("color", "6a9a30"))
+    pts = [(x, 1.2 * math.sin(x * 0.9 + t * 2 * math.pi)) for x in range(-7, 5)]
+    for a, b in zip(pts, pts[1:]):
+        cv.line(a, b, 2, col)
+    cv.ellipse((5.5, pts[-1][1] + 0.3), 2, 1.4, shade(col, 0.85))
+    cv.px(6, int(round(pts[-1][1])) + 1, WHITE)
+
+
+def scorpion(cv, t, p, rng):
+    """A scorpion: a flat body, pincers ahead and a tail curled over its back."""
+    col = rgb(p.get("color", "b07020"))
+    cv.ellipse((0, -1), 4, 1.8, col)
+    for dy in (-0.5, 0.8):
+        cv.line((3, -1), (6.5, dy), 1, shade(col, 0.8))
+    cv.disc((7, 0.2), 1.2, shade(col, 0.8))
+    tail = [(-3, -0.5), (-6, 2), (-5.5, 5), (-2.5, 6.5), (-0.5, 5)]
+    for a, b in zip(tail, tail[1:]):
+        cv.line(a, b, 1.5, col)
+    cv.px(0, 4, mix(col, WHITE, 0.5))
+    for x in (-2, 0, 2):
+        cv.line((x, -2), (x + 0.8, -4), 1, shade(col, 0.65))
+
+
+def tree(cv, t, p, rng):
+    """A young tree: a trunk and a round crown of leaves; grown in part while t rises."""
+    grow = p.get("grow", 1.0)
+    bark, leaf_col = rgb(p.get("bark", "6a4020")), rgb(p.get("color", "3a9a40"))
+    top = 6 + 16 * grow
+    cv.rect(-2, -22, 2, -22 + top, bark)
+    cv.line((0, -22 + top * 0.6), (5, -22 + top * 0.8), 1, bark)
+    r = 9 * grow
+    if r < 1:
+        return
+    c = (0, -22 + top + r * 0.4)
+    for i in range(7):
+        a = i * 2 * math.pi / 7
+        cv.disc((c[0] + math.cos(a) * r * 0.55, c[1] + math.sin(a) * r * 0.45), r * 0.55, shade(leaf_col, 0.85 + 0.05 * (i % 3)))
+    cv.disc(c, r * 0.6, leaf_col)
+    for i in range(4):
+        cv.disc((c[0] + rng.uniform(-r, r) * 0.6, c[1] + rng.uniform(-r, r) * 0.5), 1.2, rgb("f0e060"))
+
+
+def bee(cv, t, p, rng):
+    """A round striped bee with blurred wings, facing right."""
+    body = rgb(p.get("color", "f0c020"))
+    wing = alpha(rgb("e8f4ff"), 170)
+    flap = 1.5 * math.sin(t * 2 * math.pi) if p.get("flap") else 0
+    cv.ellipse((-1, 3 + flap), 2.5, 1.5, wing)
+    cv.ellipse((1, 3.5 - flap), 2.5, 1.5, wing)
+    cv.ellipse((0, 0), 4, 3, body)
+    for x in (-2, 0.5):
+        cv.rect(x, -3, x + 1, 3, rgb("2a2018"))
+    cv.poly([(-4, -0.5), (-6, 0), (-4, 0.5)], rgb("2a2018"))
+    cv.disc((3.5, 0.5), 1, rgb("2a2018"))
+    if p.get("sting"):
+        cv.disc((5, -1), 1, rgb("ffffff"))
+
+
+KINDS.update({"snake": snake, "scorpion": scorpion, "tree": tree, "bee": bee})
+
+
+# ---- character 10's steel balls ----
+
+
+def steelball(cv, t, p, rng):
+    """A polished steel ball with two grooves; the grooves turn with its spin."""
+    col = rgb(p.get("color", "b8c0cc"))
+    r = p.get("r", 5)
+    if p.get("empty"):
+        cv.disc((0, 0), r + 1.5, alpha(rgb("30343c"), 200))
+        cv.disc((0, 0), r, alpha(col, 70))
+        return
+    if p.get("backdrop"):
+        cv.disc((0, 0), r + 2, alpha(rgb("30343c"), 220))
+    cv.disc((0, 0), r, shade(col, 0.7))
+    cv.disc((0.4, -0.4), r - 1, col)
+    turn = p.get("turn", 0.0) * math.pi
+    for k in (-1, 1):
+        a = turn + k * 0.5
+        d = (math.cos(a) * r * 0.9, math.sin(a) * r * 0.9)
+        cv.line((-d[0], -d[1]), (d[0], d[1]), 1, shade(col, 0.45))
+    cv.disc((-r * 0.35, r * 0.35), max(1.0, r * 0.25), mix(col, WHITE, 0.8))
+
+
+KINDS.update({"steelball": steelball})
+
+
+
+
 # ---- character 6's threads and lightning, character 7's clacker and plane ----
 
 def threadweb(cv, t, p, rng):

@@ -122,6 +122,38 @@ FIGHTERS = [
          singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "Attack_1": ("Skill", 1),
                   "Attack_2": ("Attack", 0), "JumpJump": ("Appear", 0), "Unsummon": ("Appear", 0),
                   "Spell": ("Skill", 1)}),
+    # Character 9 (template "Player/Grn"): slim, a short magenta-trimmed coat, a braid of gold hair.
+    dict(folder="Grn", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=4, hair="long", bulk=0.95),
+         palette=Palette(hair="f0d060", coat="e070b0", skin="f4d0b0", accent="40b060", pants="b04880"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Heal": ("Victory", 1), "Grab": ("Guard", 0),
+                  "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0), "Down": ("Death", 3),
+                  "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # His spirit ("GoldE", 4 x 4 units): lean and golden with green accents.
+    dict(folder="GoldE", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon=None, hair="short", bulk=0.95, scarf=False),
+         palette=Palette(hair="c89a20", coat="f0c840", skin="f8e090", accent="30a060"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Attack", 0),
+                  "MoveAttack_1": ("Skill", 1), "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0),
+                  "Spell": ("Skill", 0)}),
+    # His assist: a white suit with black trim and a bob of dark hair.
+    dict(folder="GrnBucciarati", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=3, hair="short"),
+         palette=Palette(hair="1a1a22", coat="f0f0f4", skin="f0c8a8", accent="202028", pants="e0e0e8"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 2)}),
+    # Character 10 (template "Player/GyroZeppeli"): lanky, a long blue riding coat, sandy hair, no
+    # spirit: the balls do his fighting.
+    dict(folder="GyroZeppeli", kind="human", poses="swordsman",
+         build=Build(weapon=None, coat_tail=8, hair="long", bulk=1.0, scarf=True),
+         palette=Palette(hair="d8b878", coat="3a5a9a", skin="eec4a0", accent="c8a040", pants="3a3050"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "MoveAttack": ("Attack", 2),
+                  "JumpAttack": ("Attack", 2), "JumpJump": ("Jump", 1), "Spell": ("Skill", 1),
+                  "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0), "Down": ("Death", 3),
+                  "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
     # Character 6 (template "Player/Jln"): slim, long hair in two tails, a short teal top, bare
     # hands; her string spirit (the "StoneFree" child, 4 x 4 units) is pale blue with white bands.
     dict(folder="Jln", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=1, hair="long", bulk=0.9),
@@ -399,6 +431,29 @@ EFFECTS = [
     dict(name="FireCandle/Flame", kind="flame", n=1, size=(20, 22), p=dict(oy=2, w=7, h=18)),
     dict(name="Bedlam/Idle", kind="flame", n=1, size=(48, 48), p=dict(oy=4, w=16, h=40, color="d03010")),
     dict(name="Bedlam/Flame", kind="flame", n=1, size=(24, 24), p=dict(oy=2, w=8, h=20)),
+    # Character 9: the spirit's blow and victory picture, the ready cue, the crawlers, the tree,
+    # the bee with its shot and flutter, and the assist's zip strike.
+    dict(name="GoldE/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f8e070", r=9)),
+    dict(name="GoldE/Victory", kind="star", n=1, size=(32, 32), p=dict(color="f0c840")),
+    dict(name="Grn/Cue", kind="star", n=1, size=(12, 12), p=dict(color="60e080")),
+    dict(name="GrnSnake/Idle", kind="snake", n=1, size=(16, 8), p=dict(oy=4)),
+    dict(name="GrnScorpion/Idle", kind="scorpion", n=1, size=(20, 12), p=dict(oy=6)),
+    dict(name="GrnTree/Idle", kind="tree", n=1, size=(32, 48), p=dict()),
+    dict(name="GrnTree/Intro", kind="tree", n=1, size=(32, 48), p=dict(grow=0.35)),
+    dict(name="GiornoBee/Idle", kind="bee", n=1, size=(12, 12), p=dict()),
+    dict(name="GiornoBee/Move", kind="bee", n=1, size=(12, 12), p=dict(flap=1)),
+    dict(name="GiornoBee/Attack", kind="bee", n=1, size=(12, 12), p=dict(sting=1)),
+    dict(name="GiornoBee/Shot", kind="bullet", n=1, size=(6, 6), p=dict(r=2.4, color="f0e040")),
+    dict(name="GiornoBee/Buzz", kind="star", n=1, size=(8, 8), p=dict(color="fff0a0")),
+    dict(name="GrnBucciarati/Zip", kind="slash", n=1, size=(32, 26), p=dict(color="e0e8ff", r=10)),
+    # Character 10: the ball and its spinning frame, the picture a hovering ball flashes, and the
+    # three pictures of a ball's HUD slot (in hand, thrown, in hand with the golden spin).
+    dict(name="GyroZeppeli/Ball", kind="steelball", n=1, size=(12, 12), p=dict()),
+    dict(name="GyroZeppeli/BallSpin", kind="steelball", n=1, size=(12, 12), p=dict(turn=0.5)),
+    dict(name="GyroZeppeli/Art", kind="star", n=1, size=(16, 16), p=dict(color="e0e8f0")),
+    dict(name="GyroZeppeli/IconInHand", kind="steelball", n=1, size=(32, 32), p=dict(r=11, backdrop=1)),
+    dict(name="GyroZeppeli/IconThrown", kind="steelball", n=1, size=(32, 32), p=dict(r=11, empty=1)),
+    dict(name="GyroZeppeli/IconGolden", kind="steelball", n=1, size=(32, 32), p=dict(r=11, backdrop=1, color="f0c840")),
     # Character 4: his spirit's blow, his thrown knife, the road roller and its other look.
     dict(name="TheWorld/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f0d060", r=9)),
     dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),

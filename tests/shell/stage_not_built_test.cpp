@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "characters/player_kits.h"
 #include "engine/ui/text.h"
 #include "shell/menus/character_ui.h"
 #include "shell/stage/not_built_ui.h"
@@ -56,7 +57,13 @@ TEST_F(CharacterNotBuilt, ThePanelRefusesACharacterWithoutAKitAndSaysWhy) {
   ASSERT_NE(notice, nullptr);
   EXPECT_FALSE(notice->IsActiveInScene()) << "character 0 can be played";
 
-  constexpr int kUnbuilt = 10;  // open on a fresh save, no kit yet
+  // The first character open on a fresh save whose kit is not built yet.
+  int kUnbuilt = -1;
+  for (int id = 0; id < static_cast<int>(panel->characterCells.size()) && kUnbuilt < 0; ++id) {
+    const CharacterCell* cell = panel->characterCells[static_cast<size_t>(id)].get();
+    if (cell && !cell->locked && !PlayerKits::IsBuilt(id)) kUnbuilt = id;
+  }
+  if (kUnbuilt < 0) GTEST_SKIP() << "every open character has its kit";
   test::ClickOn(&panel->characterCells[kUnbuilt]->object());
   rt->StepFrames(1);
   ASSERT_EQ(panel->characterID, kUnbuilt);
