@@ -41,8 +41,8 @@ eng::Template PlayerKits::LoadTemplate(int id) {
   const PlayerKit* kit = Find(id);
   if (!kit) return {};
   if (eng::Templates::Has(kit->templatePath)) return eng::Templates::Find(kit->templatePath);
+  // Every kit registers its template; a missing one is a build fault, not a reason to play someone else.
   const std::string path(kit->templatePath);
-  eng::Log::WarningOnce("kit:" + path,
-                        "Character template '" + path + "' is not built yet; using the training character.");
-  return eng::Templates::Find(kTrainingCharacter);
+  eng::Log::Error("Character template '" + path + "' is not registered.");
+  return {};
 }

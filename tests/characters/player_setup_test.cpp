@@ -112,12 +112,18 @@ TEST_F(PlayerSetup, CostSevenRoundsHalfToEvenAndLevelUpsRaiseAttack) {
   EXPECT_EQ(p->hitbox->damage, 24);
 }
 
-TEST_F(PlayerSetup, KitTableNamesEveryIdAndFallsBackToTheTrainingCharacter) {
+TEST_F(PlayerSetup, KitTableNamesEveryIdAndEveryKitIsBuiltWithoutAStandIn) {
   EXPECT_EQ(PlayerKits::Find(12)->templatePath, "Player/Jsk");
   EXPECT_EQ(PlayerKits::Find(4)->className, "Dio");
   EXPECT_EQ(PlayerKits::Find(14), nullptr);
   EXPECT_FALSE(PlayerKits::LoadTemplate(-1));
-  for (const PlayerKit& k : PlayerKits::All()) EXPECT_TRUE(PlayerKits::LoadTemplate(k.id)) << k.id;
+  for (const PlayerKit& k : PlayerKits::All()) {
+    EXPECT_TRUE(PlayerKits::IsBuilt(k.id)) << k.id;
+    eng::Object* o = eng::Instantiate(PlayerKits::LoadTemplate(k.id), eng::Vec3(0.f));
+    ASSERT_NE(o, nullptr) << k.id;
+    EXPECT_EQ(o->Get<Trainee>(), nullptr) << k.id << " plays as the training character";
+    eng::Destroy(o);
+  }
 }
 
 }  // namespace
