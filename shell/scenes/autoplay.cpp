@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 #include "characters/player_control.h"
@@ -138,15 +139,21 @@ void AutoplayBot::ReleaseAll() {
 }
 
 const AI* AutoplayBot::Nearest(eng::Vec2 me) {
-  const AI* best = nullptr;
-  float bestD = 0.f;
+  // An awake foe comes before a sleeping one, one within reach before one hanging far overhead,
+  // and a foe without a body to strike not at all: none of those may pull the player off the fight.
+  struct Pick {
+    const AI* ai = nullptr;
+    bool asleep = true, high = true;
+    float d = 0.f;
+  } best;
   eng::CurrentWorld().ForEachWithTag("AI", [&](const eng::Object& o) {
     const AI* ai = o.Get<AI>();
-    if (!ai || !ai->IsAlive()) return;
-    const float d = std::fabs(ai->Position2D().x - me.x);
-    if (!best || d < bestD) best = ai, bestD = d;
+    if (!ai || !ai->IsAlive() || !ai->boxCollider2D) return;
+    const eng::Vec2 p = ai->Position2D();
+    const Pick c{ai, ai->sleep, p.y - me.y >= kOutOfReach, std::fabs(p.x - me.x)};
+    if (!best.ai || std::tie(c.asleep, c.high, c.d) < std::tie(best.asleep, best.high, best.d)) best = c;
   });
-  return best;
+  return best.ai;
 }
 
 void AutoplayBot::Set(eng::KeyCode k, bool down) {

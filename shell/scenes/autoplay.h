@@ -40,6 +40,7 @@ class AutoplayBot {
   // In the car duel: steers the player's car; false on any other stage.
   bool DriveCar();
   static constexpr float kChargeDistance = 6.f;
+  static constexpr float kOutOfReach = 7.f;   // height above the bot past which a foe waits its turn
   static constexpr float kLookAhead = 0.35f;  // seconds of spin counted ahead when levelling
   static constexpr float kLevelEnough = 8.f;  // degrees
   void Set(eng::KeyCode k, bool down);
