@@ -105,7 +105,12 @@ void AutoplayBot::Step(int frame) {
   Set(eng::KeyCode::D, (!close || turn) && dx > 0.f);
   Set(eng::KeyCode::A, (!close || turn) && dx < 0.f);
   Set(eng::KeyCode::J, close && (frame + beat_) % 6 < 3);
-  Set(eng::KeyCode::K, foe && !foe->sleep && frame % hopEvery_ < 3);
+  // A foe that hovers overhead outside any move of its own is met in the air: a jump, and a second
+  // one on the way up. One that only leaps or flies a move is waited for on the ground.
+  const bool up = foe && foe->currentAction == AI::Action::none && foe->Position2D().y - me.y > kOverhead;
+  overhead_ = up ? overhead_ + 1 : 0;
+  const bool hovering = close && overhead_ > kHoverFrames;
+  Set(eng::KeyCode::K, foe && !foe->sleep && (frame % hopEvery_ < 3 || (hovering && frame % 20 < 2)));
   Set(eng::KeyCode::I, close && frame % 50 < 2);  // the mana skill whenever the bar allows
 }
 
