@@ -806,6 +806,7 @@ BOSS_SHOUTS = {
 }
 PLAYER_VOICES = 14  # character ids 0..13
 BOSS_VOICES = 44  # boss-bar name ids 0..43
+PARTNER_VOICES = ("HangedMan",)  # bosses that fight beside another and show no boss bar
 VOICE_GAP = 0.035  # the dip between two syllables
 
 
@@ -944,6 +945,9 @@ def voice_table():
         vowels = tuple(sp["palette"][i % 4] for i in range(len(shape)))
         table[f"Audio/Placeholder/{path}"] = (sp, shape, breath, vowels, [sp["onsets"][0]] * len(shape),
                                               sp["seed"] * 100 + len(table))
+    # Partners without a boss bar of their own, after everything else so no other clip changes.
+    for k, name in enumerate(PARTNER_VOICES):
+        add(f"Audio/Voice/{name}", speaker(PLAYER_VOICES + BOSS_VOICES + 2 + k, 9100 + k), BOSS_SHOUTS)
     return table
 
 

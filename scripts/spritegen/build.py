@@ -154,6 +154,8 @@ def build(assets):
     ts = tables.TITLE_SCENE
     layers = {}
     for row in tables.LAYERS:
+        if not row["name"].startswith("Backgrounds/Story00/"):
+            continue  # the title shows the first stage's landscape
         key = row["name"].rsplit("/", 1)[1]
         p = dict(row["p"], w=ts["w"])
         if key == "Sky":

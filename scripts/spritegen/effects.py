@@ -687,3 +687,64 @@ def lizard(cv, t, p, rng):
 
 
 KINDS.update({"barrel": barrel, "puddle": puddle, "lizard": lizard})
+
+
+# ---- character 1: a cut gem, its web of threads, the vine and the mine ----
+
+def emerald(cv, t, p, rng):
+    """A cut gem standing on its point, facets in three shades and a glint that travels."""
+    col = rgb(p.get("color", "30d070"))
+    s = p.get("s", 6)
+    top, left, right, bottom = (0, s * 1.2), (-s, s * 0.35), (s, s * 0.35), (0, -s * 1.3)
+    cv.disc((0, 0), s * 1.25, alpha(col, p.get("halo", 60)))
+    cv.poly([left, top, right, bottom], shade(col, 0.7))
+    cv.poly([(-s * 0.45, s * 0.35), top, (s * 0.45, s * 0.35), bottom], col)
+    cv.poly([(-s * 0.45, s * 0.35), (0, s * 1.2), (s * 0.45, s * 0.35)], mix(col, WHITE, 0.45))
+    gx = -s * 0.5 + s * t
+    cv.disc((gx, s * 0.6), max(0.8, s * 0.18), mix(col, WHITE, 0.85))
+
+
+def web(cv, t, p, rng):
+    """Threads strung from a centre to the frame's edges, with rings of slack between them."""
+    col = rgb(p.get("color", "50e890"))
+    w, h = cv.img.size
+    spokes = p.get("spokes", 12)
+    reach = max(w, h) * 0.6
+    ends = []
+    for i in range(spokes):
+        a = 2 * math.pi * (i + rng.uniform(-0.2, 0.2)) / spokes
+        ends.append((math.cos(a), math.sin(a)))
+        cv.line((0, 0), (math.cos(a) * reach, math.sin(a) * reach), 1, alpha(col, 200))
+    for ring in range(1, 6):
+        r = reach * ring / 6
+        for i in range(spokes):
+            a, b = ends[i], ends[(i + 1) % spokes]
+            cv.line((a[0] * r, a[1] * r), (b[0] * r, b[1] * r), 1, alpha(col, 150))
+
+
+def vine(cv, t, p, rng):
+    """A thorny stem drawn along the frame's width."""
+    col = rgb(p.get("color", "9050c0"))
+    w, h = cv.img.size
+    half = w / 2
+    prev = None
+    for i in range(w + 1):
+        x = -half + i
+        y = math.sin(i * 0.5) * h * 0.18
+        if prev:
+            cv.line(prev, (x, y), 2, col)
+        if i % 5 == 2:
+            cv.line((x, y), (x + 1.5, y + 2.5), 1, shade(col, 0.7))
+        prev = (x, y)
+
+
+def mine(cv, t, p, rng):
+    """A flat, green-lit charge that lies on the floor."""
+    col = rgb(p.get("color", "30c060"))
+    cv.ellipse((0, 1), 7, 3, shade(col, 0.45))
+    cv.ellipse((0, 2), 5, 2, col)
+    cv.disc((0, 3), 1.5, mix(col, WHITE, 0.7 if t < 0.5 else 0.3))
+
+
+KINDS.update({"emerald": emerald, "web": web, "vine": vine, "mine": mine})
+RIMMED.update({"emerald", "mine"})

@@ -124,6 +124,39 @@ FIGHTERS = [
          singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "Attack_1": ("Skill", 1),
                   "Attack_2": ("Attack", 0), "JumpJump": ("Appear", 0), "Unsummon": ("Appear", 0),
                   "Spell": ("Skill", 1)}),
+    # Character 1 (template "Player/Kak"): slim, a long dark-green coat buttoned high, hair to the
+    # shoulders; his spirit does the shooting.
+    dict(folder="Kak", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=9, hair="long", bulk=0.9),
+         palette=Palette(hair="6a2a20", coat="1e5a3a", skin="f0d0b0", accent="e8d060", pants="1a4a30"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Combo": ("Skill", 0), "Spell1": ("Attack", 2),
+                  "SpellAir": ("Victory", 1), "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0),
+                  "Down": ("Death", 3), "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # His spirit ("HGreen", 4 x 4 units): lean and glassy green, no hair to speak of.
+    dict(folder="HGreen", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon=None, hair="short", bulk=0.85, scarf=False),
+         palette=Palette(hair="0a6a3a", coat="30b070", skin="80e8a8", accent="f0f080"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "JumpJump": ("Appear", 0), "Spell1": ("Skill", 1)}),
+    # The vine figure of his assist: a big man in a brown coat and hat.
+    dict(folder="KakVine", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=6, hair="short", bulk=1.3),
+         palette=Palette(hair="504030", coat="6a4a2a", skin="e8c098", accent="9050c0"), size=(24, 36), feet=2,
+         numbered=False, singles={"Idle": ("Idle", 0), "Attack": ("Attack", 2)}),
+    # Character 2 (template "Player/Pol"): tall, a tower of pale hair, a dark sleeveless top.
+    dict(folder="Pol", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=0, hair="spiky", bulk=1.1),
+         palette=Palette(hair="f0f0f8", coat="2a2a34", skin="f0c8a0", accent="c0c8d8", pants="5a4a6a"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Spell_1": ("Skill", 0), "Combo": ("Victory", 1),
+                  "Intro": ("Idle", 0), "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0),
+                  "Down": ("Death", 3), "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # His spirit ("SilverC", 4 x 4 units): an armoured knight in silver with a long rapier.
+    dict(folder="SilverC", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon="sword", hair="short", bulk=1.0, scarf=False),
+         palette=Palette(hair="a0a8b8", coat="c8d0e0", skin="e0e4f0", accent="6080c0"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "Spell": ("Skill", 1), "Guard": ("Appear", 0)}),
     # Character 12 (template "Player/Jsk"): a tall quiff, a long dark-red school coat, bare fists.
     dict(folder="Josuke", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=6, hair="spiky", bulk=1.1),
          palette=Palette(hair="404040", coat="7a2a2a", skin="b07850", accent="e0c080", pants="3a2a2a"),
@@ -149,16 +182,60 @@ FIGHTERS = [
     dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
          palette=Palette(hair="1a1418", coat="b02820", skin="9a6040", accent="ff9a20", pants="e8e0d0")),
+    # Story bosses 1 to 3, each half as tall again as a fighter with the feet one unit below the
+    # frame's centre: a red-haired student in green, a silver-haired swordsman, a sea creature.
+    dict(folder="Boss/Story01", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=10, hair="long", scarf=False, bulk=1.0),
+         palette=Palette(hair="c03838", coat="2f7a44", skin="f0c8a8", accent="40e890", pants="245c34")),
+    dict(folder="Boss/Story02", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon="sword", coat_tail=3, hair="spiky", scarf=False, bulk=1.2),
+         palette=Palette(hair="eceef4", coat="262634", skin="f0c8a0", accent="c8ccd8", pants="4a4a5c")),
+    dict(folder="Boss/Story03", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=6, hair="spiky", scarf=False, bulk=1.35),
+         palette=Palette(hair="12385a", coat="1f5a94", skin="48a0a8", accent="80e4ff", pants="163c66")),
+    # Story stage 6: a figure of living yellow liquid, short-haired, glossy; he grows a shield.
+    dict(folder="Boss/Story06", kind="human", poses="swordsman", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon=None, coat_tail=3, hair="short", scarf=False, bulk=1.3),
+         palette=Palette(hair="c8a010", coat="e8c828", skin="f0dc80", accent="fff070", pants="a88a18")),
+    # Story stage 7: a gunman in a wide-brimmed hat's colours and a long cowboy coat, and his
+    # partner, a pale spirit in wrappings with a blade, drawn as a floating spirit.
+    dict(folder="Boss/Story07", kind="human", poses="swordsman", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon="dagger", coat_tail=8, hair="long", scarf=True, bulk=1.05),
+         palette=Palette(hair="6a4424", coat="8a6a3a", skin="e8c098", accent="d03030", pants="3a3a52")),
+    dict(folder="Boss/Story07Hanged", kind="human", poses="spirit", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon=None, hair="short", bulk=0.9, scarf=False),
+         palette=Palette(hair="9090a0", coat="b8b8c8", skin="d8d8e0", accent="a8c8e8")),
+    # The stage-14 boss: a possessed swordsman in a dark desert robe, the blade's steel in the accent.
+    dict(folder="Boss/Story14", kind="human", poses="swordsman", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon="sword", coat_tail=7, hair="short", scarf=True, bulk=1.05),
+         palette=Palette(hair="20242c", coat="3c3450", skin="8a6a58", accent="c8e0f0", pants="6a5a40")),
+    # The leaping boss of stage 4: broad and shaggy, bare-handed, drawn at full boss height with its
+    # feet one unit below the centre so that it stands on the floor at the fighters' scale.
+    dict(folder="Boss/Story04", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=3, hair="long", scarf=False, bulk=1.45),
+         palette=Palette(hair="7a3a14", coat="a0521e", skin="c88a5a", accent="e0c060", pants="6a3010")),
+    # Its chaser, hanging high above the floor: thin and pale, a dark cloak.
+    dict(folder="Boss/Story04Hanger", kind="human", poses="swordsman",
+         build=Build(weapon=None, coat_tail=9, hair="long", scarf=True, bulk=0.85),
+         palette=Palette(hair="20202a", coat="3a3450", skin="d8d0c8", accent="a080e0", pants="2a2438")),
+    # The doll boss of stage 5: a small wooden figure with a blade, drawn at boss height.
+    dict(folder="Boss/Story05", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="short", scarf=True, bulk=0.9),
+         palette=Palette(hair="301810", coat="c03030", skin="d8a878", accent="f0e060", pants="304080")),
+    # The stage-19 boss: a tall vampire, golden hair, a green-gold coat over a dark suit.
+    dict(folder="Boss/Story19", kind="human", poses="swordsman", size=(72, 72), feet=12,
+         build=Build(scale=1.5, weapon=None, coat_tail=8, hair="spiky", scarf=False, bulk=1.1),
+         palette=Palette(hair="f0d040", coat="c8a030", skin="f0d8c0", accent="40c070", pants="30284a")),
     # Story stage 9: a hunched old summoner in a dark shawl with a crooked staff, and the walkers
     # she raises, grey-green and ragged.
-    dict(folder="Boss/Story09", kind="human", poses="swordsman", size=(72, 72), feet=12,
+    dict(folder="Boss/Story09", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=True, bulk=0.95),
          palette=Palette(hair="d8d8d0", coat="3a2440", skin="c8a890", accent="b040d0", pants="2a1a30")),
     dict(folder="Boss/Story09Walker", kind="human", poses="swordsman",
-         build=Build( weapon=None, coat_tail=2, hair="short", scarf=False, bulk=1.0),
+         build=Build(weapon=None, coat_tail=2, hair="short", scarf=False, bulk=1.0),
          palette=Palette(hair="3a4030", coat="5a6a48", skin="9ab088", accent="c0d080", pants="3a3a30")),
     # Story stage 10: a hooded reaper in tattered black, pale as bone, a long scythe's haft.
-    dict(folder="Boss/Story10", kind="human", poses="swordsman", size=(72, 72), feet=12,
+    dict(folder="Boss/Story10", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="staff", coat_tail=10, hair="long", scarf=False, bulk=1.0),
          palette=Palette(hair="141018", coat="201a28", skin="e8e0d8", accent="c02040", pants="141018")),
     dict(folder="Player/Arena/Slime", kind="slime", poses="slime", size=(26, 32), feet=0, numbered=False,
@@ -169,6 +246,7 @@ FIGHTERS = [
 # Single sprites that point at a frame drawn above, by the names older scenes use.
 ALIASES = {
     "Player/Jsk/idle0": "Player/Jsk/Idle_0",
+    "Boss/Story19/Art": "Boss/Story19/Victory_0",
     "Player/Jsk/stand0": "Player/Jsk/Spirit/Idle_0",
     "Enemy/Slime/idle0": "Demo/Slime/Idle_0",
     "Enemy/Idle_0": "Demo/Slime/Idle_0",
@@ -216,6 +294,7 @@ EFFECTS = [
     dict(name="Effect/orb", kind="orb", n=1, size=(16, 16), p=dict()),
     dict(name="Effect/shuriken", kind="shuriken", n=1, size=(16, 16), p=dict()),
     dict(name="Effects/Slash", kind="slash", n=4, size=(40, 40), p=dict(r=15)),
+    dict(name="Boss/Story14/Wave", kind="slash", n=1, size=(32, 32), p=dict(color="c8e0ff", r=12)),
     dict(name="Effects/Star", kind="star", n=4, size=(16, 16), p=dict(loop=1)),
     dict(name="Effects/FireBall", kind="fireball", n=4, size=(32, 16), p=dict(loop=1)),
     dict(name="Effects/Candle", kind="candle", n=4, size=(16, 24), p=dict(loop=1, oy=10)),
@@ -269,8 +348,28 @@ EFFECTS = [
     # Character 4: his spirit's blow, his thrown knife, the road roller and its other look.
     dict(name="TheWorld/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f0d060", r=9)),
     dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),
+    dict(name="Boss/Story19/Knife", kind="bullet", n=1, size=(8, 8), p=dict(r=3, color="f0f4ff")),
+    dict(name="Boss/Story19/Cloak", kind="smoke", n=1, size=(32, 32), p=dict(color="c8a030", scale=1.4)),
+    dict(name="Boss/Story19/Shockwave", kind="dust", n=1, size=(80, 24), p=dict(color="f0e0a0", count=10, spread=2.0)),
     dict(name="Dio/RoadRoller", kind="bar", n=1, size=(48, 32), p=dict(color="e8c020", w=48, h=32, shine=1)),
     dict(name="Dio/RoadRoller1", kind="bar", n=1, size=(48, 32), p=dict(color="c83828", w=48, h=32, shine=1)),
+    # Character 1: the turret and its shot, the spirit's small and big bullets, the slam, the mine,
+    # the vine, the barrage's web and the two flashes.
+    dict(name="KakyoinEmerald/Idle", kind="emerald", n=1, size=(16, 16), p=dict()),
+    dict(name="KakyoinEmerald/Attack", kind="emerald", n=1, size=(16, 16), p=dict(color="60f0a0", halo=120)),
+    dict(name="KakyoinEmerald/Shot", kind="emerald", n=1, size=(8, 8), p=dict(s=2.6, halo=90)),
+    dict(name="HGreen/Bullet", kind="emerald", n=1, size=(8, 8), p=dict(s=2.6, color="40e080", halo=90)),
+    dict(name="HGreen/BulletM", kind="emerald", n=1, size=(16, 16), p=dict(s=6, color="20c060", halo=120)),
+    dict(name="HGreen/JumpArt", kind="star", n=1, size=(24, 24), p=dict(color="40e080")),
+    dict(name="HGreen/SpellAirArt", kind="star", n=1, size=(32, 32), p=dict(color="30d070")),
+    dict(name="Kak/RoadRoller", kind="slash", n=1, size=(40, 32), p=dict(color="60f0a0", r=14)),
+    dict(name="KakMine/Idle", kind="mine", n=1, size=(16, 8), p=dict(oy=2)),
+    dict(name="KakVine/Vine", kind="vine", n=1, size=(32, 8), p=dict()),
+    dict(name="KakWeb/Idle", kind="web", n=1, size=(160, 88), p=dict()),
+    # Character 2: the spirit's thrust and shot and its victory flash.
+    dict(name="SilverC/Thrust", kind="slash", n=1, size=(32, 16), p=dict(color="e0e8ff", r=12)),
+    dict(name="SilverC/Shot", kind="iceshard", n=1, size=(10, 10), p=dict(color="d8e0f0")),
+    dict(name="SilverC/Victory", kind="star", n=1, size=(32, 32), p=dict(color="c8d8ff")),
     # The combo fighters: Caesar's kick and bubbles, Jonathan's fist and victory flash, Tanjirou's
     # blade and water.
     dict(name="Caesar/Kick", kind="slash", n=1, size=(26, 22), p=dict(color="ffe0a0", r=8)),
@@ -281,6 +380,16 @@ EFFECTS = [
     dict(name="Effects/WaterWave", kind="wavecrest", n=1, size=(16, 16), p=dict(color="60b0ff")),
     dict(name="Effects/WaterRing", kind="ripple", n=1, size=(64, 24), p=dict(color="70c0ff")),
     dict(name="Effects/WaterSweep", kind="slash", n=1, size=(40, 32), p=dict(color="a0d8ff", r=14)),
+    # Story stage 6: the liquid in flight, the puddles it leaves and the spell's darker ones.
+    dict(name="Effects/YellowLiquid", kind="bullet", n=2, size=(10, 10), p=dict(r=4.4, color="f0d020")),
+    dict(name="Effects/YellowPuddle", kind="puddle", n=1, size=(24, 6), p=dict(oy=3, color="e8c020")),
+    dict(name="Effects/YellowPuddleSpell", kind="puddle", n=1, size=(24, 6), p=dict(oy=3, color="d08010")),
+    # Story stage 7: the gunman's bullet, the ricochet shot, the debris it throws up, the partner's
+    # blade strike.
+    dict(name="Effects/HolHorseBullet", kind="bullet", n=1, size=(8, 8), p=dict(r=2.8, color="f0e0a0")),
+    dict(name="Effects/HolHorseRicochet", kind="bullet", n=1, size=(8, 8), p=dict(r=2.6, color="ffa040")),
+    dict(name="Effects/HolHorseDebris", kind="shards", n=4, size=(16, 16), p=dict()),
+    dict(name="Effects/HangedManSword", kind="slash", n=1, size=(24, 40), p=dict(color="d8e8ff", r=10)),
     # Character 12: his spirit's blow, his motorcycle (2.5 x 1.5 units) and the stone ward.
     dict(name="CrazyDiamond/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="ff90d0", r=9)),
     dict(name="Josuke/Motorcycle", kind="motorcycle", n=1, size=(40, 24), p=dict(oy=12)),
@@ -323,8 +432,20 @@ EFFECTS = [
     dict(name="Effects/Death13Shot", kind="bullet", n=1, size=(10, 10), p=dict(r=3.4, color="ff5060")),
     dict(name="Effects/Death13Balloon", kind="balloon", n=1, size=(16, 24), p=dict(oy=12)),
     # Scenes' props.
+    dict(name="Effects/DarkBlueMoonShot", kind="bubble", n=1, size=(12, 12), p=dict(rx=5, ry=5, color="40b0ff")),
+    dict(name="Effects/PolnareffSword", kind="slash", n=1, size=(28, 24), p=dict(color="e8ecf8", r=9)),
+    dict(name="Effects/KakyoinEmeraldShot", kind="iceshard", n=1, size=(10, 10), p=dict(color="40f090")),
     dict(name="Demo/Dummy", kind="dummy", n=1, size=(16, 32), p=dict()),
     dict(name="Demo/Target", kind="target", n=1, size=(20, 32), p=dict()),
+    # Stage 4: the thrown fan, the rope and its warning, the chaser's strike.
+    dict(name="Effects/StrengthFan", kind="star", n=4, size=(24, 24), p=dict(color="e0c060", loop=1)),
+    dict(name="Effects/StrengthRope", kind="flame", n=4, size=(16, 64), p=dict(oy=2, w=5, h=60, color="a07040")),
+    dict(name="Effects/StrengthWarning", kind="picture", n=1, size=(24, 12), p=dict(w=24, h=12, stars=1, color="e03030")),
+    dict(name="Effects/StrengthStrike", kind="flame", n=1, size=(24, 144), p=dict(oy=2, w=9, h=140, color="8060d0")),
+    # Stage 5: the thrown bottle, the oil it leaves, the strike on every puddle.
+    dict(name="Effects/EbonyBottle", kind="orb", n=1, size=(10, 10), p=dict(color="60a040")),
+    dict(name="Effects/EbonyOil", kind="puddle", n=1, size=(48, 8), p=dict(oy=2, color="1c1810")),
+    dict(name="Effects/EbonyStrike", kind="eruption", n=5, size=(32, 48), p=dict(oy=4, color="c02060")),
     dict(name="Demo/Floor", kind="strip", n=1, size=(480, 16), p=dict(w=480, h=16)),
     # Level objects, drawn at 16 px a unit of the sizes their templates set.
     dict(name="Props/CheckPointOff", kind="picture", n=1, size=(16, 24), p=dict(w=16, h=24, stars=1, color="808890")),
@@ -372,6 +493,15 @@ TILES = [
     dict(name="Tiles/stone", kind="stone", p={}),
 ]
 LAYERS = [
+    # Later stages' layers come first: the title scene is composed from the last of each kind.
+    dict(name="Backgrounds/Story06/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="e09040", bottom="f8e0a0")),
+    dict(name="Backgrounds/Story06/Far", kind="mountains", p=dict(w=160, h=48, color="a07a60", base=0.45, amp=0.25)),
+    dict(name="Backgrounds/Story06/Mid", kind="hills", p=dict(w=192, h=40, color="8a6a40", base=0.4, amp=0.2, trees=2)),
+    dict(name="Backgrounds/Story06/Near", kind="hills", p=dict(w=128, h=24, color="6a5030", base=0.5, amp=0.25, trees=0)),
+    dict(name="Backgrounds/Story07/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="5a90d0", bottom="f0d8a8")),
+    dict(name="Backgrounds/Story07/Far", kind="mountains", p=dict(w=160, h=48, color="b87850", base=0.4, amp=0.35)),
+    dict(name="Backgrounds/Story07/Mid", kind="hills", p=dict(w=192, h=40, color="c89a60", base=0.35, amp=0.15, trees=0)),
+    dict(name="Backgrounds/Story07/Near", kind="hills", p=dict(w=128, h=24, color="9a7040", base=0.45, amp=0.2, trees=1)),
     dict(name="Backgrounds/Story10/Sky", kind="sky", p=dict(w=128, h=72, clouds=5, top="102040", bottom="5070a0")),
     dict(name="Backgrounds/Story10/Far", kind="mountains", p=dict(w=160, h=48, color="384868", base=0.45, amp=0.35)),
     dict(name="Backgrounds/Story10/Mid", kind="hills", p=dict(w=192, h=40, color="2c3a58", base=0.4, amp=0.2, trees=1)),
@@ -384,6 +514,38 @@ LAYERS = [
     dict(name="Backgrounds/Story00/Far", kind="mountains", p=dict(w=160, h=48, color="7890b8", base=0.5, amp=0.3)),
     dict(name="Backgrounds/Story00/Mid", kind="hills", p=dict(w=192, h=40, color="4f8a60", base=0.45, amp=0.25)),
     dict(name="Backgrounds/Story00/Near", kind="hills", p=dict(w=128, h=24, color="3a6e3c", base=0.5, amp=0.3, trees=0)),
+    dict(name="Backgrounds/Story01/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="e0904a", bottom="f8d8a0")),
+    dict(name="Backgrounds/Story01/Far", kind="mountains", p=dict(w=160, h=48, color="c09060", base=0.4, amp=0.25)),
+    dict(name="Backgrounds/Story01/Mid", kind="hills", p=dict(w=192, h=40, color="d8b070", base=0.4, amp=0.2, trees=0)),
+    dict(name="Backgrounds/Story01/Near", kind="hills", p=dict(w=128, h=24, color="b88a50", base=0.5, amp=0.25, trees=2)),
+    dict(name="Backgrounds/Story02/Sky", kind="sky", p=dict(w=128, h=72, clouds=4, top="6a7890", bottom="d0d8e0")),
+    dict(name="Backgrounds/Story02/Far", kind="mountains", p=dict(w=160, h=48, color="8a8a9a", base=0.55, amp=0.2)),
+    dict(name="Backgrounds/Story02/Mid", kind="hills", p=dict(w=192, h=40, color="706860", base=0.45, amp=0.15, trees=0)),
+    dict(name="Backgrounds/Story02/Near", kind="hills", p=dict(w=128, h=24, color="5a5048", base=0.55, amp=0.2, trees=0)),
+    dict(name="Backgrounds/Story03/Sky", kind="sky", p=dict(w=128, h=72, clouds=3, top="2a5a9a", bottom="b0e0f0")),
+    dict(name="Backgrounds/Story03/Far", kind="mountains", p=dict(w=160, h=48, color="5a7898", base=0.35, amp=0.15)),
+    dict(name="Backgrounds/Story03/Mid", kind="hills", p=dict(w=192, h=40, color="2a6ea8", base=0.5, amp=0.06, trees=0)),
+    dict(name="Backgrounds/Story03/Near", kind="hills", p=dict(w=128, h=24, color="1e5a8c", base=0.55, amp=0.08, trees=0)),
+    # Stage 14: desert dunes under a hot, pale sky.
+    dict(name="Backgrounds/Story14/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="d89858", bottom="f8e8c0")),
+    dict(name="Backgrounds/Story14/Far", kind="mountains", p=dict(w=160, h=48, color="c09068", base=0.35, amp=0.2)),
+    dict(name="Backgrounds/Story14/Mid", kind="hills", p=dict(w=192, h=40, color="d8b070", base=0.4, amp=0.2, trees=0)),
+    dict(name="Backgrounds/Story14/Near", kind="hills", p=dict(w=128, h=24, color="b88a50", base=0.5, amp=0.15, trees=0)),
+    # Stage 19: a night city of stone under a red moon.
+    dict(name="Backgrounds/Story19/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="180818", bottom="602838")),
+    dict(name="Backgrounds/Story19/Far", kind="mountains", p=dict(w=160, h=48, color="30203a", base=0.55, amp=0.08)),
+    dict(name="Backgrounds/Story19/Mid", kind="hills", p=dict(w=192, h=40, color="3a2a40", base=0.5, amp=0.05, trees=0)),
+    dict(name="Backgrounds/Story19/Near", kind="hills", p=dict(w=128, h=24, color="4a3a48", base=0.55, amp=0.03, trees=0)),
+    # Stage 4: a ship's deck at dusk, the sea behind.
+    dict(name="Backgrounds/Story04/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="3a3a78", bottom="f0a868")),
+    dict(name="Backgrounds/Story04/Far", kind="mountains", p=dict(w=160, h=48, color="5a6a98", base=0.3, amp=0.1)),
+    dict(name="Backgrounds/Story04/Mid", kind="hills", p=dict(w=192, h=40, color="2a4a80", base=0.4, amp=0.06, trees=0)),
+    dict(name="Backgrounds/Story04/Near", kind="hills", p=dict(w=128, h=24, color="6a4a2a", base=0.6, amp=0.04, trees=0)),
+    # Stage 5: a city at night seen from a hotel window.
+    dict(name="Backgrounds/Story05/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="101028", bottom="483858")),
+    dict(name="Backgrounds/Story05/Far", kind="mountains", p=dict(w=160, h=48, color="2a2440", base=0.45, amp=0.2)),
+    dict(name="Backgrounds/Story05/Mid", kind="hills", p=dict(w=192, h=40, color="3a2a3a", base=0.5, amp=0.15, trees=0)),
+    dict(name="Backgrounds/Story05/Near", kind="hills", p=dict(w=128, h=24, color="4a3028", base=0.55, amp=0.05, trees=0)),
 ]
 
 # ---- icons ----

@@ -77,3 +77,14 @@ class StageFight : public ::testing::Test {
 };
 
 }  // namespace test
+
+namespace test {
+
+// A stage with two bosses: the one the cutscene trigger wakes and a partner that joins later.
+template <class BossType, class PartnerType, int kStage>
+class StageFightPair : public StageFight<BossType, kStage> {
+ protected:
+  static PartnerType* Partner() { return eng::FindFirst<PartnerType>(); }
+};
+
+}  // namespace test

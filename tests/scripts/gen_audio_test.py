@@ -125,7 +125,8 @@ class GeneratedAudio(unittest.TestCase):
 
     def test_no_two_voice_clips_are_near_twins(self):
         voices = [p for p, _ in gen_audio.all_clips() if p.startswith("Audio/Voice/") or "/voice" in p]
-        self.assertEqual(len(voices), (gen_audio.PLAYER_VOICES + gen_audio.BOSS_VOICES) * 8 + 4)
+        speakers = gen_audio.PLAYER_VOICES + gen_audio.BOSS_VOICES + len(gen_audio.PARTNER_VOICES)
+        self.assertEqual(len(voices), speakers * 8 + 4)
         a, b, sim = most_alike(voices)
         self.assertLess(sim, NEAR_TWIN, f"{a} and {b}")
 

@@ -60,10 +60,11 @@ void ExpectFrameLooksLike(eng::RenderSystem& rs, const GoldenFrame& g) {
     off += d > 8;
   }
   if (off > got.size() / g.oneIn) {
-    const fs::path actual = fs::temp_directory_path() / ("sb_actual_" + std::to_string(::getpid()) + "_" + g.file);
+    const fs::path actual =
+        fs::temp_directory_path() / ("sb_actual_" + std::to_string(::getpid()) + "_" + g.file);
     eng::Render::Screenshot(actual);
-    ADD_FAILURE() << off << " of " << got.size() << " pixels of " << g.file << " differ by more than 8 (worst "
-                  << worst << "); this frame: " << actual;
+    ADD_FAILURE() << off << " of " << got.size() << " pixels of " << g.file
+                  << " differ by more than 8 (worst " << worst << "); this frame: " << actual;
   }
 }
 

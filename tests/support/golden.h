@@ -9,10 +9,10 @@
 namespace test {
 
 struct GoldenFrame {
-  std::string file;          // under tests/data/golden
+  std::string file;           // under tests/data/golden
   int width = 0, height = 0;  // of the render target
-  size_t oneIn = 500;        // at most one pixel in this many may differ by more than 8
-  bool withAlpha = false;    // compare the alpha channel too
+  size_t oneIn = 500;         // at most one pixel in this many may differ by more than 8
+  bool withAlpha = false;     // compare the alpha channel too
 };
 
 // Checks the render target's last frame against the golden picture; on a failure the frame is
