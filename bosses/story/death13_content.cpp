@@ -19,7 +19,6 @@ constexpr const char* kShot = "Bullets/Death13Shot";
 constexpr const char* kBalloon = "Bullets/Death13Balloon";
 constexpr const char* kPod = "Props/Death13Pod";
 constexpr int kBalloonDamage = 8;
-const std::string kVoice = "Audio/Voice/Boss10/";
 
 // A flying enemy without a body: it moves by its own steps and gravity never pulls it.
 void Flier(eng::Object& root, const char* name, const char* sprite, eng::Vec2 look, const char* controller) {
@@ -100,8 +99,8 @@ void RegisterBoss() {
     if (eng::Object* c = eng::FindByName(params.String("cloud", "Death13Cloud")))
       a->aiDeath13Cloud = c->Get<AIDeath13Cloud>();
     // Voices: intro, the two phase calls, the intro for character 1, victory.
-    a->bossSE = LoadClips({(kVoice + "intro").c_str(), (kVoice + "phase").c_str(), (kVoice + "spell").c_str(),
-                           (kVoice + "intro1").c_str(), (kVoice + "victory").c_str()});
+    a->bossSE = LoadClips({"Audio/Voice/Boss10/intro", "Audio/Voice/Boss10/phase", "Audio/Voice/Boss10/spell",
+                           "Audio/Voice/Boss10/intro1", "Audio/Voice/Boss10/victory"});
   });
 }
 }  // namespace

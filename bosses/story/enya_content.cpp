@@ -22,7 +22,6 @@ constexpr const char* kCloudShot = "Bullets/EnyaCloudShot";
 constexpr const char* kEruption = "Effects/AvdolEruption";  // the same flame column
 constexpr const char* kTilemap = "Props/EnyaTilemap";
 constexpr int kCloudShotDamage = 10;
-const std::string kVoice = "Audio/Voice/Boss09/";
 
 void Shot(const char* path, const char* sprite, float radius, float speed, float dur) {
   RegisterTemplate(path, [=](eng::Object& root, const TemplateParams&) {
@@ -120,8 +119,8 @@ void RegisterBoss() {
       a->tilemap = wall->Get<eng::Animator>();
     // Voices: intro, a second intro, the spell, death, victory.
     a->bossSE =
-        LoadClips({(kVoice + "intro").c_str(), (kVoice + "intro1").c_str(), (kVoice + "spell").c_str(),
-                   (kVoice + "death").c_str(), (kVoice + "victory").c_str()});
+        LoadClips({"Audio/Voice/Boss09/intro", "Audio/Voice/Boss09/intro1", "Audio/Voice/Boss09/spell",
+                   "Audio/Voice/Boss09/death", "Audio/Voice/Boss09/victory"});
   });
 }
 }  // namespace
