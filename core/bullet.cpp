@@ -90,7 +90,7 @@ void BulletLinearTowards::Update() {
 // ---- velocity ----
 
 float BulletVelocity::IntToCos(int shootAngle) {
-  return std::cos(static_cast<float>(shootAngle) / 180.f * eng::kPi);
+  return eng::Cos(static_cast<float>(shootAngle) / 180.f * eng::kPi);
 }
 
 void BulletVelocity::SetVelocity(int angle, bool isFacingRight) {
@@ -99,14 +99,14 @@ void BulletVelocity::SetVelocity(int angle, bool isFacingRight) {
   if (SoundManager* sm = SoundManager::Instance(); sm && bulletAudio)
     sm->PlaySE(bulletAudio, eng::Vec2(p3.x, p3.y));
   float a = static_cast<float>(angle) / 180.f * eng::kPi;
-  float c = std::cos(a);
+  float c = eng::Cos(a);
   if (rotation) {
     if (eng::SpriteRenderer* sr = _spriteRenderer.get()) sr->SetFlipY(c < 0.f);  // never upside down
     transform().SetEulerAngles(eng::Vec3(0.f, 0.f, static_cast<float>(angle)));
   } else if (eng::SpriteRenderer* sr = _spriteRenderer.get()) {
     sr->SetFlipX(!isFacingRight);
   }
-  eng::Vec2 v(c * Speed, std::sin(a) * Speed);
+  eng::Vec2 v(c * Speed, eng::Sin(a) * Speed);
   if (eng::Body* b = body2d.get()) b->SetVelocity(v);
   initVelocity = v;
   // Launched during the player's time stop: it waits with the others.
@@ -153,5 +153,5 @@ void BulletWave::Update() {
   float dt = eng::Time::deltaTime();
   xOffset += speed * dt;
   eng::Vec3 p = transform().position();
-  transform().SetPosition(eng::Vec3(p.x + speed * dt, amplitude * std::sin(xOffset * frequency) + intY, 0.f));
+  transform().SetPosition(eng::Vec3(p.x + speed * dt, amplitude * eng::Sin(xOffset * frequency) + intY, 0.f));
 }

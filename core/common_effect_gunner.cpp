@@ -96,8 +96,10 @@ eng::Routine CommonEffectGunner::SmokeCoroutine(float duration, eng::Ref<eng::Ob
                                                 eng::Rect spawnArea, int shootAngle, float spawnInterval) {
   float elapsed = 0.f;
   while (elapsed < duration && parent && parent->IsActiveInScene()) {
-    eng::Vec3 local(eng::Random::Range(spawnArea.x, spawnArea.xMax()),
-                    eng::Random::Range(spawnArea.y, spawnArea.yMax()), 0.f);
+    // Drawn one at a time: compilers differ in the order they evaluate a call's arguments.
+    const float x = eng::Random::Range(spawnArea.x, spawnArea.xMax());
+    const float y = eng::Random::Range(spawnArea.y, spawnArea.yMax());
+    eng::Vec3 local(x, y, 0.f);
     eng::Vec3 world = parent->transform().TransformPoint(local);
     if (GunnerVelocity* g = gunnerSmoke.get()) {
       g->transform().SetPosition(world);

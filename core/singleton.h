@@ -14,6 +14,12 @@ class Singleton : public eng::Component {
     return _instance.get();
   }
 
+  // The instance if one is active in the scene, without a search or a complaint when there is none.
+  static T* IfActive() {
+    T* t = _instance.get();
+    return t && !t->IsDestroyPending() && t->object().IsActiveInScene() ? t : nullptr;
+  }
+
   void OnCreate() override {
     if (!_instance)
       _instance = static_cast<T*>(this);

@@ -52,7 +52,7 @@ void RegisterBoss() {
     root.SetName("Anubis");
     root.SetTag("AI");
     root.SetLayer(SideLayer(Side::Enemy));
-    AddLook(root, std::string(kSprites) + "Idle_0", {3.f, 3.f}, 5);
+    AddLook(root, std::string(kSprites) + "Idle_0", {4.5f, 4.5f}, 5);
     root.Add<eng::Animator>("Bosses/Anubis");
     root.Add<eng::BoxCollider>(eng::Vec2(1.f, 2.f));
     auto* a = root.Add<AIAnubis>();

@@ -120,7 +120,7 @@ void RegisterBoss() {
     root.SetName("HolHorse");
     root.SetTag("AI");
     root.SetLayer(SideLayer(Side::Enemy));
-    AddLook(root, "Sprites/Boss/Story07/Idle_0", {3.f, 3.f}, 5);
+    AddLook(root, "Sprites/Boss/Story07/Idle_0", {4.5f, 4.5f}, 5);
     root.Add<eng::Animator>("Bosses/HolHorse");
     root.Add<eng::BoxCollider>(eng::Vec2(1.f, 2.f));
     auto* a = root.Add<AIHolHorse>();

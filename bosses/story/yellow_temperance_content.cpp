@@ -81,7 +81,7 @@ void RegisterBoss() {
     root.SetName("YellowTemperance");
     root.SetTag("AI");
     root.SetLayer(SideLayer(Side::Enemy));
-    AddLook(root, "Sprites/Boss/Story06/Idle_0", {3.f, 3.f}, 5);
+    AddLook(root, "Sprites/Boss/Story06/Idle_0", {4.5f, 4.5f}, 5);
     root.Add<eng::Animator>("Bosses/YellowTemperance");
     root.Add<eng::BoxCollider>(eng::Vec2(1.f, 2.f));
     Damager* rush = AddHitArea(root, "MoveAttackDamager", {0.8f, 0.f}, {1.8f, 1.8f}, Side::Player);

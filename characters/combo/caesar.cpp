@@ -93,7 +93,10 @@ void Caesar::CaesarIdle() {
 void Caesar::Blow(GunnerVelocityDmg* gunner) {
   if (!gunner) return;
   const eng::Vec2 p = Position2D();
-  const eng::Vec2 jitter(eng::Random::Range(-0.75f, 0.75f), eng::Random::Range(-0.5f, 0.25f));
+  // Drawn one at a time: compilers differ in the order they evaluate a call's arguments.
+  const float jx = eng::Random::Range(-0.75f, 0.75f);
+  const float jy = eng::Random::Range(-0.5f, 0.25f);
+  const eng::Vec2 jitter(jx, jy);
   gunner->transform().SetPosition(eng::Vec3(p + jitter, 0.f));
   gunner->Fire(isFacingRight);
 }

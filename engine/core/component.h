@@ -129,7 +129,8 @@ class Component : public Trackable {
   struct Binding {
     std::string name;
     ArgKind kind;
-    std::function<void(const MethodArg&)> fn;
+    // Shared so that a call holds its target without copying it, even if it rebinds the name.
+    std::shared_ptr<const std::function<void(const MethodArg&)>> fn;
   };
   void Bind(std::string name, ArgKind kind, std::function<void(const MethodArg&)> fn);
   // The per-frame steps T declares itself. The hooks must be public to be seen here.

@@ -62,6 +62,13 @@ float Repeat(float t, float length);
 inline float SafeSqrt(float v) {
   return v > 0.f ? std::sqrt(v) : 0.f;
 }
+// Sine, cosine and arctangent computed with plain arithmetic only, so that every machine gets
+// the same bits (the C library's float versions differ in their last bit between builds).
+// Radians; accurate to within one float step.
+float Sin(float radians);
+float Cos(float radians);
+float Atan2(float y, float x);
+
 // a / b, or fallback when b is 0 (bars and fractions with a maximum of 0).
 inline float SafeDiv(float a, float b, float fallback = 0.f) {
   return b != 0.f ? a / b : fallback;

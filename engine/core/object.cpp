@@ -97,10 +97,11 @@ void Component::Bind(std::string name, ArgKind kind, std::function<void(const Me
   for (auto& b : methods_)
     if (b.name == name) {
       b.kind = kind;
-      b.fn = std::move(fn);
+      b.fn = std::make_shared<const std::function<void(const MethodArg&)>>(std::move(fn));
       return;
     }
-  methods_.push_back({std::move(name), kind, std::move(fn)});
+  methods_.push_back(
+      {std::move(name), kind, std::make_shared<const std::function<void(const MethodArg&)>>(std::move(fn))});
 }
 
 bool Component::HasMethod(std::string_view name) const {
@@ -112,8 +113,8 @@ bool Component::HasMethod(std::string_view name) const {
 bool Component::CallMethod(std::string_view name, const MethodArg& arg) {
   for (auto& b : methods_)
     if (b.name == name) {
-      auto fn = b.fn;  // the call may bind more methods
-      fn(arg);
+      auto fn = b.fn;  // the call may bind more methods, or this one anew
+      (*fn)(arg);
       return true;
     }
   return false;
@@ -152,11 +153,26 @@ Transform* Transform::parent() const {
   return owner_.parent() ? &owner_.parent()->transform() : nullptr;
 }
 
+namespace {
+// A turn of `degrees` about one axis (0 x, 1 y, 2 z), with our own sine and cosine so that every
+// machine builds the same matrix.
+glm::mat4 AxisTurn(float degrees, int axis) {
+  const float r = degrees * kDeg2Rad, c = Cos(r), s = Sin(r);
+  const int i = (axis + 1) % 3, j = (axis + 2) % 3;
+  glm::mat4 t(1.f);
+  t[i][i] = c;
+  t[i][j] = s;
+  t[j][i] = -s;
+  t[j][j] = c;
+  return t;
+}
+}  // namespace
+
 glm::mat4 Transform::RotationMatrix(const Vec3& e) {
   glm::mat4 m(1.f);
-  if (e.y != 0.f) m = glm::rotate(m, glm::radians(e.y), Vec3(0, 1, 0));
-  if (e.x != 0.f) m = glm::rotate(m, glm::radians(e.x), Vec3(1, 0, 0));
-  if (e.z != 0.f) m = glm::rotate(m, glm::radians(e.z), Vec3(0, 0, 1));
+  if (e.y != 0.f) m = m * AxisTurn(e.y, 1);
+  if (e.x != 0.f) m = m * AxisTurn(e.x, 0);
+  if (e.z != 0.f) m = m * AxisTurn(e.z, 2);
   return m;
 }
 

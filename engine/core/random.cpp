@@ -31,14 +31,20 @@ float Random::Range(float lo, float hiInclusive) {
 
 Vec2 Random::InsideUnitCircle() {
   for (;;) {
-    Vec2 p(Range(-1.f, 1.f), Range(-1.f, 1.f));
+    // One draw a statement: the order of a call's arguments is up to the compiler.
+    const float x = Range(-1.f, 1.f);
+    const float y = Range(-1.f, 1.f);
+    Vec2 p(x, y);
     if (p.x * p.x + p.y * p.y <= 1.f) return p;
   }
 }
 
 Vec3 Random::InsideUnitSphere() {
   for (;;) {
-    Vec3 p(Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f));
+    const float x = Range(-1.f, 1.f);
+    const float y = Range(-1.f, 1.f);
+    const float z = Range(-1.f, 1.f);
+    Vec3 p(x, y, z);
     if (glm::dot(p, p) <= 1.f) return p;
   }
 }

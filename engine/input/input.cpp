@@ -38,18 +38,19 @@ void InputSystem::OnInput() {
   down_.reset();
   up_.reset();
   pointerEvents_.clear();
-  std::vector<Command> later;
-  std::vector<Command> now;
-  now.swap(queue_);
-  for (Command& c : now) {
+  // The two lists trade places every frame and keep their storage: applying queues nothing, so
+  // only the delayed commands go back.
+  applying_.clear();
+  applying_.swap(queue_);
+  for (Command& c : applying_) {
     if (c.delay > 0) {
       --c.delay;
-      later.push_back(std::move(c));
+      queue_.push_back(std::move(c));
     } else {
       Apply(c);
     }
   }
-  queue_.swap(later);  // applying queues nothing, so only the delayed commands remain
+  applying_.clear();
   ComputeAxes();
 }
 

@@ -125,6 +125,7 @@ class InputSystem : public Service {
 
   bool sdlInit_ = false;
   std::vector<Command> queue_;
+  std::vector<Command> applying_;
   std::bitset<kKeyCodeCount> direct_;  // keyboard, mouse and scripted keys
   std::bitset<kKeyCodeCount> down_, up_;
   std::map<int, PadState> pads_;

@@ -84,7 +84,7 @@ inline Frame WorldFrame(const Object& o) {
 }
 
 inline glm::mat2 Rotation(float a) {
-  float c = std::cos(a), s = std::sin(a);
+  float c = Cos(a), s = Sin(a);
   return glm::mat2(c, s, -s, c);
 }
 
@@ -94,7 +94,7 @@ inline float FrameAngle(const glm::mat2& l) {
   Vec2 x = l[0];
   if (glm::determinant(l) < 0.f) x = -x;
   if (x.x * x.x + x.y * x.y < 1e-12f) return 0.f;
-  return std::atan2(x.y, x.x);
+  return Atan2(x.y, x.x);
 }
 
 inline bool Near(const glm::mat2& a, const glm::mat2& b) {

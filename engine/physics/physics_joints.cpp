@@ -126,7 +126,7 @@ void PhysicsWorld::ApplyEffectors() {
   for (AreaEffector* e : effectors_) {
     if (e->forceMagnitude() == 0.f) continue;
     float rad = e->forceAngle() * kDeg2Rad;
-    Vec2 dir(std::cos(rad), std::sin(rad));
+    Vec2 dir(Cos(rad), Sin(rad));
     if (!e->useGlobalAngle()) {
       Vec2 d = Vec2(e->object().transform().worldMatrix() * glm::vec4(dir, 0.f, 0.f));
       if (glm::length(d) > 1e-6f) dir = glm::normalize(d);

@@ -48,6 +48,11 @@ PhysicsWorld::PhysicsWorld(Runtime&) : world_(std::make_unique<b2World>(b2Vec2(0
   world_->SetDestructionListener(listener_.get());
   world_->SetContinuousPhysics(false);
   matrix_.fill(Layers::kAll);
+  // Room for a crowded fight's pairs and events up front, so that a busier frame than any
+  // before it does not grow them mid-fight.
+  pairs_.reserve(1024);
+  nextPairs_.reserve(1024);
+  queue_.reserve(2048);
 }
 
 PhysicsWorld::~PhysicsWorld() {

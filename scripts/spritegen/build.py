@@ -107,6 +107,8 @@ def build(assets):
             fi, fn = row["p"].get("frame", (i, n))
             name = row["name"] if n == 1 else "%s_%d" % (row["name"], i)
             drawn[name] = effects.render_effect(row["kind"], fi, fn, row["p"], row["size"], row["name"])
+            if row.get("pivot"):  # a picture that grows from one edge when its drawn size changes
+                out["Sprites/%s.json" % name] = (json.dumps({"pivot": row["pivot"]}) + "\n").encode()
     for row in tables.TILES:
         drawn[row["name"]] = stage.tile(row["kind"], row["p"], row["name"])
     for row in tables.LAYERS:

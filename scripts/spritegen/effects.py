@@ -689,6 +689,76 @@ def lizard(cv, t, p, rng):
 KINDS.update({"barrel": barrel, "puddle": puddle, "lizard": lizard})
 
 
+# ---- character 6's threads and lightning, character 7's clacker and plane ----
+
+def threadweb(cv, t, p, rng):
+    """A web: spokes from the middle crossed by sagging rings; a tall one is a single hanging
+    strand with knots along it."""
+    col = rgb(p.get("color", "e8f4ff"))
+    w, h = p.get("w", 16), p.get("h", 16)
+    if p.get("strand"):
+        cv.line((0, -h / 2), (0, h / 2), 1, col)
+        for k in range(6):
+            y = -h / 2 + h * (k + 0.5) / 6
+            cv.line((-w / 3, y - 2), (w / 3, y + 2), 1, alpha(col, 170))
+            cv.disc((0, y), 1.2, col)
+        return
+    spokes = p.get("spokes", 12)
+    for i in range(spokes):
+        a = 2 * math.pi * i / spokes
+        cv.line((0, 0), (w / 2 * math.cos(a), h / 2 * math.sin(a)), 1, alpha(col, 200))
+    for r in range(1, p.get("rings", 6) + 1):
+        f = r / (p.get("rings", 6) + 0.5)
+        pts = []
+        for i in range(spokes + 1):
+            a = 2 * math.pi * i / spokes
+            sag = 0.9 if i % 2 else 1.0
+            pts.append((w / 2 * f * sag * math.cos(a), h / 2 * f * sag * math.sin(a)))
+        for a, b in zip(pts, pts[1:]):
+            cv.line(a, b, 1, alpha(col, 150))
+
+
+def bolt(cv, t, p, rng):
+    """A lightning bolt from the top of the frame to its foot, forking once, with a glow."""
+    col = rgb(p.get("color", "fff27a"))
+    h = p.get("h", 96)
+    pts, x = [], 0.0
+    for k in range(9):
+        y = h / 2 - h * k / 8
+        pts.append((x, y))
+        x = rng.uniform(-5, 5) if k < 7 else 0
+    for a, b in zip(pts, pts[1:]):
+        cv.line(a, b, 5, alpha(col, 90))
+    for a, b in zip(pts, pts[1:]):
+        cv.line(a, b, 2, mix(col, WHITE, 0.6))
+    fork = pts[3]
+    cv.line(fork, (fork[0] + 7, fork[1] - 14), 1, col)
+    cv.disc((0, -h / 2 + 2), 4, alpha(col, 140))
+
+
+def clacker(cv, t, p, rng):
+    """Two balls on a string, whirling about their middle."""
+    col = rgb(p.get("color", "c8c8d8"))
+    a = t * 2 * math.pi
+    ends = [(5 * math.cos(a + s), 5 * math.sin(a + s)) for s in (0, math.pi)]
+    cv.line(ends[0], ends[1], 1, rgb("d8c090"))
+    for e in ends:
+        cv.disc(e, 2.6, col)
+        cv.disc((e[0] - 0.8, e[1] + 0.8), 1, mix(col, WHITE, 0.7))
+
+
+def plane(cv, t, p, rng):
+    """A small propeller plane seen from the side, nose to the right."""
+    body, wing = rgb(p.get("color", "6a7a4a")), rgb(p.get("wing", "4a5a34"))
+    cv.poly([(-20, 2), (14, 4), (20, 0), (14, -4), (-20, -1)], body)
+    cv.poly([(-4, 0), (6, 0), (0, -8), (-8, -8)], wing)
+    cv.poly([(-20, 1), (-14, 1), (-20, 9)], wing)
+    cv.disc((8, 2), 2.2, rgb("a0d0f0"))
+    cv.line((21, -6), (21, 6), 1, rgb("303030"))
+    cv.disc((-10, 0), 1.4, rgb("e04030"))
+
+
+KINDS.update({"threadweb": threadweb, "bolt": bolt, "clacker": clacker, "plane": plane})
 # ---- character 1: a cut gem, its web of threads, the vine and the mine ----
 
 def emerald(cv, t, p, rng):

@@ -124,6 +124,48 @@ FIGHTERS = [
          singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "Attack_1": ("Skill", 1),
                   "Attack_2": ("Attack", 0), "JumpJump": ("Appear", 0), "Unsummon": ("Appear", 0),
                   "Spell": ("Skill", 1)}),
+    # Character 6 (template "Player/Jln"): slim, long hair in two tails, a short teal top, bare
+    # hands; her string spirit (the "StoneFree" child, 4 x 4 units) is pale blue with white bands.
+    dict(folder="Jln", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=1, hair="long", bulk=0.9),
+         palette=Palette(hair="3a2a4a", coat="2a8a7a", skin="f0ccaa", accent="f0d050", pants="2a3a5a"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "JumpAttack": ("Attack", 2),
+                  "JumpJump": ("Jump", 1), "Spell": ("Skill", 1), "Combo": ("Victory", 1),
+                  "SpellAir": ("Skill", 1), "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0),
+                  "Down": ("Death", 3), "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    dict(folder="StoneFree", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon=None, hair="long", bulk=0.95, scarf=False),
+         palette=Palette(hair="3060c0", coat="70a8f0", skin="d8ecff", accent="ffffff"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 0), "MoveAttack": ("Skill", 1),
+                  "JumpAttack": ("Attack", 0), "JumpJump": ("Appear", 0), "Spell": ("Attack", 0)}),
+    # Her decoy: her own figure woven of thread.
+    dict(folder="JlnDecoy", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=1, hair="long", bulk=0.9),
+         palette=Palette(hair="c8dcf0", coat="e8f4ff", skin="f8fcff", accent="ffffff", pants="b8cce0"),
+         size=(24, 36), feet=2, numbered=False, singles={"Idle": ("Idle", 0)}),
+    # The lightning assist: white hair, a pale cloud-grey coat.
+    dict(folder="JlnWet", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=6, hair="spiky"),
+         palette=Palette(hair="f0f0f8", coat="a8b0c0", skin="e8c8a8", accent="fff27a", pants="50586a"),
+         size=(24, 36), feet=2, numbered=False, singles={"Idle": ("Idle", 0), "Spell": ("Skill", 1)}),
+    # The air assist figure (4 x 4 units): tall, a long dark coat, gold trim.
+    dict(folder="JlnJot", kind="human", poses="spirit", size=(64, 64), feet=16, numbered=False,
+         build=Build(scale=1.25, weapon=None, hair="short", bulk=1.1, coat_tail=9),
+         palette=Palette(hair="14141a", coat="262a3c", skin="ecc8a4", accent="d8b048"),
+         singles={"Idle": ("Idle", 0), "Attack": ("Attack", 1)}),
+    # Character 7 (template "Player/Jos"): a young brawler, short brown hair, a striped scarf over a
+    # sleeveless top; no spirit.
+    dict(folder="Jos", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=0, hair="spiky", bulk=1.05),
+         palette=Palette(hair="5a3a20", coat="c0503a", skin="f0c8a0", accent="f0e0b0", pants="3a4a6a"),
+         size=(24, 36), feet=2, numbered=False,
+         singles={"Idle": ("Idle", 0), "Move": ("Walk", 1), "Jump": ("Jump", 0), "Fall": ("Fall", 0),
+                  "Ground": ("Land", 0), "Attack": ("Attack", 2), "MoveAttack": ("Skill", 1),
+                  "JumpAttack": ("Attack", 2), "JumpJump": ("Jump", 1), "Fire": ("Attack", 1),
+                  "Combo": ("Victory", 1), "Damage": ("Hurt", 0), "Damage1": ("Knockback", 0),
+                  "Down": ("Death", 3), "Rise": ("Rise", 0), "Victory": ("Victory", 0)}),
+    # His assist soldier: field grey, a cap of fair hair, a long rifle.
+    dict(folder="JosShm", kind="human", poses="swordsman", build=Build(weapon="staff", coat_tail=6, hair="short", bulk=1.15),
+         palette=Palette(hair="e0c880", coat="6a7060", skin="f0d0b0", accent="c0a040", pants="4a4e40"),
+         size=(24, 36), feet=2, numbered=False, singles={"Idle": ("Idle", 0), "Fire": ("Attack", 1)}),
     # Character 1 (template "Player/Kak"): slim, a long dark-green coat buttoned high, hair to the
     # shoulders; his spirit does the shooting.
     dict(folder="Kak", kind="human", poses="swordsman", build=Build(weapon=None, coat_tail=9, hair="long", bulk=0.9),
@@ -179,7 +221,7 @@ FIGHTERS = [
          palette=Palette(hair="201828", coat="3a2a50", skin="c0b8d0", accent="a080ff"),
          singles={"": ("Attack", 0)}),
     # The first story boss: half as tall again as a fighter, robed, fire in the accent.
-    dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=12,
+    dict(folder="Boss/Story00", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=False, bulk=1.15),
          palette=Palette(hair="1a1418", coat="b02820", skin="9a6040", accent="ff9a20", pants="e8e0d0")),
     # Story bosses 1 to 3, each half as tall again as a fighter with the feet one unit below the
@@ -194,19 +236,19 @@ FIGHTERS = [
          build=Build(scale=1.5, weapon=None, coat_tail=6, hair="spiky", scarf=False, bulk=1.35),
          palette=Palette(hair="12385a", coat="1f5a94", skin="48a0a8", accent="80e4ff", pants="163c66")),
     # Story stage 6: a figure of living yellow liquid, short-haired, glossy; he grows a shield.
-    dict(folder="Boss/Story06", kind="human", poses="swordsman", size=(72, 72), feet=12,
+    dict(folder="Boss/Story06", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon=None, coat_tail=3, hair="short", scarf=False, bulk=1.3),
          palette=Palette(hair="c8a010", coat="e8c828", skin="f0dc80", accent="fff070", pants="a88a18")),
     # Story stage 7: a gunman in a wide-brimmed hat's colours and a long cowboy coat, and his
     # partner, a pale spirit in wrappings with a blade, drawn as a floating spirit.
-    dict(folder="Boss/Story07", kind="human", poses="swordsman", size=(72, 72), feet=12,
+    dict(folder="Boss/Story07", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="dagger", coat_tail=8, hair="long", scarf=True, bulk=1.05),
          palette=Palette(hair="6a4424", coat="8a6a3a", skin="e8c098", accent="d03030", pants="3a3a52")),
     dict(folder="Boss/Story07Hanged", kind="human", poses="spirit", size=(72, 72), feet=12,
          build=Build(scale=1.5, weapon=None, hair="short", bulk=0.9, scarf=False),
          palette=Palette(hair="9090a0", coat="b8b8c8", skin="d8d8e0", accent="a8c8e8")),
     # The stage-14 boss: a possessed swordsman in a dark desert robe, the blade's steel in the accent.
-    dict(folder="Boss/Story14", kind="human", poses="swordsman", size=(72, 72), feet=12,
+    dict(folder="Boss/Story14", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="sword", coat_tail=7, hair="short", scarf=True, bulk=1.05),
          palette=Palette(hair="20242c", coat="3c3450", skin="8a6a58", accent="c8e0f0", pants="6a5a40")),
     # The leaping boss of stage 4: broad and shaggy, bare-handed, drawn at full boss height with its
@@ -223,7 +265,7 @@ FIGHTERS = [
          build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="short", scarf=True, bulk=0.9),
          palette=Palette(hair="301810", coat="c03030", skin="d8a878", accent="f0e060", pants="304080")),
     # The stage-19 boss: a tall vampire, golden hair, a green-gold coat over a dark suit.
-    dict(folder="Boss/Story19", kind="human", poses="swordsman", size=(72, 72), feet=12,
+    dict(folder="Boss/Story19", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon=None, coat_tail=8, hair="spiky", scarf=False, bulk=1.1),
          palette=Palette(hair="f0d040", coat="c8a030", skin="f0d8c0", accent="40c070", pants="30284a")),
     # Story stage 9: a hunched old summoner in a dark shawl with a crooked staff, and the walkers
@@ -380,6 +422,20 @@ EFFECTS = [
     dict(name="Effects/WaterWave", kind="wavecrest", n=1, size=(16, 16), p=dict(color="60b0ff")),
     dict(name="Effects/WaterRing", kind="ripple", n=1, size=(64, 24), p=dict(color="70c0ff")),
     dict(name="Effects/WaterSweep", kind="slash", n=1, size=(40, 32), p=dict(color="a0d8ff", r=14)),
+    # Character 6: the string and its blows, the web strand and the screen web, the dodge's mark
+    # and the bolt; character 7: his swing, the clacker, shots, grenade, explosion and plane.
+    dict(name="StoneFree/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="a0d0ff", r=9)),
+    dict(name="StoneFree/String", kind="bar", n=1, size=(16, 4), p=dict(color="e8f4ff", w=16, h=2), pivot=[0, 0.5]),
+    dict(name="JlnWeb/Strand", kind="threadweb", n=1, size=(24, 224), p=dict(w=24, h=224, strand=1)),
+    dict(name="JlnWeb/Large", kind="threadweb", n=1, size=(192, 104), p=dict(w=190, h=102, spokes=16, rings=7)),
+    dict(name="JlnCounter/Icon", kind="threadweb", n=1, size=(12, 12), p=dict(w=11, h=11, spokes=8, rings=2, color="80e0ff")),
+    dict(name="JlnBolt/Bolt", kind="bolt", n=1, size=(24, 96), p=dict(h=94)),
+    dict(name="Jos/Swing", kind="slash", n=1, size=(28, 24), p=dict(color="ffe0a0", r=9)),
+    dict(name="JosClacker/Spin", kind="clacker", n=4, size=(16, 16), p=dict(loop=1)),
+    dict(name="JosShot/Shot", kind="bullet", n=1, size=(6, 6), p=dict(r=2.4, color="ffd070")),
+    dict(name="JosGrenade/Grenade", kind="orb", n=1, size=(8, 8), p=dict(color="5a6a3a")),
+    dict(name="JosBomb/Boom", kind="boom", n=1, size=(48, 48), p=dict()),
+    dict(name="JosPlane/Plane", kind="plane", n=1, size=(48, 24), p=dict()),
     # Story stage 6: the liquid in flight, the puddles it leaves and the spell's darker ones.
     dict(name="Effects/YellowLiquid", kind="bullet", n=2, size=(10, 10), p=dict(r=4.4, color="f0d020")),
     dict(name="Effects/YellowPuddle", kind="puddle", n=1, size=(24, 6), p=dict(oy=3, color="e8c020")),

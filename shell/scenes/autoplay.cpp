@@ -81,7 +81,7 @@ uint64_t AutoplayFrameHash() {
     const eng::Vec3 p = c->transform().position();
     h.Add(eng::Vec2(p.x, p.y)).Add(c->eulerAngles).Add(c->speedCur);
   }
-  if (const CarDuelManager* d = eng::FindFirst<CarDuelManager>()) h.Add(d->scoreBlue).Add(d->scoreRed);
+  if (const CarDuelManager* d = CarDuelManager::IfActive()) h.Add(d->scoreBlue).Add(d->scoreRed);
   return h.value();
 }
 
@@ -115,7 +115,7 @@ void AutoplayBot::Step(int frame) {
 }
 
 bool AutoplayBot::DriveCar() {
-  const CarDuelManager* duel = eng::FindFirst<CarDuelManager>();
+  const CarDuelManager* duel = CarDuelManager::IfActive();
   if (!duel) return false;
   const eng::Object* mine = duel->go.get();
   const eng::Object* theirs = duel->go1.get();

@@ -42,7 +42,11 @@ const Keys kPlacedKeys = {"template", "pos", "rotZ", "params"};
 constexpr size_t kMaxUnknownKeys = 16;  // named per file; past this one line sums them up
 
 std::string Quoted(const std::string& key) {
-  return "\"" + Resources::Printable(key, 60) + "\"";
+  // Appended in place: g++ 12 at -O3 warns falsely on "literal" + a returned string.
+  std::string out = "\"";
+  out += Resources::Printable(key, 60);
+  out += '"';
+  return out;
 }
 
 // Reads one map file and reports its faults with the file's path.

@@ -35,7 +35,7 @@ void BulletItems::Init(int _angle) {
   if (SoundManager* sm = SoundManager::Instance(); sm && bulletAudio) sm->PlaySE(bulletAudio, {p.x, p.y});
   speed = static_cast<float>(eng::Random::Range(10, 15));
   float a = static_cast<float>(_angle) / 180.f * eng::kPi;
-  if (eng::Body* b = body2d.get()) b->SetVelocity(eng::Vec2(std::cos(a), std::sin(a)) * speed);
+  if (eng::Body* b = body2d.get()) b->SetVelocity(eng::Vec2(eng::Cos(a), eng::Sin(a)) * speed);
 }
 
 eng::RaycastHit BulletItems::Cast(eng::Vec2 dir) {

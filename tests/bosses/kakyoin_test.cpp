@@ -18,7 +18,7 @@
 namespace test {
 namespace {
 
-class KakyoinStage : public StageFight<AIKakyoin, 1> {
+class KakyoinBossStage : public StageFight<AIKakyoin, 1> {
  protected:
   // The choices of the cycle as they are made.
   std::vector<int> Choices(float seconds, size_t want) {
@@ -40,9 +40,9 @@ struct SetUpCase {
   int hp, bullet, turret;
 };
 
-class KakyoinSetUp : public KakyoinStage, public ::testing::WithParamInterface<SetUpCase> {};
+class KakyoinBossSetUp : public KakyoinBossStage, public ::testing::WithParamInterface<SetUpCase> {};
 
-TEST_P(KakyoinSetUp, HealthAndDamagesFollowTheDifficulty) {
+TEST_P(KakyoinBossSetUp, HealthAndDamagesFollowTheDifficulty) {
   const SetUpCase& c = GetParam();
   Play(c.difficulty);
   AIKakyoin* b = Boss();
@@ -54,14 +54,14 @@ TEST_P(KakyoinSetUp, HealthAndDamagesFollowTheDifficulty) {
   EXPECT_FLOAT_EQ(b->moveSpeed, 8.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, KakyoinSetUp,
+INSTANTIATE_TEST_SUITE_P(Difficulties, KakyoinBossSetUp,
                          ::testing::Values(SetUpCase{"Normal", 0, 800, 5, 5},
                                            SetUpCase{"Hard", 1, 1600, 10, 10},
                                            // 2.5 rounds to the even 2
                                            SetUpCase{"Easy", 2, 400, 2, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KakyoinStage, TheFightOpensWithAShotAndCyclesHopJumpAndTurretDrop) {
+TEST_F(KakyoinBossStage, TheFightOpensWithAShotAndCyclesHopJumpAndTurretDrop) {
   Play();
   AIKakyoin* b = Boss();
   ASSERT_EQ(b->actionSelect, -1);
@@ -73,7 +73,7 @@ TEST_F(KakyoinStage, TheFightOpensWithAShotAndCyclesHopJumpAndTurretDrop) {
   EXPECT_EQ(b->currentState, 0);
 }
 
-TEST_F(KakyoinStage, HalfHealthExactlyIsNotYetTheSecondPhase) {
+TEST_F(KakyoinBossStage, HalfHealthExactlyIsNotYetTheSecondPhase) {
   Play();
   WakeBoss();
   AIKakyoin* b = Boss();
@@ -82,7 +82,7 @@ TEST_F(KakyoinStage, HalfHealthExactlyIsNotYetTheSecondPhase) {
   EXPECT_EQ(b->currentState, 0);
 }
 
-TEST_F(KakyoinStage, TheFirstDecisionBelowHalfIsTheSprayAndAShotFollowsIt) {
+TEST_F(KakyoinBossStage, TheFirstDecisionBelowHalfIsTheSprayAndAShotFollowsIt) {
   Play();
   WakeBoss();
   AIKakyoin* b = Boss();
@@ -96,7 +96,7 @@ TEST_F(KakyoinStage, TheFirstDecisionBelowHalfIsTheSprayAndAShotFollowsIt) {
 }
 
 // Facing right the spray leaves at -1 to 4 degrees; facing left, mirrored.
-TEST_F(KakyoinStage, SprayShotsLeaveAtWholeDegreesFromMinusOneToFour) {
+TEST_F(KakyoinBossStage, SprayShotsLeaveAtWholeDegreesFromMinusOneToFour) {
   Play();
   AIKakyoin* b = Boss();
   for (bool right : {true, false}) {
@@ -120,7 +120,7 @@ TEST_F(KakyoinStage, SprayShotsLeaveAtWholeDegreesFromMinusOneToFour) {
   }
 }
 
-TEST_F(KakyoinStage, EachDropEventReleasesOneTurretWithHisBulletsAndHalfHisAttack) {
+TEST_F(KakyoinBossStage, EachDropEventReleasesOneTurretWithHisBulletsAndHalfHisAttack) {
   for (int difficulty : {0, 1}) {
     SCOPED_TRACE(difficulty);
     Play(difficulty);
@@ -143,7 +143,7 @@ TEST_F(KakyoinStage, EachDropEventReleasesOneTurretWithHisBulletsAndHalfHisAttac
   }
 }
 
-TEST_F(KakyoinStage, HisDeathWinsTheStageWithHisLineAndKnocksHimBack) {
+TEST_F(KakyoinBossStage, HisDeathWinsTheStageWithHisLineAndKnocksHimBack) {
   Play();
   AIKakyoin* b = Boss();
   WakeBoss();
@@ -155,7 +155,7 @@ TEST_F(KakyoinStage, HisDeathWinsTheStageWithHisLineAndKnocksHimBack) {
   EXPECT_TRUE(b->isKnockbacking);
 }
 
-TEST_F(KakyoinStage, ThePlayersDeathPutsHimInHisPoseOnTheGround) {
+TEST_F(KakyoinBossStage, ThePlayersDeathPutsHimInHisPoseOnTheGround) {
   Play();
   WakeBoss();
   AIKakyoin* b = Boss();

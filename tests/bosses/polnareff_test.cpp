@@ -14,7 +14,7 @@
 namespace test {
 namespace {
 
-class PolnareffStage : public StageFight<AIPolnareff, 2> {
+class PolnareffBossStage : public StageFight<AIPolnareff, 2> {
  protected:
   // The boss stands at x 20 facing left; the player stands dx to his left.
   AIPolnareff* Ready(float dx) {
@@ -38,9 +38,9 @@ struct SetUpCase {
   int hp, cut, slash, blade;
 };
 
-class PolnareffSetUp : public PolnareffStage, public ::testing::WithParamInterface<SetUpCase> {};
+class PolnareffBossSetUp : public PolnareffBossStage, public ::testing::WithParamInterface<SetUpCase> {};
 
-TEST_P(PolnareffSetUp, HealthAndDamagesFollowTheDifficulty) {
+TEST_P(PolnareffBossSetUp, HealthAndDamagesFollowTheDifficulty) {
   const SetUpCase& c = GetParam();
   Play(c.difficulty);
   AIPolnareff* b = Boss();
@@ -53,14 +53,14 @@ TEST_P(PolnareffSetUp, HealthAndDamagesFollowTheDifficulty) {
   EXPECT_FLOAT_EQ(b->moveSpeed, 8.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, PolnareffSetUp,
+INSTANTIATE_TEST_SUITE_P(Difficulties, PolnareffBossSetUp,
                          ::testing::Values(SetUpCase{"Normal", 0, 1000, 5, 15, 10},
                                            SetUpCase{"Hard", 1, 2000, 10, 30, 20},
                                            // 2.5 and 7.5 round to the even 2 and 8
                                            SetUpCase{"Easy", 2, 500, 2, 8, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PolnareffStage, TheIntroLineFollowsThePlayersCharacter) {
+TEST_F(PolnareffBossStage, TheIntroLineFollowsThePlayersCharacter) {
   struct Row {
     int character, line;
   };
@@ -76,7 +76,7 @@ TEST_F(PolnareffStage, TheIntroLineFollowsThePlayersCharacter) {
 
 // One decision: the close cut needs the player strictly inside 3.5 and the gate open; otherwise
 // the dash (guard up) and the leap take turns.
-TEST_F(PolnareffStage, TheDecisionCutsCloseAndOtherwiseAlternatesDashAndLeap) {
+TEST_F(PolnareffBossStage, TheDecisionCutsCloseAndOtherwiseAlternatesDashAndLeap) {
   struct Row {
     const char* name;
     float dx;
@@ -117,7 +117,7 @@ TEST_F(PolnareffStage, TheDecisionCutsCloseAndOtherwiseAlternatesDashAndLeap) {
   }
 }
 
-TEST_F(PolnareffStage, TheGuardTurnsAwayBlowsFromTheFrontOnlyDuringTheDash) {
+TEST_F(PolnareffBossStage, TheGuardTurnsAwayBlowsFromTheFrontOnlyDuringTheDash) {
   struct Row {
     bool dashing;
     float fromX;
@@ -139,7 +139,7 @@ TEST_F(PolnareffStage, TheGuardTurnsAwayBlowsFromTheFrontOnlyDuringTheDash) {
   }
 }
 
-TEST_F(PolnareffStage, ADashStartedFacingAwayGoesFourOnInsteadOfChasing) {
+TEST_F(PolnareffBossStage, ADashStartedFacingAwayGoesFourOnInsteadOfChasing) {
   Play();
   WakeBoss();
   AIPolnareff* b = Ready(-6.f);  // the player behind him
@@ -152,7 +152,7 @@ TEST_F(PolnareffStage, ADashStartedFacingAwayGoesFourOnInsteadOfChasing) {
   EXPECT_EQ(b->actionStep, 0);
 }
 
-TEST_F(PolnareffStage, TheDashEndsInItsCutWithTheGuardDown) {
+TEST_F(PolnareffBossStage, TheDashEndsInItsCutWithTheGuardDown) {
   Play();
   WakeBoss();
   AIPolnareff* b = Ready(8.f);
@@ -169,7 +169,7 @@ TEST_F(PolnareffStage, TheDashEndsInItsCutWithTheGuardDown) {
   EXPECT_NEAR(b->Position2D().x, Player()->Position2D().x + 1.f, 0.5f);
 }
 
-TEST_F(PolnareffStage, HalfHealthExactlyIsNotTheVolley) {
+TEST_F(PolnareffBossStage, HalfHealthExactlyIsNotTheVolley) {
   Play();
   WakeBoss();
   AIPolnareff* b = Ready(8.f);
@@ -180,7 +180,7 @@ TEST_F(PolnareffStage, HalfHealthExactlyIsNotTheVolley) {
   EXPECT_NE(State(b), "Spell");
 }
 
-TEST_F(PolnareffStage, BelowHalfHeLeavesFiresTheVolleyFromHighUpOnceAndLandsAtTheRight) {
+TEST_F(PolnareffBossStage, BelowHalfHeLeavesFiresTheVolleyFromHighUpOnceAndLandsAtTheRight) {
   Play();
   WakeBoss();
   AIPolnareff* b = Ready(8.f);
@@ -212,7 +212,7 @@ TEST_F(PolnareffStage, BelowHalfHeLeavesFiresTheVolleyFromHighUpOnceAndLandsAtTh
   }
 }
 
-TEST_F(PolnareffStage, HisDeathWinsTheStageAndKnocksHimBack) {
+TEST_F(PolnareffBossStage, HisDeathWinsTheStageAndKnocksHimBack) {
   Play();
   AIPolnareff* b = Boss();
   WakeBoss();
@@ -225,7 +225,7 @@ TEST_F(PolnareffStage, HisDeathWinsTheStageAndKnocksHimBack) {
   EXPECT_EQ(State(b), "Damage1_3");
 }
 
-TEST_F(PolnareffStage, ThePlayersDeathIsHisVictoryWithoutTurningOrLanding) {
+TEST_F(PolnareffBossStage, ThePlayersDeathIsHisVictoryWithoutTurningOrLanding) {
   Play();
   WakeBoss();
   AIPolnareff* b = Ready(8.f);

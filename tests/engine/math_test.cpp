@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/random.h"
 
@@ -70,6 +72,54 @@ TEST(Math, RandomIsSeededAndInRange) {
     EXPECT_LE(glm::length(eng::Random::InsideUnitSphere()), 1.f);
   }
   EXPECT_EQ(eng::Random::Range(5, 5), 5);
+}
+
+// A point's coordinates are drawn in reading order, whichever compiler built the game.
+TEST(Math, RandomPointsDrawXBeforeY) {
+  eng::Random::Seed(3);
+  float x = 0.f, y = 0.f;
+  do {
+    x = eng::Random::Range(-1.f, 1.f);
+    y = eng::Random::Range(-1.f, 1.f);
+  } while (x * x + y * y > 1.f);
+  eng::Random::Seed(3);
+  EXPECT_EQ(eng::Random::InsideUnitCircle(), eng::Vec2(x, y));
+}
+
+// Our trigonometry is within one float step of the exact value, and its edge values are the
+// ones the C library gives.
+TEST(Math, TrigIsWithinOneFloatStep) {
+  auto near = [](float got, double exact) {
+    const float want = static_cast<float>(exact);
+    return got == want || got == std::nextafter(want, INFINITY) || got == std::nextafter(want, -INFINITY);
+  };
+  for (int i = -4000; i <= 4000; ++i) {
+    const float x = static_cast<float>(i) * 0.01237f;
+    EXPECT_TRUE(near(eng::Sin(x), std::sin(static_cast<double>(x)))) << "sin " << x;
+    EXPECT_TRUE(near(eng::Cos(x), std::cos(static_cast<double>(x)))) << "cos " << x;
+    const float y = static_cast<float>((i * 7919) % 1000) * 0.003f - 1.5f;
+    EXPECT_TRUE(near(eng::Atan2(y, x), std::atan2(static_cast<double>(y), static_cast<double>(x))))
+        << "atan2 " << y << ", " << x;
+  }
+  const float z = 0.f, inf = INFINITY;
+  const float edges[] = {z, -z, 1.f, -1.f, inf, -inf};
+  for (float y : edges)
+    for (float x : edges) {
+      EXPECT_EQ(eng::Atan2(y, x), std::atan2(y, x)) << y << ", " << x;
+      EXPECT_EQ(std::signbit(eng::Atan2(y, x)), std::signbit(std::atan2(y, x))) << y << ", " << x;
+    }
+  EXPECT_TRUE(std::signbit(eng::Sin(-z)));
+  EXPECT_EQ(eng::Cos(z), 1.f);
+  EXPECT_TRUE(std::isnan(eng::Sin(inf)));
+  EXPECT_TRUE(std::isnan(eng::Atan2(NAN, 1.f)));
+}
+
+// The same bits on every machine: these are pinned, so a build whose arithmetic drifts fails here.
+TEST(Math, TrigBitsArePinned) {
+  EXPECT_EQ(std::bit_cast<uint32_t>(eng::Sin(1.f)), 0x3f576aa4u);
+  EXPECT_EQ(std::bit_cast<uint32_t>(eng::Cos(2.5f)), 0xbf4d17bfu);
+  EXPECT_EQ(std::bit_cast<uint32_t>(eng::Atan2(0.3f, -0.7f)), 0x402f261bu);
+  EXPECT_EQ(std::bit_cast<uint32_t>(eng::Sin(123.456f)), 0xbf4dcee4u);
 }
 
 }  // namespace
