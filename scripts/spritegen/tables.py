@@ -1,6 +1,8 @@
 """What the generator draws. Adding a fighter, a pose set, an effect or an icon is one row here."""
 from . import josuke  # noqa: F401 (character 12's effect kinds)
 from . import weapons  # noqa: F401 (the risk-card weapons' effect kinds)
+from . import story09  # noqa: F401 (story stage 9's props)
+from . import story10  # noqa: F401 (story stage 10's props)
 from .figure import Build, Palette
 
 # ---- fighters: folder under Sprites/, how they are drawn, their colours ----
@@ -323,6 +325,18 @@ FIGHTERS = [
     dict(folder="Boss/Story15", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="spiky", scarf=False, bulk=1.1),
          palette=Palette(hair="e8e8f0", coat="5a4a78", skin="d8b090", accent="a0ffd0", pants="2a2a3a")),
+    # Story stage 9: a hunched old summoner in a dark shawl with a crooked staff, and the walkers
+    # she raises, grey-green and ragged.
+    dict(folder="Boss/Story09", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon="staff", coat_tail=9, hair="long", scarf=True, bulk=0.95),
+         palette=Palette(hair="d8d8d0", coat="3a2440", skin="c8a890", accent="b040d0", pants="2a1a30")),
+    dict(folder="Boss/Story09Walker", kind="human", poses="swordsman",
+         build=Build(weapon=None, coat_tail=2, hair="short", scarf=False, bulk=1.0),
+         palette=Palette(hair="3a4030", coat="5a6a48", skin="9ab088", accent="c0d080", pants="3a3a30")),
+    # Story stage 10: a hooded reaper in tattered black, pale as bone, a long scythe's haft.
+    dict(folder="Boss/Story10", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon="staff", coat_tail=10, hair="long", scarf=False, bulk=1.0),
+         palette=Palette(hair="141018", coat="201a28", skin="e8e0d8", accent="c02040", pants="141018")),
     dict(folder="Player/Arena/Slime", kind="slime", poses="slime", size=(26, 32), feet=0, numbered=False,
          singles={"": ("Idle", 0)},
          palette=Palette(hair="000000", coat="58c040", skin="000000", accent="c0f080", line="1c3a14")),
@@ -533,6 +547,27 @@ EFFECTS = [
     dict(name="Weapons/SplinterBlast/Splinters", kind="splinters", n=1, size=(16, 12), p=dict()),
     dict(name="Weapons/NaturesAttendants/Badge", kind="badge", n=1, size=(16, 16), p=dict(color="40a050", glyph="leaf")),
     dict(name="Weapons/NaturesAttendants/Bloom", kind="bloom", n=4, size=(32, 32), p=dict()),
+    # Story stage 9: her bolt, the eye's bolt, the cloud and its shot, the eye turret, the wall.
+    dict(name="Effects/EnyaBolt", kind="bullet", n=1, size=(10, 10), p=dict(r=3.6, color="c060ff")),
+    dict(name="Effects/EnyaEyeBolt", kind="bullet", n=1, size=(10, 10), p=dict(r=3.6, color="ff4050")),
+    dict(name="Effects/EnyaCloudShot", kind="bullet", n=1, size=(14, 14), p=dict(r=5, color="a0b0c8")),
+    dict(name="Boss/Story09Cloud/Idle", kind="smoke", n=1, size=(48, 32), p=dict(color="8890a8", scale=2.2, oy=10)),
+    dict(name="Boss/Story09Eye/Idle_0", kind="eye", n=1, size=(40, 40), p=dict(open=0.0)),
+    dict(name="Boss/Story09Eye/Open_0", kind="eye", n=1, size=(40, 40), p=dict(open=1.0)),
+    dict(name="Boss/Story09Eye/Open_1", kind="eye", n=1, size=(40, 40), p=dict(open=0.6)),
+    dict(name="Boss/Story09Eye/Death_0", kind="eye", n=1, size=(40, 40), p=dict(dead=0.5)),
+    dict(name="Boss/Story09Eye/Death_1", kind="eye", n=1, size=(40, 40), p=dict(dead=1.0)),
+    dict(name="Props/EnyaWall/Off", kind="eyewall", n=1, size=(272, 32), p=dict(open=0.0)),
+    dict(name="Props/EnyaWall/On_0", kind="eyewall", n=1, size=(272, 32), p=dict(open=1.0)),
+    dict(name="Props/EnyaWall/On_1", kind="eyewall", n=1, size=(272, 32), p=dict(open=0.7)),
+    # Story stage 10: the sickle's spin, the cloud, the gun pod, its shot and the balloons.
+    dict(name="Boss/Story10Sickle/Spin", kind="sickle", n=4, size=(40, 40), p=dict()),
+    dict(name="Boss/Story10Cloud/Idle", kind="stormcloud", n=2, size=(64, 48), p=dict(mouth=0.3)),
+    dict(name="Boss/Story10Cloud/Attack", kind="stormcloud", n=2, size=(64, 48), p=dict(mouth=1.0, armed=1)),
+    dict(name="Props/Death13Pod/Idle", kind="pod", n=2, size=(20, 16), p=dict()),
+    dict(name="Props/Death13Pod/Fire", kind="pod", n=1, size=(20, 16), p=dict(lit=1, flash=1)),
+    dict(name="Effects/Death13Shot", kind="bullet", n=1, size=(10, 10), p=dict(r=3.4, color="ff5060")),
+    dict(name="Effects/Death13Balloon", kind="balloon", n=1, size=(16, 24), p=dict(oy=12)),
     # Scenes' props.
     dict(name="Effects/DarkBlueMoonShot", kind="bubble", n=1, size=(12, 12), p=dict(rx=5, ry=5, color="40b0ff")),
     dict(name="Effects/PolnareffSword", kind="slash", n=1, size=(28, 24), p=dict(color="e8ecf8", r=9)),
@@ -615,6 +650,14 @@ LAYERS = [
     dict(name="Backgrounds/Story07/Far", kind="mountains", p=dict(w=160, h=48, color="b87850", base=0.4, amp=0.35)),
     dict(name="Backgrounds/Story07/Mid", kind="hills", p=dict(w=192, h=40, color="c89a60", base=0.35, amp=0.15, trees=0)),
     dict(name="Backgrounds/Story07/Near", kind="hills", p=dict(w=128, h=24, color="9a7040", base=0.45, amp=0.2, trees=1)),
+    dict(name="Backgrounds/Story10/Sky", kind="sky", p=dict(w=128, h=72, clouds=5, top="102040", bottom="5070a0")),
+    dict(name="Backgrounds/Story10/Far", kind="mountains", p=dict(w=160, h=48, color="384868", base=0.45, amp=0.35)),
+    dict(name="Backgrounds/Story10/Mid", kind="hills", p=dict(w=192, h=40, color="2c3a58", base=0.4, amp=0.2, trees=1)),
+    dict(name="Backgrounds/Story10/Near", kind="hills", p=dict(w=128, h=24, color="222c44", base=0.5, amp=0.25, trees=0)),
+    dict(name="Backgrounds/Story09/Sky", kind="sky", p=dict(w=128, h=72, clouds=4, top="201830", bottom="604870")),
+    dict(name="Backgrounds/Story09/Far", kind="mountains", p=dict(w=160, h=48, color="403450", base=0.5, amp=0.3)),
+    dict(name="Backgrounds/Story09/Mid", kind="hills", p=dict(w=192, h=40, color="352a40", base=0.45, amp=0.2, trees=2)),
+    dict(name="Backgrounds/Story09/Near", kind="hills", p=dict(w=128, h=24, color="2a2232", base=0.5, amp=0.25, trees=0)),
     dict(name="Backgrounds/Story00/Sky", kind="sky", p=dict(w=128, h=72, clouds=3)),
     dict(name="Backgrounds/Story00/Far", kind="mountains", p=dict(w=160, h=48, color="7890b8", base=0.5, amp=0.3)),
     dict(name="Backgrounds/Story00/Mid", kind="hills", p=dict(w=192, h=40, color="4f8a60", base=0.45, amp=0.25)),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 #include "characters/player_control.h"
@@ -104,7 +105,12 @@ void AutoplayBot::Step(int frame) {
   Set(eng::KeyCode::D, (!close || turn) && dx > 0.f);
   Set(eng::KeyCode::A, (!close || turn) && dx < 0.f);
   Set(eng::KeyCode::J, close && (frame + beat_) % 6 < 3);
-  Set(eng::KeyCode::K, foe && !foe->sleep && frame % hopEvery_ < 3);
+  // A foe that hovers overhead outside any move of its own is met in the air: a jump, and a second
+  // one on the way up. One that only leaps or flies a move is waited for on the ground.
+  const bool up = foe && foe->currentAction == AI::Action::none && foe->Position2D().y - me.y > kOverhead;
+  overhead_ = up ? overhead_ + 1 : 0;
+  const bool hovering = close && overhead_ > kHoverFrames;
+  Set(eng::KeyCode::K, foe && !foe->sleep && (frame % hopEvery_ < 3 || (hovering && frame % 20 < 2)));
   Set(eng::KeyCode::I, close && frame % 50 < 2);  // the mana skill whenever the bar allows
 }
 
@@ -138,19 +144,21 @@ void AutoplayBot::ReleaseAll() {
 }
 
 const AI* AutoplayBot::Nearest(eng::Vec2 me) {
-  // A foe hanging far overhead is out of reach: one on the bot's own level comes first.
-  const AI* best = nullptr;
-  float bestD = 0.f;
-  bool bestLow = false;
+  // An awake foe comes before a sleeping one, one within reach before one hanging far overhead,
+  // and a foe without a body to strike not at all: none of those may pull the player off the fight.
+  struct Pick {
+    const AI* ai = nullptr;
+    bool asleep = true, high = true;
+    float d = 0.f;
+  } best;
   eng::CurrentWorld().ForEachWithTag("AI", [&](const eng::Object& o) {
     const AI* ai = o.Get<AI>();
-    if (!ai || !ai->IsAlive()) return;
+    if (!ai || !ai->IsAlive() || !ai->boxCollider2D) return;
     const eng::Vec2 p = ai->Position2D();
-    const float d = std::fabs(p.x - me.x);
-    const bool low = p.y - me.y < kOutOfReach;
-    if (!best || (low && !bestLow) || (low == bestLow && d < bestD)) best = ai, bestD = d, bestLow = low;
+    const Pick c{ai, ai->sleep, p.y - me.y >= kOutOfReach, std::fabs(p.x - me.x)};
+    if (!best.ai || std::tie(c.asleep, c.high, c.d) < std::tie(best.asleep, best.high, best.d)) best = c;
   });
-  return best;
+  return best.ai;
 }
 
 void AutoplayBot::Set(eng::KeyCode k, bool down) {

@@ -41,12 +41,15 @@ class AutoplayBot {
   bool DriveCar();
   static constexpr float kChargeDistance = 6.f;
   static constexpr float kOutOfReach = 7.f;   // height above the bot past which a foe waits its turn
+  static constexpr float kOverhead = 1.5f;    // height above the bot of a foe that hovers there
+  static constexpr int kHoverFrames = 75;     // how long it must hover before the bot jumps at it
   static constexpr float kLookAhead = 0.35f;  // seconds of spin counted ahead when levelling
   static constexpr float kLevelEnough = 8.f;  // degrees
   void Set(eng::KeyCode k, bool down);
   int hopEvery_;
   int beat_;
   std::vector<char> held_;
+  int overhead_ = 0;  // frames the foe has been hovering above
 };
 
 // Frame length of an autoplay runtime: one physics step per frame.
