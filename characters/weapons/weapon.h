@@ -33,8 +33,10 @@ class Weapon : public eng::Component {
   void CooldownChange(int cd);
   void PlayerDeath();
 
-  // A living fighter of TargetLayerMask within reach of the point, or null.
-  eng::Collider* FindTarget(eng::Vec2 at) const;
+  // A living fighter of TargetLayerMask within reach of the point, or null. Never inlined:
+  // clang 14 inlined it into the firing routine and kept the address of its stack array in the
+  // routine's frame, so every later resume on another stack depth read an empty result.
+  [[gnu::noinline]] eng::Collider* FindTarget(eng::Vec2 at) const;
 
  protected:
   // Takes the next HUD slot, sets the damage and starts the firing cycle.

@@ -114,10 +114,6 @@ struct AttackCase {
 class AttackWeapons : public WeaponStage, public ::testing::WithParamInterface<AttackCase> {};
 
 TEST_P(AttackWeapons, NoFoeWithinFifteenKeepsTheSlotReadyThenOneShotPerCooldown) {
-#if defined(__aarch64__)
-  // Known fault: on the arm64 build the weapons' shots fly but never hurt the foe. Not traced yet.
-  GTEST_SKIP() << "the weapons' shots do not land on arm64 yet";
-#endif
   const AttackCase& c = GetParam();
   Weapon* w = Give<Weapon>(c.card);
   ASSERT_NE(w, nullptr);
@@ -172,10 +168,6 @@ INSTANTIATE_TEST_SUITE_P(Weapons, AttackWeapons,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponStage, TheShockwaveRunsTheWayHeFacesNotAtTheFoe) {
-#if defined(__aarch64__)
-  // Known fault: on the arm64 build the weapons' shots fly but never hurt the foe. Not traced yet.
-  GTEST_SKIP() << "the weapons' shots do not land on arm64 yet";
-#endif
   auto* w = Give<Shockwave>(65);
   ASSERT_NE(w, nullptr);
   player->SetFacingRight(false);
