@@ -109,6 +109,10 @@ class Component : public Trackable {
     kAllPhysicsHooks = 31
   };
   bool TakesPhysicsHook(PhysicsHook h) const { return (physicsHooks_ & h) != 0; }
+  // Bodies and colliders say so when built, so the physics sorts a moved object's components
+  // without a cast per component.
+  enum class PhysicsRole : uint8_t { None, Body, Collider };
+  PhysicsRole physicsRole() const { return physicsRole_; }
   // Calls a bound method now; false when this component has none of that name.
   bool CallMethod(std::string_view name, const MethodArg& arg = {});
 
@@ -120,6 +124,9 @@ class Component : public Trackable {
   void CancelInvoke();
   bool IsInvoking(std::string_view name) const;
   bool IsInvoking() const;
+
+ protected:
+  explicit Component(PhysicsRole role) : physicsRole_(role) {}
 
  private:
   friend class Object;
@@ -162,6 +169,7 @@ class Component : public Trackable {
   bool hasLateUpdate_ = false;
   bool hasFixedUpdate_ = false;
   uint8_t physicsHooks_ = kAllPhysicsHooks;  // until the type is known, everything is delivered
+  PhysicsRole physicsRole_ = PhysicsRole::None;
   int routineCount_ = 0;
   RoutineEntry* routines_ = nullptr;  // this component's live routines, linked through their entries
   int invokeCount_ = 0;

@@ -75,7 +75,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-  return enabled_ && object_->IsActiveInScene() && !destroyPending_;
+  // The mirrored flag first: most components asked in a frame loop sit in inactive pools.
+  return enabled_ && objectActive_ && !destroyPending_ && object_->IsActiveInScene();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

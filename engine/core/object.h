@@ -24,7 +24,13 @@ class Object : public Trackable {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    ++layerChanges_;
+  }
+  // Counts layer changes of every object, so an index by layer knows when to rebuild.
+  static uint64_t LayerChanges() { return layerChanges_; }
 
   void SetActive(bool active);
   bool IsActiveSelf() const { return activeSelf_; }
@@ -107,6 +113,7 @@ class Object : public Trackable {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  static inline uint64_t layerChanges_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool deferred_ = false;  // created inside a template or scene build; hooks wait for its end

@@ -9,8 +9,8 @@ namespace eng {
 
 class Body : public Component {
  public:
-  Body() = default;
-  explicit Body(BodyType type) : type_(type) {}
+  Body() : Component(PhysicsRole::Body) {}
+  explicit Body(BodyType type) : Component(PhysicsRole::Body), type_(type) {}
   ~Body() override;
 
   BodyType bodyType() const { return type_; }

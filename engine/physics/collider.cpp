@@ -14,7 +14,7 @@ namespace eng {
 using physics_detail::Affine2;
 using physics_detail::ShapeList;
 
-Collider::Collider() : order_(nextOrder_++) {}
+Collider::Collider() : Component(PhysicsRole::Collider), order_(nextOrder_++) {}
 
 Collider::~Collider() {
   if (link_.world) link_.world->RemoveCollider(*this);

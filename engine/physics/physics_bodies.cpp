@@ -61,6 +61,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   c.link().attachDirty = true;
   c.link().geometryDirty = true;
   colliders_.push_back(&c);
+  byLayerDirty_ = true;
   structureDirty_ = true;
   c.object().transform().WatchForPhysics();
 }
@@ -70,6 +71,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
   EndPairsOf(c);
   Detach(c);
   std::erase(colliders_, &c);
+  byLayerDirty_ = true;
   c.link().world = nullptr;
   c.link().attachDirty = true;
   c.link().geometryDirty = true;
@@ -317,9 +319,11 @@ void PhysicsWorld::SyncMoved(bool& retryJoints) {
   movedColliders_.clear();
   for (Transform* t : Transform::PhysicsMoved())
     for (const auto& comp : t->object().components()) {
-      if (auto* b = dynamic_cast<Body*>(comp.get())) {
+      if (comp->physicsRole() == Component::PhysicsRole::Body) {
+        auto* b = static_cast<Body*>(comp.get());
         if (b->link().world == this) movedBodies_.push_back(b);
-      } else if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+      } else if (comp->physicsRole() == Component::PhysicsRole::Collider) {
+        auto* c = static_cast<Collider*>(comp.get());
         if (c->link().world == this) movedColliders_.push_back(c);
       }
     }

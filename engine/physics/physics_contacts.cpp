@@ -58,27 +58,34 @@ bool PhysicsWorld::HearsTriggers(Collider& c) {
 void PhysicsWorld::TriggerPass() {
   nextPairs_.clear();
   ++triggerPass_;
+  IndexLayers();
   for (Collider* t : colliders_) {
     if (!t->isTrigger() || t->link().fixtures.empty()) continue;
-    int layer = t->object().layer();
+    const int layer = t->object().layer();
+    const uint32_t touches = matrix_[static_cast<size_t>(ClampLayer(layer))];
+    const bool tHears = HearsTriggers(*t);
     for (b2Fixture* f : t->link().fixtures) {
       const b2Transform& xf = f->GetBody()->GetTransform();
       Bounds bounds = TightBounds(*f->GetShape(), xf);
-      Query(*world_, bounds.box, [&](b2Fixture* g) {
-        Collider* c = ColliderOf(g);
-        if (c == t || g->GetBody() == f->GetBody()) return true;
-        if (c->isTrigger() && c->order() < t->order()) return true;  // found from c's side
-        if (OneStaticHierarchy(*t, *c)) return true;
-        if (!Collides(layer, c->object().layer())) return true;
-        // A pair nobody on either side listens to could only make empty calls.
-        if (!HearsTriggers(*t) && !HearsTriggers(*c)) return true;
-        // The tree holds fattened bounds: tight ones settle most pairs before an exact test.
-        const b2Transform& gxf = g->GetBody()->GetTransform();
-        if (!Overlaps(bounds, *f->GetShape(), xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf))
-          return true;
-        nextPairs_.push_back(t->order() < c->order() ? Pair{t, c} : Pair{c, t});
-        return true;
-      });
+      // Only the layers this one touches: shots crowd one layer and mostly ignore each other.
+      for (int l = 0; l < Layers::kCount; ++l) {
+        if (!((touches >> l) & 1u)) continue;
+        for (Collider* c : byLayer_[static_cast<size_t>(l)]) {
+          if (c == t) continue;
+          if (c->isTrigger() && c->order() < t->order()) continue;  // found from c's side
+          // A pair nobody on either side listens to could only make empty calls.
+          if (!tHears && !HearsTriggers(*c)) continue;
+          if (OneStaticHierarchy(*t, *c)) continue;
+          for (b2Fixture* g : c->link().fixtures) {
+            if (g->GetBody() == f->GetBody() || !MayTouch(*g, bounds.box)) continue;
+            // Tight bounds settle most pairs before an exact test.
+            const b2Transform& gxf = g->GetBody()->GetTransform();
+            if (!Overlaps(bounds, *f->GetShape(), xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf))
+              continue;
+            nextPairs_.push_back(t->order() < c->order() ? Pair{t, c} : Pair{c, t});
+          }
+        }
+      }
     }
   }
   auto less = [](const Pair& x, const Pair& y) {

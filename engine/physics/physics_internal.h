@@ -45,6 +45,13 @@ struct RayFn : b2RayCastCallback {
   F fn;
 };
 
+// Whether Box2D's tree would report the fixture to a query of box. The tree holds a fattened
+// copy of the fixture's own bounds, and those contain the shape as it stands, so this keeps
+// every fixture the shape tests that follow can accept.
+inline bool MayTouch(const b2Fixture& f, const b2AABB& box) {
+  return f.GetBody()->IsEnabled() && b2TestOverlap(f.GetAABB(0), box);
+}
+
 // ---- transform chains ----
 
 enum class ChainState { Same, Moved, Reparented };

@@ -48,14 +48,31 @@ void PhysicsWorld::Overlap(Area kind, Vec2 center, Vec2 half, float angle, uint3
   }
   b2Transform xf(ToB2(center), b2Rot(angle));
   Bounds bounds = TightBounds(*shape, xf);
-  Query(*world_, bounds.box, [&](b2Fixture* g) {
-    Collider* c = ColliderOf(g);
-    if ((!out.empty() && out.back() == c) || !Visible(*c, mask)) return true;
-    const b2Transform& gxf = g->GetBody()->GetTransform();
-    if (Overlaps(bounds, *shape, xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf)) out.push_back(c);
-    return true;
-  });
+  // By layer rather than through the tree: a crowd of shots on other layers costs nothing here.
+  IndexLayers();
+  for (int layer = 0; layer < Layers::kCount; ++layer) {
+    if (!((mask >> layer) & 1u)) continue;
+    for (Collider* c : byLayer_[static_cast<size_t>(layer)]) {
+      if (c->link().fixtures.empty() || !Visible(*c, mask)) continue;
+      for (b2Fixture* g : c->link().fixtures) {
+        if (!MayTouch(*g, bounds.box)) continue;
+        const b2Transform& gxf = g->GetBody()->GetTransform();
+        if (Overlaps(bounds, *shape, xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf)) {
+          out.push_back(c);
+          break;
+        }
+      }
+    }
+  }
   SortUnique(out);
+}
+
+void PhysicsWorld::IndexLayers() {
+  if (!byLayerDirty_ && byLayerChanges_ == Object::LayerChanges()) return;
+  byLayerDirty_ = false;
+  byLayerChanges_ = Object::LayerChanges();
+  for (auto& list : byLayer_) list.clear();
+  for (Collider* c : colliders_) byLayer_[static_cast<size_t>(ClampLayer(c->object().layer()))].push_back(c);
 }
 
 void PhysicsWorld::OverlapPoint(Vec2 point, uint32_t mask, std::vector<Collider*>& out) {

@@ -131,6 +131,9 @@ class PhysicsWorld : public Service {
   bool Collides(int layerA, int layerB) const;
   void RefilterAll();
   bool Visible(const Collider& c, uint32_t mask) const;
+  // The colliders of each layer, in registration order, made again when colliders come or go
+  // or any object changes layer.
+  void IndexLayers();
   void SortUnique(std::vector<Collider*>& v) const;
 
   // Box2D callbacks.
@@ -145,6 +148,9 @@ class PhysicsWorld : public Service {
   std::array<uint32_t, Layers::kCount> matrix_;
   std::vector<Body*> bodies_;
   std::vector<Collider*> colliders_;
+  std::array<std::vector<Collider*>, Layers::kCount> byLayer_;
+  bool byLayerDirty_ = true;
+  uint64_t byLayerChanges_ = 0;  // Object::LayerChanges() when the index was made
   std::vector<WheelJoint*> joints_;
   std::vector<AreaEffector*> effectors_;
   bool structureDirty_ = false;
