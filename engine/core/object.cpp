@@ -178,9 +178,21 @@ glm::mat4 Transform::RotationMatrix(const Vec3& e) {
 }
 
 glm::mat4 Transform::localMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
-  m = m * RotationMatrix(localEuler_);
-  return glm::scale(m, localScale_);
+  if (!localValid_) {
+    glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
+    m = m * RotationMatrix(localEuler_);
+    local_ = glm::scale(m, localScale_);
+    localValid_ = true;
+  }
+  return local_;
+}
+
+const glm::mat4& Transform::worldInverse() const {
+  if (!inverseValid_ || !worldValid_) {
+    inverse_ = glm::inverse(worldMatrix());
+    inverseValid_ = true;
+  }
+  return inverse_;
 }
 
 // Every descendant, whatever its state: a child's cache does not come from its parent's (the
@@ -188,6 +200,7 @@ glm::mat4 Transform::localMatrix() const {
 // so a stale parent does not imply stale children.
 void Transform::Invalidate() {
   worldValid_ = false;
+  inverseValid_ = false;
   if (watched_ && !listed_) {
     listed_ = true;
     physicsMoved_.push_back(this);
@@ -272,8 +285,7 @@ void Transform::SetPosition(const Vec3& p) {
     SetLocalPosition(p);
     return;
   }
-  glm::mat4 inv = glm::inverse(owner_.parent()->transform().worldMatrix());
-  SetLocalPosition(Vec3(inv * glm::vec4(p, 1.f)));
+  SetLocalPosition(Vec3(owner_.parent()->transform().worldInverse() * glm::vec4(p, 1.f)));
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -311,7 +323,7 @@ Vec3 Transform::TransformPoint(const Vec3& p) const {
   return Vec3(worldMatrix() * glm::vec4(p, 1));
 }
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
-  return Vec3(glm::inverse(worldMatrix()) * glm::vec4(p, 1));
+  return Vec3(worldInverse() * glm::vec4(p, 1));
 }
 Vec3 Transform::TransformDirection(const Vec3& d) const {
   Vec3 p, e, s;
@@ -320,7 +332,7 @@ Vec3 Transform::TransformDirection(const Vec3& d) const {
 }
 
 void Transform::SetWorldMatrix(const glm::mat4& m) {
-  glm::mat4 local = owner_.parent() ? glm::inverse(owner_.parent()->transform().worldMatrix()) * m : m;
+  glm::mat4 local = owner_.parent() ? owner_.parent()->transform().worldInverse() * m : m;
   Decompose(local, localPosition_, localEuler_, localScale_);
   // Keep plain angles plain: 360 reads back as 0, but a stored -90 stays meaningful as 270.
   Changed();

@@ -75,12 +75,21 @@ class Transform {
   static void Decompose(const glm::mat4& m, Vec3& pos, Vec3& euler, Vec3& scale);
 
  private:
-  void Changed() { Invalidate(); }
+  void Changed() {
+    localValid_ = false;
+    Invalidate();
+  }
   void Invalidate();
+  // Cached like the world matrix; the same float operations, done once per change.
+  const glm::mat4& worldInverse() const;
 
   Object& owner_;
   mutable glm::mat4 world_{1.f};
   mutable bool worldValid_ = false;
+  mutable bool inverseValid_ = false;
+  mutable bool localValid_ = false;
+  mutable glm::mat4 inverse_{1.f};
+  mutable glm::mat4 local_{1.f};
   Vec3 localPosition_{0, 0, 0};
   Vec3 localEuler_{0, 0, 0};
   Vec3 localScale_{1, 1, 1};

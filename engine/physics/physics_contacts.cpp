@@ -59,6 +59,13 @@ void PhysicsWorld::TriggerPass() {
   nextPairs_.clear();
   ++triggerPass_;
   IndexLayers();
+  // Per layer, the colliders with a listener: a pair where neither side listens is skipped, so
+  // a trigger nobody hears looks only at these.
+  for (size_t l = 0; l < byLayer_.size(); ++l) {
+    hearing_[l].clear();
+    for (Collider* c : byLayer_[l])
+      if (!c->link().fixtures.empty() && HearsTriggers(*c)) hearing_[l].push_back(c);
+  }
   for (Collider* t : colliders_) {
     if (!t->isTrigger() || t->link().fixtures.empty()) continue;
     const int layer = t->object().layer();
@@ -70,11 +77,9 @@ void PhysicsWorld::TriggerPass() {
       // Only the layers this one touches: shots crowd one layer and mostly ignore each other.
       for (int l = 0; l < Layers::kCount; ++l) {
         if (!((touches >> l) & 1u)) continue;
-        for (Collider* c : byLayer_[static_cast<size_t>(l)]) {
+        for (Collider* c : (tHears ? byLayer_ : hearing_)[static_cast<size_t>(l)]) {
           if (c == t) continue;
           if (c->isTrigger() && c->order() < t->order()) continue;  // found from c's side
-          // A pair nobody on either side listens to could only make empty calls.
-          if (!tHears && !HearsTriggers(*c)) continue;
           if (OneStaticHierarchy(*t, *c)) continue;
           for (b2Fixture* g : c->link().fixtures) {
             if (g->GetBody() == f->GetBody() || !MayTouch(*g, bounds.box)) continue;

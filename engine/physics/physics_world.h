@@ -149,6 +149,7 @@ class PhysicsWorld : public Service {
   std::vector<Body*> bodies_;
   std::vector<Collider*> colliders_;
   std::array<std::vector<Collider*>, Layers::kCount> byLayer_;
+  std::array<std::vector<Collider*>, Layers::kCount> hearing_;  // of byLayer_, those heard this pass
   bool byLayerDirty_ = true;
   uint64_t byLayerChanges_ = 0;  // Object::LayerChanges() when the index was made
   std::vector<WheelJoint*> joints_;
