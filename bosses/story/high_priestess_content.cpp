@@ -143,10 +143,10 @@ void RegisterFace() {
       f->eyeTransforms[i] = pupil;
     }
     eng::Object* mouth = AddChild(root, "Mouth", {0.f, -3.f});
-    AddLook(*mouth, "Sprites/Boss/Story12Face/MouthClosed", {6.f, 2.f}, -5);
+    AddLook(*mouth, "Sprites/Boss/Story12Face/MouthClosed", {10.f, 2.f}, -5);
     f->mouth = mouth->Add<eng::Animator>("Bosses/HighPriestess1Mouth");
     eng::Object* eddy = AddChild(root, "Eddy", {0.f, -3.f});
-    AddLook(*eddy, "Sprites/Effects/HighPriestessEddy", {4.f, 2.f}, -3);
+    AddLook(*eddy, "Sprites/Effects/HighPriestessEddy", {6.f, 2.f}, -3);
     eddy->SetActive(false);
     f->eddy = eddy;
 
@@ -183,9 +183,9 @@ void RegisterTooth() {
     root.SetName("Tooth");
     root.SetTag("AI");
     root.SetLayer(SideLayer(Side::Enemy));
-    AddLook(root, "Sprites/Boss/Story12Face/Tooth_0", {1.f, 1.5f}, 4);
+    AddLook(root, "Sprites/Boss/Story12Face/Tooth_0", {0.8f, 1.5f}, 4);
     root.Add<eng::Animator>("Bosses/HighPriestess1Tooth");
-    root.Add<eng::BoxCollider>(eng::Vec2(0.9f, 1.4f));
+    root.Add<eng::BoxCollider>(eng::Vec2(0.7f, 1.4f));
     auto* t = root.Add<AIHighPriestess1Tooth>();
     t->faceName = p.String("face", "HighPriestess1");
   });

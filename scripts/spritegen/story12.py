@@ -27,7 +27,7 @@ def face(cv, t, p, rng):
         cv.line((s * 60, -10), (s * 48, -52), 2, shade(col, 0.65))  # cheek folds
     cv.poly([(0, 20), (-9, -18), (9, -18)], shade(col, 0.9))  # nose
     cv.line((-9, -18), (9, -18), 2, shade(col, 0.5))
-    cv.ellipse((0, -48), 54, 20, shade(col, 0.4))  # the mouth's hollow
+    cv.ellipse((0, -48), 86, 20, shade(col, 0.4))  # the mouth's hollow
 
 
 def eyes(cv, t, p, rng):
@@ -52,25 +52,25 @@ def pupil(cv, t, p, rng):
 def mouth(cv, t, p, rng):
     """Stone lips, shut or open on a dark throat."""
     col = rgb(p.get("color", STONE))
-    gap = p.get("open", 0)
-    cv.ellipse((0, 0), 46, 6 + 9 * gap, shade(col, 0.35))
+    gap, w = p.get("open", 0), cv.w / 2 - 2
+    cv.ellipse((0, 0), w, 6 + 9 * gap, shade(col, 0.35))
     if gap:
-        cv.ellipse((0, 0), 40, 3 + 9 * gap, rgb("1a0c18"))
-    cv.line((-44, 0), (44, 0), 2, shade(col, 0.25))
+        cv.ellipse((0, 0), w - 6, 3 + 9 * gap, rgb("1a0c18"))
+    cv.line((-w + 2, 0), (w - 2, 0), 2, shade(col, 0.25))
 
 
 def tooth(cv, t, p, rng):
     """A broad stone tooth; `crack` from 0 (whole) to 1 (about to break)."""
     col = rgb(p.get("color", "e8e0c8"))
-    cv.poly([(-7, 11), (7, 11), (6, -6), (0, -11), (-6, -6)], shade(col, 0.55))
-    cv.poly([(-6, 10), (6, 10), (5, -5), (0, -10), (-5, -5)], col)
+    cv.poly([(-6, 11), (6, 11), (5, -6), (0, -11), (-5, -6)], shade(col, 0.55))
+    cv.poly([(-5, 10), (5, 10), (4, -5), (0, -10), (-4, -5)], col)
     cv.line((-3, 8), (-3, -3), 1, mix(col, WHITE, 0.6))
     crack = p.get("crack", 0)
     if crack:
         cv.line((2, 10), (-2, 2), 1, shade(col, 0.4))
         cv.line((-2, 2), (3, -5), 1, shade(col, 0.4))
     if crack > 0.6:
-        cv.line((-5, 4), (-1, 0), 1, shade(col, 0.4))
+        cv.line((-4, 4), (-1, 0), 1, shade(col, 0.4))
         cv.line((4, 6), (1, 1), 1, shade(col, 0.4))
 
 
@@ -79,7 +79,8 @@ def eddy(cv, t, p, rng):
     col = rgb(p.get("color", "70e0f0"))
     for k in range(3):
         a0 = t * 2 * math.pi + k * 2 * math.pi / 3
-        pts = [(28 * r * math.cos(a0 + 5 * r), 12 * r * math.sin(a0 + 5 * r)) for r in (0.2, 0.4, 0.6, 0.8, 1.0)]
+        rx = cv.w / 2 - 4
+        pts = [(rx * r * math.cos(a0 + 5 * r), 12 * r * math.sin(a0 + 5 * r)) for r in (0.2, 0.4, 0.6, 0.8, 1.0)]
         for a, b in zip(pts, pts[1:]):
             cv.line(a, b, 2, alpha(col, 200))
     cv.disc((0, 0), 3, mix(col, WHITE, 0.5))
