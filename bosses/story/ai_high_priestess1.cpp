@@ -70,15 +70,14 @@ void AIHighPriestess1::Eye() {
     right = 3;
   }
   const float step = kPupilSpeed * eng::Time::deltaTime();
-  const int goal[2] = {left, right};
   for (size_t i = 0; i < eyeTransforms.size(); ++i) {
     eng::Object* pupil = eyeTransforms[i].get();
     if (!pupil) continue;
+    const eng::Vec2 goal = eyesV2[static_cast<size_t>(i == 0 ? left : right)];
     const eng::Vec2 at = PlaneOf(*pupil);
-    const eng::Vec2 d = eyesV2[static_cast<size_t>(goal[i])] - at;
+    const eng::Vec2 d = goal - at;
     const float dist = glm::length(d);
-    const eng::Vec2 next =
-        dist <= step || dist <= 0.f ? eyesV2[static_cast<size_t>(goal[i])] : at + d / dist * step;
+    const eng::Vec2 next = dist <= step ? goal : at + d / dist * step;
     pupil->transform().SetPosition(eng::Vec3(next, pupil->transform().position().z));
   }
 }
