@@ -31,9 +31,10 @@ using Action = AI::Action;
 }  // namespace
 
 AIVanillaIce::AIVanillaIce() {
-  spellPoint = {eng::Vec2(28.f, 10.5f), eng::Vec2(-3.f, 10.5f), eng::Vec2(4.5f, -5.f),  eng::Vec2(4.5f, 0.f),
-                eng::Vec2(12.5f, 9.5f), eng::Vec2(20.5f, 0.f),  eng::Vec2(20.5f, -5.f), eng::Vec2(12.5f, -3.5f),
-                eng::Vec2(12.5f, 20.5f), eng::Vec2(12.5f, 4.f)};
+  spellPoint = {eng::Vec2(28.f, 10.5f), eng::Vec2(-3.f, 10.5f),  eng::Vec2(4.5f, -5.f),
+                eng::Vec2(4.5f, 0.f),   eng::Vec2(12.5f, 9.5f),  eng::Vec2(20.5f, 0.f),
+                eng::Vec2(20.5f, -5.f), eng::Vec2(12.5f, -3.5f), eng::Vec2(12.5f, 20.5f),
+                eng::Vec2(12.5f, 4.f)};
   brickV2 = {eng::Vec2(24.5f, 10.5f), eng::Vec2(0.5f, 10.5f), eng::Vec2(5.f, 0.5f),
              eng::Vec2(19.5f, 2.5f),  eng::Vec2(12.5f, 0.5f), eng::Vec2(12.5f, 13.5f)};
   BindMethod("AnimInvulnerableTrue", &AIVanillaIce::AnimInvulnerableTrue);
@@ -194,8 +195,8 @@ void AIVanillaIce::StepMoveAttack() {
       break;
     case 1:
       if (!JumpTowardsV2(actionPoint, 0.5f)) return;
-      ActionMoveTowardsTargetOffsetBoss(Target::none, Action::none, Target::self, kHop, Target::self, -kHop, 2,
-                                        Action::moveAttack);
+      ActionMoveTowardsTargetOffsetBoss(Target::none, Action::none, Target::self, kHop, Target::self, -kHop,
+                                        2, Action::moveAttack);
       break;
     case 2:
       if (!JumpTowardsV2(actionPoint, 0.5f)) return;
@@ -266,7 +267,7 @@ void AIVanillaIce::StepSpell() {
     int next;   // index into spellPoint of the next leg, -1 for the end
   };
   static constexpr Leg kRoute[] = {
-      {{0, 1}, false, 2, 3},   {{-1, -1}, false, -1, 4}, {{2, -1}, true, -1, 5}, {{3, -1}, true, -1, 6},
+      {{0, 1}, false, 2, 3},   {{-1, -1}, false, -1, 4}, {{2, -1}, true, -1, 5},    {{3, -1}, true, -1, 6},
       {{-1, -1}, false, 7, 8}, {{4, 5}, false, -1, 9},   {{-1, -1}, false, -1, -1},
   };
   if (actionStep < 0 || actionStep >= static_cast<int>(std::size(kRoute))) return;
@@ -312,8 +313,8 @@ void AIVanillaIce::AnimMove1() {
       break;
     case kAscent:
       PlaySpell();
-      ActionMoveTowardsTargetOffsetBoss(Target::none, Action::none, Target::self, 0.f, Target::self, -kSink, 1,
-                                        Action::jumpAttack);
+      ActionMoveTowardsTargetOffsetBoss(Target::none, Action::none, Target::self, 0.f, Target::self, -kSink,
+                                        1, Action::jumpAttack);
       break;
     case kDive:
       PlaySpell();

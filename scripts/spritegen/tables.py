@@ -476,7 +476,7 @@ EFFECTS = [
     # Character 4: his spirit's blow, his thrown knife, the road roller and its other look.
     dict(name="TheWorld/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f0d060", r=9)),
     dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),
-    dict(name="Boss/Story18/Void", kind="void", n=4, size=(32, 32), p=dict(r=13)),
+    dict(name="Boss/Story18/Void", kind="void", n=4, size=(72, 72), p=dict(r=16)),
     dict(name="Boss/Story18/Brick", kind="brick", n=1, size=(16, 16), p=dict()),
     dict(name="Boss/Story18/Tunnel", kind="tunnel", n=1, size=(16, 16), p=dict()),
     dict(name="Boss/Story18/Crack", kind="crack", n=1, size=(28, 28), p=dict()),
