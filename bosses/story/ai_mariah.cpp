@@ -16,9 +16,9 @@ constexpr int kSeLaterSpell = 6;
 constexpr int kLastYoungCharacter = 3;
 constexpr int kCharacter4 = 4, kCharacter7 = 7;
 
-constexpr float kCloseX = 5.f;         // nearer than this in x counts as close
-constexpr float kHopDx = 2.f;          // each half of the hop goes this far sideways
-constexpr float kHopDy = 4.f;          // and this high
+constexpr float kCloseX = 5.f;          // nearer than this in x counts as close
+constexpr float kHopDx = 2.f;           // each half of the hop goes this far sideways
+constexpr float kHopDy = 4.f;           // and this high
 constexpr int kTrapShortOfPlayer = -3;  // the trap walk stops this far before the player
 constexpr float kExitMult = 1.5f;
 constexpr float kDiveDx = 5.f, kDiveDy = -6.f;  // from the landing spot down to the floor
@@ -27,8 +27,8 @@ constexpr int kKnifeSpeed = 10, kCannedSpeed = 5, kBicycleSpeed = 10, kMagnetSpe
 
 // Per point of the base attack.
 constexpr DamageRow<AIMariah> kDamages[] = {
-    {NumberIn<&AIMariah::knifeDmg>, 0.5f},   {NumberIn<&AIMariah::bombDmg>, 2.5f},
-    {NumberIn<&AIMariah::cannedDmg>, 0.5f},  {NumberIn<&AIMariah::bicycleDmg>, 2.f},
+    {NumberIn<&AIMariah::knifeDmg>, 0.5f},  {NumberIn<&AIMariah::bombDmg>, 2.5f},
+    {NumberIn<&AIMariah::cannedDmg>, 0.5f}, {NumberIn<&AIMariah::bicycleDmg>, 2.f},
     {NumberIn<&AIMariah::spellDmg>, 0.3f},
 };
 }  // namespace

@@ -39,7 +39,8 @@ class AIMariah : public BossAI {
   static constexpr float kSpellCD = 25.f;
 
   // Each pool stands where its objects start; the last object taken from each.
-  eng::Ref<SimpleObjectPooler> poolerKnife, poolerCanned, poolerBicycle, poolerJumpJump, poolerSpell, poolerTrap;
+  eng::Ref<SimpleObjectPooler> poolerKnife, poolerCanned, poolerBicycle, poolerJumpJump, poolerSpell,
+      poolerTrap;
   eng::Ref<eng::Object> knifeGo, cannedGo, bicycleGO, jumpJumpGO, spellGO, trapGo;
   int knifeDmg = 0, cannedDmg = 0, bicycleDmg = 0, spellDmg = 0, bombDmg = 0;
   bool attackDisLess5 = false;

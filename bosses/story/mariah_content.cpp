@@ -49,10 +49,13 @@ void Slows(eng::Object& root, Damager& d, float dur, float mult) {
 }
 
 void RegisterThrows() {
-  RegisterTemplate(kKnife, [](eng::Object& root, const TemplateParams&) { Homing(root, "Knife", 0.2f, 2.5f); });
+  RegisterTemplate(kKnife,
+                   [](eng::Object& root, const TemplateParams&) { Homing(root, "Knife", 0.2f, 2.5f); });
   RegisterTemplate(kCan, [](eng::Object& root, const TemplateParams&) { Homing(root, "Can", 0.3f, 4.f); });
-  RegisterTemplate(kBicycle, [](eng::Object& root, const TemplateParams&) { Homing(root, "Bicycle", 0.7f, 2.f); });
-  RegisterTemplate(kSpark, [](eng::Object& root, const TemplateParams&) { Homing(root, "Spark", 0.2f, 2.f); });
+  RegisterTemplate(kBicycle,
+                   [](eng::Object& root, const TemplateParams&) { Homing(root, "Bicycle", 0.7f, 2.f); });
+  RegisterTemplate(kSpark,
+                   [](eng::Object& root, const TemplateParams&) { Homing(root, "Spark", 0.2f, 2.f); });
   // Drifts after the player and, when it catches up, drags on every step for a while.
   RegisterTemplate(kMagnet, [](eng::Object& root, const TemplateParams&) {
     Homing(root, "Magnet", 0.35f, 5.f);
@@ -128,9 +131,10 @@ void RegisterBoss() {
     m->seBomb = eng::AudioClip::Load("Audio/Sfx/explosion");
     // Intro, death, intro to character 7, to character 4, to characters 0 to 3, first spell,
     // later spells.
-    m->bossSE = LoadClips({"Audio/Voice/Boss16/intro", "Audio/Voice/Boss16/death", "Audio/Voice/Boss16/intro1",
-                           "Audio/Voice/Boss16/victory", "Audio/Voice/Boss16/action1",
-                           "Audio/Voice/Boss16/phase", "Audio/Voice/Boss16/spell"});
+    m->bossSE =
+        LoadClips({"Audio/Voice/Boss16/intro", "Audio/Voice/Boss16/death", "Audio/Voice/Boss16/intro1",
+                   "Audio/Voice/Boss16/victory", "Audio/Voice/Boss16/action1", "Audio/Voice/Boss16/phase",
+                   "Audio/Voice/Boss16/spell"});
   });
 }
 }  // namespace

@@ -26,7 +26,8 @@ class MariahStage : public StageFight<AIMariah, 16> {
     for (int f = 0; f < seconds * 50 && seen.size() < want; ++f) {
       rt->StepFrames(1);
       const std::string s = State(Boss());
-      if (s != last && (s == "Attack" || s == "MoveAttack" || s == "JumpAttack" || s == "JumpJump" || s == "Spell"))
+      if (s != last &&
+          (s == "Attack" || s == "MoveAttack" || s == "JumpAttack" || s == "JumpJump" || s == "Spell"))
         seen.push_back(s);
       last = s;
     }
@@ -68,19 +69,20 @@ TEST_P(MariahSetUp, HealthAndDamagesFollowTheDifficulty) {
   EXPECT_FALSE(m->thirdDmg) << "the player's rush neither knocks her back nor ends her move";
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, MariahSetUp,
-                         ::testing::Values(SetUpCase{"Normal", 0, 1000, 5, 25, 5, 20, 3},
-                                           SetUpCase{"Hard", 1, 2000, 10, 50, 10, 40, 6},
-                                           // 2.5 and 12.5 round to the even 2 and 12; 0.3 x 5 is just over 1.5
-                                           SetUpCase{"Easy", 2, 500, 2, 12, 2, 10, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Difficulties, MariahSetUp,
+    ::testing::Values(SetUpCase{"Normal", 0, 1000, 5, 25, 5, 20, 3},
+                      SetUpCase{"Hard", 1, 2000, 10, 50, 10, 40, 6},
+                      // 2.5 and 12.5 round to the even 2 and 12; 0.3 x 5 is just over 1.5
+                      SetUpCase{"Easy", 2, 500, 2, 12, 2, 10, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MariahStage, AboveHalfSheHopsLaysATrapAndComesBackHighWithNoSpell) {
   Play();
   WakeBoss();
   PutPlayer({2.f, 4.f});
-  EXPECT_EQ(Watch(60, 7), (std::vector<std::string>{"Attack", "MoveAttack", "JumpAttack", "Attack", "MoveAttack",
-                                                    "JumpAttack", "Attack"}));
+  EXPECT_EQ(Watch(60, 7), (std::vector<std::string>{"Attack", "MoveAttack", "JumpAttack", "Attack",
+                                                    "MoveAttack", "JumpAttack", "Attack"}));
   EXPECT_EQ(Boss()->currentState, 0);
   EXPECT_TRUE(Boss()->spellEnable);
   EXPECT_FALSE(Boss()->bicycleGO) << "no bicycle above half health";
@@ -250,7 +252,8 @@ TEST_F(MariahStage, ASwitchChargesThePlayerOnceAndIsGone) {
   rt->StepFrames(3);
   EXPECT_EQ(eng::FindAll<AIMariahSwitch>().size(), switches - 1);
   bool charged = false;
-  for (eng::Object* child : Player()->object().children()) charged = charged || child->name() == "MariahCharge";
+  for (eng::Object* child : Player()->object().children())
+    charged = charged || child->name() == "MariahCharge";
   EXPECT_TRUE(charged);
 }
 
