@@ -136,6 +136,28 @@ TEST_F(MariahStage, SheComesBackHighOnTheSideAwayFromThePlayer) {
   }
 }
 
+// Her way out ends on the wall's face; a player standing there is pushed back in, not through it.
+TEST_F(MariahStage, HerExitAtTheWallLeavesThePlayerInTheArena) {
+  for (float side : {-1.f, 1.f}) {
+    SCOPED_TRACE(side);
+    Play();
+    WakeBoss();
+    AIMariah* m = Boss();
+    const float wallFace = side < 0.f ? -4.f : 30.f;
+    m->transform().SetPosition(eng::Vec3(side < 0.f ? 6.f : 19.f, 4.f, 0.f));
+    PutPlayer({wallFace - side * 0.6f, 4.f});
+    m->actionSelect = 1;  // the jump attack is next
+    bool left = false;
+    for (int f = 0; f < 10 * 50 && State(m) != "JumpAttack"; ++f) {
+      rt->StepFrames(1);
+      const float x = Player()->Position2D().x;
+      left = left || (side < 0.f ? x <= wallFace : x >= wallFace);
+    }
+    EXPECT_EQ(State(m), "JumpAttack");
+    EXPECT_FALSE(left);
+  }
+}
+
 TEST_F(MariahStage, ATrapTouchedTwiceGoesOffOnceWithTheDamageOfTheMoment) {
   Play();
   WakeBoss();
