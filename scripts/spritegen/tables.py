@@ -4,6 +4,7 @@ from . import weapons  # noqa: F401 (the risk-card weapons' effect kinds)
 from . import story09  # noqa: F401 (story stage 9's props)
 from . import story10  # noqa: F401 (story stage 10's props)
 from . import story12  # noqa: F401 (story stage 12's props)
+from . import story16  # noqa: F401 (story stage 16's props)
 from . import story18  # noqa: F401 (story stage 18's props)
 from .figure import Build, Palette
 
@@ -331,6 +332,11 @@ FIGHTERS = [
     dict(folder="Boss/Story15", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="spiky", scarf=False, bulk=1.1),
          palette=Palette(hair="e8e8f0", coat="5a4a78", skin="d8b090", accent="a0ffd0", pants="2a2a3a")),
+    # The stage-16 boss: a slim woman in a dark dress with long black hair, a spark of blue in the
+    # accent, bare-handed: everything she fights with she throws.
+    dict(folder="Boss/Story16", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=11, hair="long", scarf=False, bulk=0.85),
+         palette=Palette(hair="141018", coat="4a2a48", skin="f0d0b8", accent="60c0ff", pants="2a1a30")),
     # Story stage 9: a hunched old summoner in a dark shawl with a crooked staff, and the walkers
     # she raises, grey-green and ragged.
     dict(folder="Boss/Story09", kind="human", poses="swordsman", size=(72, 72), feet=20,
@@ -481,6 +487,16 @@ EFFECTS = [
     # Character 4: his spirit's blow, his thrown knife, the road roller and its other look.
     dict(name="TheWorld/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f0d060", r=9)),
     dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),
+    # Story stage 16: her throws, her floor trap and its blast, the wall switch and its charge.
+    dict(name="Boss/Story16/Knife", kind="knife", n=1, size=(16, 8), p=dict()),
+    dict(name="Boss/Story16/Can", kind="can", n=1, size=(12, 12), p=dict()),
+    dict(name="Boss/Story16/Bicycle", kind="bicycle", n=1, size=(28, 20), p=dict()),
+    dict(name="Boss/Story16/Magnet", kind="magnet", n=1, size=(16, 20), p=dict()),
+    dict(name="Boss/Story16/Spark", kind="spark", n=1, size=(12, 12), p=dict(color="80d0ff")),
+    dict(name="Boss/Story16/Trap", kind="trap", n=1, size=(16, 8), p=dict()),
+    dict(name="Boss/Story16/Bomb", kind="boom", n=1, size=(48, 48), p=dict()),
+    dict(name="Boss/Story16/Charge", kind="spark", n=1, size=(24, 32), p=dict(color="a0e0ff", rays=6)),
+    dict(name="Boss/Story16/Switch", kind="outlet", n=1, size=(16, 16), p=dict()),
     dict(name="Boss/Story18/Void", kind="void", n=4, size=(72, 72), p=dict(r=16)),
     dict(name="Boss/Story18/Brick", kind="brick", n=1, size=(16, 16), p=dict()),
     dict(name="Boss/Story18/Tunnel", kind="tunnel", n=1, size=(16, 16), p=dict()),
@@ -718,6 +734,11 @@ LAYERS = [
     dict(name="Backgrounds/Story15/Far", kind="mountains", p=dict(w=160, h=48, color="8a6a70", base=0.4, amp=0.25)),
     dict(name="Backgrounds/Story15/Mid", kind="hills", p=dict(w=192, h=40, color="a07858", base=0.45, amp=0.1, trees=0)),
     dict(name="Backgrounds/Story15/Near", kind="hills", p=dict(w=128, h=24, color="7a5a40", base=0.5, amp=0.1, trees=1)),
+    # Stage 16: a grey town at dusk.
+    dict(name="Backgrounds/Story16/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="283858", bottom="c8a0a0")),
+    dict(name="Backgrounds/Story16/Far", kind="mountains", p=dict(w=160, h=48, color="585468", base=0.4, amp=0.15)),
+    dict(name="Backgrounds/Story16/Mid", kind="hills", p=dict(w=192, h=40, color="6a6070", base=0.45, amp=0.08, trees=0)),
+    dict(name="Backgrounds/Story16/Near", kind="hills", p=dict(w=128, h=24, color="504858", base=0.5, amp=0.05, trees=0)),
     # Stage 19: a night city of stone under a red moon.
     dict(name="Backgrounds/Story18/Sky", kind="sky", p=dict(w=128, h=72, clouds=0, top="100818", bottom="3a2440")),
     dict(name="Backgrounds/Story18/Far", kind="mountains", p=dict(w=160, h=48, color="2a2030", base=0.6, amp=0.05)),
