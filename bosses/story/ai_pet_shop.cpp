@@ -265,7 +265,8 @@ void AIPetShop::AnimJumpJumpArt() {
   const int left = eng::Random::Range(1, 7);
   const int middle = eng::Random::Range(9, 15);
   const int right = eng::Random::Range(17, 24);
-  jumpJumpGunnerV2 = {eng::Vec2(static_cast<float>(left), kDropY), eng::Vec2(static_cast<float>(middle), kDropY),
+  jumpJumpGunnerV2 = {eng::Vec2(static_cast<float>(left), kDropY),
+                      eng::Vec2(static_cast<float>(middle), kDropY),
                       eng::Vec2(static_cast<float>(right), kDropY)};
   for (const eng::Vec2& p : jumpJumpGunnerV2) ShowPicture(jumpJumpArtistic, p);
 }

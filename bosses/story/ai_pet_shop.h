@@ -43,12 +43,12 @@ class AIPetShop : public BossAI {
   eng::Template spellTilemap;
 
   // Flight points.
-  std::array<eng::Vec2, 3> attackV2{};     // entry, end, where the attack's picture shows
-  std::array<eng::Vec2, 6> moveAttack{};   // entry, stop, exit: player to the right, then to the left
-  std::array<eng::Vec2, 3> points{};       // the three of the move attack under way
+  std::array<eng::Vec2, 3> attackV2{};    // entry, end, where the attack's picture shows
+  std::array<eng::Vec2, 6> moveAttack{};  // entry, stop, exit: player to the right, then to the left
+  std::array<eng::Vec2, 3> points{};      // the three of the move attack under way
   std::array<eng::Vec2, 3> jumpAttackV2{};
-  std::array<eng::Vec2, 2> jumpJumpV2{};   // entry, end
-  std::array<eng::Vec2, 3> spellV2{};      // entry, the middle, exit
+  std::array<eng::Vec2, 2> jumpJumpV2{};  // entry, end
+  std::array<eng::Vec2, 3> spellV2{};     // entry, the middle, exit
 
   AIPetShop();
 

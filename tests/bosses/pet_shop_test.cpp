@@ -219,7 +219,7 @@ TEST_F(PetShopStage, TheLowPassDropsThreeIciclesOneInEachThirdOfTheFloor) {
   b->AnimJumpJumpFire();
   std::vector<eng::Vec2> drops;
   for (DamagerSetDmg* s : eng::FindAll<DamagerSetDmg>()) {
-    if (s->object().name() != "PetShopIcicle") continue;
+    if (!s->object().name().starts_with("PetShopIcicle")) continue;  // the pool numbers its copies
     drops.emplace_back(s->transform().position());
     EXPECT_EQ(s->damager->damage, b->jumpJumpDmg);
   }
