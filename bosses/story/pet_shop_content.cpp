@@ -76,7 +76,7 @@ void RegisterFrost() {
       ledge->Add<eng::BoxCollider>(eng::Vec2(3.f, 0.5f));
       AddLook(*ledge, "Sprites/Boss/Story17/IceLedge", {3.f, 0.5f}, 2);
     }
-    AddLook(*AddChild(root, "Frost", {13.f, 4.1f}), "Sprites/Boss/Story17/Frost", {35.f, 0.4f}, 2);
+    AddLook(*AddChild(root, "Frost", {13.f, 3.1f}), "Sprites/Boss/Story17/Frost", {35.f, 0.4f}, 2);
   });
 }
 
