@@ -5,6 +5,7 @@ from . import story09  # noqa: F401 (story stage 9's props)
 from . import story10  # noqa: F401 (story stage 10's props)
 from . import story12  # noqa: F401 (story stage 12's props)
 from . import story16  # noqa: F401 (story stage 16's props)
+from . import story17  # noqa: F401 (story stage 17's falcon and ice)
 from . import story18  # noqa: F401 (story stage 18's props)
 from .figure import Build, Palette
 
@@ -505,6 +506,21 @@ EFFECTS = [
     dict(name="Boss/Story19/Knife", kind="bullet", n=1, size=(8, 8), p=dict(r=3, color="f0f4ff")),
     dict(name="Boss/Story19/Cloak", kind="smoke", n=1, size=(32, 32), p=dict(color="c8a030", scale=1.4)),
     dict(name="Boss/Story19/Shockwave", kind="dust", n=1, size=(80, 24), p=dict(color="f0e0a0", count=10, spread=2.0)),
+    # Story stage 17: the ice falcon in every pose, its shots, frost puff, icicle, marks and ledges.
+    dict(name="Boss/Story17/Idle", kind="falcon", n=4, size=(72, 72), p=dict(pose="fly")),
+    dict(name="Boss/Story17/Fly", kind="falcon", n=4, size=(72, 72), p=dict(pose="fly")),
+    dict(name="Boss/Story17/Attack", kind="falcon", n=3, size=(72, 72), p=dict(pose="attack")),
+    dict(name="Boss/Story17/Dive", kind="falcon", n=2, size=(72, 72), p=dict(pose="dive")),
+    dict(name="Boss/Story17/Spell", kind="falcon", n=3, size=(72, 72), p=dict(pose="spell")),
+    dict(name="Boss/Story17/Hurt", kind="falcon", n=1, size=(72, 72), p=dict(pose="hurt")),
+    dict(name="Boss/Story17/Art", kind="star", n=1, size=(32, 32), p=dict(color="9ee4ff")),
+    dict(name="Boss/Story17/IceShot", kind="bullet", n=1, size=(12, 12), p=dict(r=5, color="9ee4ff")),
+    dict(name="Boss/Story17/Shard", kind="iceshard", n=1, size=(12, 8), p=dict(color="c8f0ff")),
+    dict(name="Boss/Story17/Puff", kind="smoke", n=1, size=(24, 24), p=dict(color="e0f6ff", scale=0.8)),
+    dict(name="Boss/Story17/Icicle", kind="icicle", n=1, size=(24, 48), p=dict(h=44, w=10)),
+    dict(name="Boss/Story17/Marker", kind="frostmark", n=1, size=(24, 8), p=dict()),
+    dict(name="Boss/Story17/IceLedge", kind="iceledge", n=1, size=(48, 12), p=dict(w=48, h=8)),
+    dict(name="Boss/Story17/Frost", kind="frostsheet", n=1, size=(560, 6), p=dict(w=560, h=6)),
     dict(name="Dio/RoadRoller", kind="bar", n=1, size=(48, 32), p=dict(color="e8c020", w=48, h=32, shine=1)),
     dict(name="Dio/RoadRoller1", kind="bar", n=1, size=(48, 32), p=dict(color="c83828", w=48, h=32, shine=1)),
     # Character 1: the turret and its shot, the spirit's small and big bullets, the slam, the mine,
@@ -748,6 +764,11 @@ LAYERS = [
     dict(name="Backgrounds/Story19/Far", kind="mountains", p=dict(w=160, h=48, color="30203a", base=0.55, amp=0.08)),
     dict(name="Backgrounds/Story19/Mid", kind="hills", p=dict(w=192, h=40, color="3a2a40", base=0.5, amp=0.05, trees=0)),
     dict(name="Backgrounds/Story19/Near", kind="hills", p=dict(w=128, h=24, color="4a3a48", base=0.55, amp=0.03, trees=0)),
+    # Stage 17: a frozen city's rooftops under a pale winter sky.
+    dict(name="Backgrounds/Story17/Sky", kind="sky", p=dict(w=128, h=72, clouds=3, top="6a88b0", bottom="e8f2fa")),
+    dict(name="Backgrounds/Story17/Far", kind="mountains", p=dict(w=160, h=48, color="8aa0bc", base=0.4, amp=0.2)),
+    dict(name="Backgrounds/Story17/Mid", kind="hills", p=dict(w=192, h=40, color="b8c8d8", base=0.45, amp=0.08, trees=0)),
+    dict(name="Backgrounds/Story17/Near", kind="hills", p=dict(w=128, h=24, color="d8e4ee", base=0.5, amp=0.06, trees=1)),
     # Stage 4: a ship's deck at dusk, the sea behind.
     dict(name="Backgrounds/Story04/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="3a3a78", bottom="f0a868")),
     dict(name="Backgrounds/Story04/Far", kind="mountains", p=dict(w=160, h=48, color="5a6a98", base=0.3, amp=0.1)),
