@@ -23,10 +23,11 @@ constexpr const char* kSprites = "Sprites/Boss/Story20/";
 // The knife points of the volley, in front of him from the knees to the shoulders.
 constexpr eng::Vec2 kKnifePoints[] = {{1.2f, -0.7f}, {0.9f, -0.3f}, {1.2f, 0.1f}, {0.9f, 0.5f}, {1.2f, 0.9f}};
 
-GunnerVelocityDmg* KnifeSpawner(eng::Object& root, const char* name, eng::Vec2 at, bool aimed, int angle = 0) {
+GunnerVelocityDmg* KnifeSpawner(eng::Object& root, const char* name, eng::Vec2 at, bool aimed,
+                                int angle = 0) {
   eng::Object* host = AddChild(root, name, at);
-  auto* g =
-      AddSpawner<GunnerVelocityDmg>(*host, eng::Templates::Find(AIDio::kKnifePath), std::string(name) + "Pool");
+  auto* g = AddSpawner<GunnerVelocityDmg>(*host, eng::Templates::Find(AIDio::kKnifePath),
+                                          std::string(name) + "Pool");
   if (aimed) {
     g->shootAngleType = GunnerVelocity::ShootAngleType::Target;
     g->raycastAccurate = 3;
@@ -58,17 +59,18 @@ void RegisterBoss() {
     a->gunnerSpell = KnifeSpawner(root, "GunnerSpell", kKnifePoints[0], false);
     eng::Object* points = AddChild(root, "KnifeGun");
     int i = 0;
-    for (eng::Vec2 p : kKnifePoints) a->knifeGun.emplace_back(AddChild(*points, "Point" + std::to_string(i++), p));
+    for (eng::Vec2 p : kKnifePoints)
+      a->knifeGun.emplace_back(AddChild(*points, "Point" + std::to_string(i++), p));
     a->spellSE = 0;  // the long speech
     a->poolerJumpJump = AddPool(*AddChild(root, "JumpJumpPoint", {0.f, -0.6f}), "ShockwavePool",
                                 eng::Templates::Find(AIDio::kShockwavePath));
     a->jumpJumpSE = eng::AudioClip::Load("Audio/Sfx/explosion");
     // Intro, intro for character 7, death, leap, strike, time-stop cast, speeches (long, short),
     // crush.
-    a->bossSE = LoadClips({"Audio/Voice/Boss20/intro", "Audio/Voice/Boss20/intro1", "Audio/Voice/Boss20/death",
-                           "Audio/Voice/Boss20/phase", "Audio/Voice/Boss20/action", "Audio/Voice/Boss20/spell",
-                           "Audio/Voice/Boss20/victory", "Audio/Voice/Boss20/action1",
-                           "Audio/Voice/Boss20/phase"});
+    a->bossSE =
+        LoadClips({"Audio/Voice/Boss20/intro", "Audio/Voice/Boss20/intro1", "Audio/Voice/Boss20/death",
+                   "Audio/Voice/Boss20/phase", "Audio/Voice/Boss20/action", "Audio/Voice/Boss20/spell",
+                   "Audio/Voice/Boss20/victory", "Audio/Voice/Boss20/action1", "Audio/Voice/Boss20/phase"});
   });
 }
 }  // namespace

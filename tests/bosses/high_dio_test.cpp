@@ -129,9 +129,9 @@ TEST_F(HighDioStage, TheIntroFollowsTheCharacterAndHoldsTheVoiceElevenSeconds) {
 TEST_F(HighDioStage, TheCycleRunsStrikeTwoAirShotsChargeAndDrop) {
   Play();
   WakeBoss();
-  EXPECT_EQ(Watch(40, 10), (std::vector<std::string>{"Attack", "JumpAttack", "JumpAttack", "MoveAttack",
-                                                     "JumpJump", "Attack", "JumpAttack", "JumpAttack",
-                                                     "MoveAttack", "JumpJump"}));
+  EXPECT_EQ(Watch(40, 10),
+            (std::vector<std::string>{"Attack", "JumpAttack", "JumpAttack", "MoveAttack", "JumpJump",
+                                      "Attack", "JumpAttack", "JumpAttack", "MoveAttack", "JumpJump"}));
   EXPECT_EQ(Boss()->currentState, 0);
 }
 
