@@ -108,6 +108,7 @@ TEST_F(HighDioStage, TheIntroFollowsTheCharacterAndHoldsTheVoiceElevenSeconds) {
   EXPECT_NE(State(Boss()), "Intro1");
   Boss()->BossIntroEnter();
   EXPECT_EQ(eng::FindFirst<DialogueBox>()->text, DialogueBox::Line(413)->text);
+  rt->StepFrames(1);
   EXPECT_EQ(State(Boss()), "Intro2");
 
   Play(0, 0);
