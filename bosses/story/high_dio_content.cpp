@@ -28,11 +28,8 @@ GunnerVelocityDmg* KnifeSpawner(eng::Object& root, const char* name, eng::Vec2 a
   eng::Object* host = AddChild(root, name, at);
   auto* g = AddSpawner<GunnerVelocityDmg>(*host, eng::Templates::Find(AIDio::kKnifePath),
                                           std::string(name) + "Pool");
-  if (aimed) {
-    g->shootAngleType = GunnerVelocity::ShootAngleType::Target;
-    g->raycastAccurate = 3;
-    g->angleDistance = 8;
-  }
+  // One knife a throw: a fan of them from every spawner would make each throw count three times.
+  if (aimed) g->shootAngleType = GunnerVelocity::ShootAngleType::Target;
   g->shootAngle = angle;
   return g;
 }
