@@ -325,6 +325,11 @@ FIGHTERS = [
     dict(folder="Boss/Story19", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon=None, coat_tail=8, hair="spiky", scarf=False, bulk=1.1),
          palette=Palette(hair="f0d040", coat="c8a030", skin="f0d8c0", accent="40c070", pants="30284a")),
+    # The last story boss: the vampire again, risen to his height, golden hair, a dark sleeveless
+    # top with a gold band, pale trousers.
+    dict(folder="Boss/Story20", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=2, hair="spiky", scarf=False, bulk=1.25),
+         palette=Palette(hair="f8e070", coat="2e2838", skin="f0d8c0", accent="e8b828", pants="d8c890")),
     # The stage-18 boss: a tall, gaunt servant, dark hair in a band, a bare chest under a violet coat.
     dict(folder="Boss/Story18", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon=None, coat_tail=6, hair="long", scarf=False, bulk=1.0),
@@ -769,6 +774,11 @@ LAYERS = [
     dict(name="Backgrounds/Story17/Far", kind="mountains", p=dict(w=160, h=48, color="8aa0bc", base=0.4, amp=0.2)),
     dict(name="Backgrounds/Story17/Mid", kind="hills", p=dict(w=192, h=40, color="b8c8d8", base=0.45, amp=0.08, trees=0)),
     dict(name="Backgrounds/Story17/Near", kind="hills", p=dict(w=128, h=24, color="d8e4ee", base=0.5, amp=0.06, trees=1)),
+    # Stage 20: the same city before dawn, the sky burning red behind the towers.
+    dict(name="Backgrounds/Story20/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="100810", bottom="a03020")),
+    dict(name="Backgrounds/Story20/Far", kind="mountains", p=dict(w=160, h=48, color="281a24", base=0.5, amp=0.12)),
+    dict(name="Backgrounds/Story20/Mid", kind="hills", p=dict(w=192, h=40, color="38242c", base=0.5, amp=0.04, trees=0)),
+    dict(name="Backgrounds/Story20/Near", kind="hills", p=dict(w=128, h=24, color="483438", base=0.55, amp=0.02, trees=0)),
     # Stage 4: a ship's deck at dusk, the sea behind.
     dict(name="Backgrounds/Story04/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="3a3a78", bottom="f0a868")),
     dict(name="Backgrounds/Story04/Far", kind="mountains", p=dict(w=160, h=48, color="5a6a98", base=0.3, amp=0.1)),
