@@ -93,5 +93,20 @@ TEST_F(StoryRoadAutoplay, AStageLostOnEveryTryEndsTheRoadThereAfterTheLastSeed) 
   EXPECT_EQ(StageResultSL::GetStageClearTime(0), StageResultSL::unclear);
 }
 
+// The road only plays what the screen offers when that is the stage due: a save that already
+// holds wins is not the start of a road.
+TEST_F(StoryRoadAutoplay, AScreenThatOffersAnotherStageThanTheOneDueStopsTheRoad) {
+  {
+    auto rt = OpenSave();
+    StageResultSL::GetStageClearTime(0);  // sets the store up, as every first read does
+    for (int s = 0; s < 3; ++s) StageResultSL::StageCleard(s, 30);
+  }
+  const StoryRoadResult r = Road({});
+  EXPECT_EQ(r.end, StoryRoadEnd::fault);
+  EXPECT_EQ(r.stage, 0);
+  EXPECT_TRUE(lines.empty()) << lines.front();
+  EXPECT_NE(r.message.find("opened stage 3"), std::string::npos) << r.message;
+}
+
 }  // namespace
 }  // namespace test
