@@ -104,7 +104,7 @@ std::string UsageText(const std::vector<std::string>& scenes) {
          "                         then the road's line; exit 0 after stage 20, " +
          std::to_string(kStoryRoadNotBuiltExit) +
          " at a stage not built yet,\n"
-         "                         1 when a stage is lost every time\n"
+         "                         1 when a stage is lost every time or the road cannot go on\n"
          "  --seed N               with --autoplay: the bot's rhythm (0 to 4294967295, " +
          std::to_string(autoplay.seed) +
          " unless given;\n"
