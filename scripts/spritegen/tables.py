@@ -3,6 +3,7 @@ from . import josuke  # noqa: F401 (character 12's effect kinds)
 from . import weapons  # noqa: F401 (the risk-card weapons' effect kinds)
 from . import story09  # noqa: F401 (story stage 9's props)
 from . import story10  # noqa: F401 (story stage 10's props)
+from . import story18  # noqa: F401 (story stage 18's props)
 from .figure import Build, Palette
 
 # ---- fighters: folder under Sprites/, how they are drawn, their colours ----
@@ -321,6 +322,10 @@ FIGHTERS = [
     dict(folder="Boss/Story19", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon=None, coat_tail=8, hair="spiky", scarf=False, bulk=1.1),
          palette=Palette(hair="f0d040", coat="c8a030", skin="f0d8c0", accent="40c070", pants="30284a")),
+    # The stage-18 boss: a tall, gaunt servant, dark hair in a band, a bare chest under a violet coat.
+    dict(folder="Boss/Story18", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=6, hair="long", scarf=False, bulk=1.0),
+         palette=Palette(hair="2a1a30", coat="6a3a8a", skin="e0c8b8", accent="e0d060", pants="3a2440")),
     # The stage-15 boss: a tall swordsman with white upright hair, dark eyes of the blade that owns him.
     dict(folder="Boss/Story15", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="spiky", scarf=False, bulk=1.1),
@@ -471,6 +476,11 @@ EFFECTS = [
     # Character 4: his spirit's blow, his thrown knife, the road roller and its other look.
     dict(name="TheWorld/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f0d060", r=9)),
     dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),
+    dict(name="Boss/Story18/Void", kind="void", n=4, size=(72, 72), p=dict(r=16)),
+    dict(name="Boss/Story18/Brick", kind="brick", n=1, size=(16, 16), p=dict()),
+    dict(name="Boss/Story18/Tunnel", kind="tunnel", n=1, size=(16, 16), p=dict()),
+    dict(name="Boss/Story18/Crack", kind="crack", n=1, size=(28, 28), p=dict()),
+    dict(name="Boss/Story18/Warning", kind="picture", n=1, size=(24, 12), p=dict(w=24, h=12, stars=1, color="a040e0")),
     dict(name="Boss/Story19/Knife", kind="bullet", n=1, size=(8, 8), p=dict(r=3, color="f0f4ff")),
     dict(name="Boss/Story19/Cloak", kind="smoke", n=1, size=(32, 32), p=dict(color="c8a030", scale=1.4)),
     dict(name="Boss/Story19/Shockwave", kind="dust", n=1, size=(80, 24), p=dict(color="f0e0a0", count=10, spread=2.0)),
@@ -685,6 +695,10 @@ LAYERS = [
     dict(name="Backgrounds/Story15/Mid", kind="hills", p=dict(w=192, h=40, color="a07858", base=0.45, amp=0.1, trees=0)),
     dict(name="Backgrounds/Story15/Near", kind="hills", p=dict(w=128, h=24, color="7a5a40", base=0.5, amp=0.1, trees=1)),
     # Stage 19: a night city of stone under a red moon.
+    dict(name="Backgrounds/Story18/Sky", kind="sky", p=dict(w=128, h=72, clouds=0, top="100818", bottom="3a2440")),
+    dict(name="Backgrounds/Story18/Far", kind="mountains", p=dict(w=160, h=48, color="2a2030", base=0.6, amp=0.05)),
+    dict(name="Backgrounds/Story18/Mid", kind="hills", p=dict(w=192, h=40, color="3a2c3e", base=0.5, amp=0.04, trees=0)),
+    dict(name="Backgrounds/Story18/Near", kind="hills", p=dict(w=128, h=24, color="4a3a4a", base=0.55, amp=0.02, trees=0)),
     dict(name="Backgrounds/Story19/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="180818", bottom="602838")),
     dict(name="Backgrounds/Story19/Far", kind="mountains", p=dict(w=160, h=48, color="30203a", base=0.55, amp=0.08)),
     dict(name="Backgrounds/Story19/Mid", kind="hills", p=dict(w=192, h=40, color="3a2a40", base=0.5, amp=0.05, trees=0)),
