@@ -3,6 +3,7 @@ from . import josuke  # noqa: F401 (character 12's effect kinds)
 from . import weapons  # noqa: F401 (the risk-card weapons' effect kinds)
 from . import story09  # noqa: F401 (story stage 9's props)
 from . import story10  # noqa: F401 (story stage 10's props)
+from . import story12  # noqa: F401 (story stage 12's props)
 from . import story18  # noqa: F401 (story stage 18's props)
 from .figure import Build, Palette
 
@@ -342,6 +343,10 @@ FIGHTERS = [
     dict(folder="Boss/Story10", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="staff", coat_tail=10, hair="long", scarf=False, bulk=1.0),
          palette=Palette(hair="141018", coat="201a28", skin="e8e0d8", accent="c02040", pants="141018")),
+    # Story stage 12: a slim sorceress in a violet robe and veil, bare-handed, who hides in the floor.
+    dict(folder="Boss/Story12", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=11, hair="long", scarf=True, bulk=0.85),
+         palette=Palette(hair="3a1838", coat="7a3a90", skin="d8b8a8", accent="ff60c0", pants="402048")),
     dict(folder="Player/Arena/Slime", kind="slime", poses="slime", size=(26, 32), feet=0, numbered=False,
          singles={"": ("Idle", 0)},
          palette=Palette(hair="000000", coat="58c040", skin="000000", accent="c0f080", line="1c3a14")),
@@ -603,6 +608,25 @@ EFFECTS = [
     dict(name="Effects/NDoulSpout", kind="wavecrest", n=1, size=(12, 12), p=dict(color="70c8ff")),
     dict(name="Effects/NDoulVolley", kind="iceshard", n=1, size=(12, 12), p=dict(color="b0f0ff")),
     dict(name="Effects/NDoulBlast", kind="sandblast", n=1, size=(176, 64), p=dict(color="e0c080")),
+    # Stage 12: the warning mark, the mid-stage boss's shots, the face with its parts and shots.
+    dict(name="Effects/HighPriestessWarning", kind="warningmark", n=1, size=(24, 24), p=dict()),
+    dict(name="Effects/HighPriestessShot", kind="bullet", n=1, size=(12, 12), p=dict(color="e060f0", r=4)),
+    dict(name="Effects/HighPriestessGroundShot", kind="wavecrest", n=1, size=(12, 12), p=dict(color="c080ff")),
+    dict(name="Effects/HighPriestessSpray", kind="bullet", n=1, size=(10, 10), p=dict(color="60e0f0", r=3.4)),
+    dict(name="Effects/HighPriestessDrop", kind="iceshard", n=1, size=(12, 12), p=dict(color="d0c0a0")),
+    dict(name="Effects/HighPriestessBite", kind="bullet", n=1, size=(12, 12), p=dict(color="f0e0c0", r=4)),
+    dict(name="Effects/HighPriestessGlare", kind="bullet", n=1, size=(10, 10), p=dict(color="ff40a0", r=3.4)),
+    dict(name="Effects/HighPriestessEddy", kind="priestesseddy", n=1, size=(96, 32), p=dict()),
+    dict(name="Boss/Story12Face/Face", kind="priestessface", n=1, size=(320, 192), p=dict()),
+    dict(name="Boss/Story12Face/EyesOpen", kind="priestesseyes", n=1, size=(128, 32), p=dict(open=1)),
+    dict(name="Boss/Story12Face/EyesClosed", kind="priestesseyes", n=1, size=(128, 32), p=dict()),
+    dict(name="Boss/Story12Face/Pupil", kind="priestesspupil", n=1, size=(16, 16), p=dict()),
+    dict(name="Boss/Story12Face/MouthClosed", kind="priestessmouth", n=1, size=(160, 32), p=dict()),
+    dict(name="Boss/Story12Face/MouthOpen", kind="priestessmouth", n=1, size=(160, 32), p=dict(open=1)),
+    dict(name="Boss/Story12Face/Tooth_0", kind="priestesstooth", n=1, size=(13, 24), p=dict()),
+    dict(name="Boss/Story12Face/Tooth_1", kind="priestesstooth", n=1, size=(13, 24), p=dict(crack=0.5)),
+    dict(name="Boss/Story12Face/Tooth_2", kind="priestesstooth", n=1, size=(13, 24), p=dict(crack=1)),
+    dict(name="Props/HighPriestessGate", kind="tallgate", n=1, size=(16, 256), p=dict()),
     dict(name="Props/Sand", kind="bar", n=1, size=(64, 8), p=dict(color="d8b068", w=64, h=8, shine=1)),
     dict(name="Demo/Floor", kind="strip", n=1, size=(480, 16), p=dict(w=480, h=16)),
     # Level objects, drawn at 16 px a unit of the sizes their templates set.
@@ -719,6 +743,10 @@ LAYERS = [
     dict(name="Backgrounds/Story11/Mid", kind="hills", p=dict(w=192, h=40, color="6a5048", base=0.45, amp=0.1, trees=0)),
     dict(name="Backgrounds/Story11/Near", kind="hills", p=dict(w=128, h=24, color="5a4034", base=0.5, amp=0.06, trees=0)),
     # Stage 13: dunes under a white-hot sky.
+    dict(name="Backgrounds/Story12/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="201838", bottom="6a4870")),
+    dict(name="Backgrounds/Story12/Far", kind="mountains", p=dict(w=160, h=48, color="3a3050", base=0.4, amp=0.14)),
+    dict(name="Backgrounds/Story12/Mid", kind="hills", p=dict(w=192, h=40, color="4a3a58", base=0.45, amp=0.1, trees=0)),
+    dict(name="Backgrounds/Story12/Near", kind="hills", p=dict(w=128, h=24, color="3a2c44", base=0.5, amp=0.08, trees=0)),
     dict(name="Backgrounds/Story13/Sky", kind="sky", p=dict(w=128, h=72, clouds=0, top="70a8e0", bottom="f8e8b8")),
     dict(name="Backgrounds/Story13/Far", kind="mountains", p=dict(w=160, h=48, color="c89a60", base=0.35, amp=0.12)),
     dict(name="Backgrounds/Story13/Mid", kind="hills", p=dict(w=192, h=40, color="d8aa68", base=0.45, amp=0.18, trees=0)),
