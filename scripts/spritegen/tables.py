@@ -4,6 +4,8 @@ from . import weapons  # noqa: F401 (the risk-card weapons' effect kinds)
 from . import story09  # noqa: F401 (story stage 9's props)
 from . import story10  # noqa: F401 (story stage 10's props)
 from . import story12  # noqa: F401 (story stage 12's props)
+from . import story16  # noqa: F401 (story stage 16's props)
+from . import story17  # noqa: F401 (story stage 17's falcon and ice)
 from . import story18  # noqa: F401 (story stage 18's props)
 from .figure import Build, Palette
 
@@ -323,6 +325,11 @@ FIGHTERS = [
     dict(folder="Boss/Story19", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon=None, coat_tail=8, hair="spiky", scarf=False, bulk=1.1),
          palette=Palette(hair="f0d040", coat="c8a030", skin="f0d8c0", accent="40c070", pants="30284a")),
+    # The last story boss: the vampire again, risen to his height, golden hair, a dark sleeveless
+    # top with a gold band, pale trousers.
+    dict(folder="Boss/Story20", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=2, hair="spiky", scarf=False, bulk=1.25),
+         palette=Palette(hair="f8e070", coat="2e2838", skin="f0d8c0", accent="e8b828", pants="d8c890")),
     # The stage-18 boss: a tall, gaunt servant, dark hair in a band, a bare chest under a violet coat.
     dict(folder="Boss/Story18", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon=None, coat_tail=6, hair="long", scarf=False, bulk=1.0),
@@ -331,6 +338,11 @@ FIGHTERS = [
     dict(folder="Boss/Story15", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="spiky", scarf=False, bulk=1.1),
          palette=Palette(hair="e8e8f0", coat="5a4a78", skin="d8b090", accent="a0ffd0", pants="2a2a3a")),
+    # The stage-16 boss: a slim woman in a dark dress with long black hair, a spark of blue in the
+    # accent, bare-handed: everything she fights with she throws.
+    dict(folder="Boss/Story16", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=11, hair="long", scarf=False, bulk=0.85),
+         palette=Palette(hair="141018", coat="4a2a48", skin="f0d0b8", accent="60c0ff", pants="2a1a30")),
     # Story stage 9: a hunched old summoner in a dark shawl with a crooked staff, and the walkers
     # she raises, grey-green and ragged.
     dict(folder="Boss/Story09", kind="human", poses="swordsman", size=(72, 72), feet=20,
@@ -481,6 +493,16 @@ EFFECTS = [
     # Character 4: his spirit's blow, his thrown knife, the road roller and its other look.
     dict(name="TheWorld/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f0d060", r=9)),
     dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),
+    # Story stage 16: her throws, her floor trap and its blast, the wall switch and its charge.
+    dict(name="Boss/Story16/Knife", kind="knife", n=1, size=(16, 8), p=dict()),
+    dict(name="Boss/Story16/Can", kind="can", n=1, size=(12, 12), p=dict()),
+    dict(name="Boss/Story16/Bicycle", kind="bicycle", n=1, size=(28, 20), p=dict()),
+    dict(name="Boss/Story16/Magnet", kind="magnet", n=1, size=(16, 20), p=dict()),
+    dict(name="Boss/Story16/Spark", kind="spark", n=1, size=(12, 12), p=dict(color="80d0ff")),
+    dict(name="Boss/Story16/Trap", kind="trap", n=1, size=(16, 8), p=dict()),
+    dict(name="Boss/Story16/Bomb", kind="boom", n=1, size=(48, 48), p=dict()),
+    dict(name="Boss/Story16/Charge", kind="spark", n=1, size=(24, 32), p=dict(color="a0e0ff", rays=6)),
+    dict(name="Boss/Story16/Switch", kind="outlet", n=1, size=(16, 16), p=dict()),
     dict(name="Boss/Story18/Void", kind="void", n=4, size=(72, 72), p=dict(r=16)),
     dict(name="Boss/Story18/Brick", kind="brick", n=1, size=(16, 16), p=dict()),
     dict(name="Boss/Story18/Tunnel", kind="tunnel", n=1, size=(16, 16), p=dict()),
@@ -489,6 +511,21 @@ EFFECTS = [
     dict(name="Boss/Story19/Knife", kind="bullet", n=1, size=(8, 8), p=dict(r=3, color="f0f4ff")),
     dict(name="Boss/Story19/Cloak", kind="smoke", n=1, size=(32, 32), p=dict(color="c8a030", scale=1.4)),
     dict(name="Boss/Story19/Shockwave", kind="dust", n=1, size=(80, 24), p=dict(color="f0e0a0", count=10, spread=2.0)),
+    # Story stage 17: the ice falcon in every pose, its shots, frost puff, icicle, marks and ledges.
+    dict(name="Boss/Story17/Idle", kind="falcon", n=4, size=(72, 72), p=dict(pose="fly")),
+    dict(name="Boss/Story17/Fly", kind="falcon", n=4, size=(72, 72), p=dict(pose="fly")),
+    dict(name="Boss/Story17/Attack", kind="falcon", n=3, size=(72, 72), p=dict(pose="attack")),
+    dict(name="Boss/Story17/Dive", kind="falcon", n=2, size=(72, 72), p=dict(pose="dive")),
+    dict(name="Boss/Story17/Spell", kind="falcon", n=3, size=(72, 72), p=dict(pose="spell")),
+    dict(name="Boss/Story17/Hurt", kind="falcon", n=1, size=(72, 72), p=dict(pose="hurt")),
+    dict(name="Boss/Story17/Art", kind="star", n=1, size=(32, 32), p=dict(color="9ee4ff")),
+    dict(name="Boss/Story17/IceShot", kind="bullet", n=1, size=(12, 12), p=dict(r=5, color="9ee4ff")),
+    dict(name="Boss/Story17/Shard", kind="iceshard", n=1, size=(12, 8), p=dict(color="c8f0ff")),
+    dict(name="Boss/Story17/Puff", kind="smoke", n=1, size=(24, 24), p=dict(color="e0f6ff", scale=0.8)),
+    dict(name="Boss/Story17/Icicle", kind="icicle", n=1, size=(24, 48), p=dict(h=44, w=10)),
+    dict(name="Boss/Story17/Marker", kind="frostmark", n=1, size=(24, 8), p=dict()),
+    dict(name="Boss/Story17/IceLedge", kind="iceledge", n=1, size=(48, 12), p=dict(w=48, h=8)),
+    dict(name="Boss/Story17/Frost", kind="frostsheet", n=1, size=(560, 6), p=dict(w=560, h=6)),
     dict(name="Dio/RoadRoller", kind="bar", n=1, size=(48, 32), p=dict(color="e8c020", w=48, h=32, shine=1)),
     dict(name="Dio/RoadRoller1", kind="bar", n=1, size=(48, 32), p=dict(color="c83828", w=48, h=32, shine=1)),
     # Character 1: the turret and its shot, the spirit's small and big bullets, the slam, the mine,
@@ -718,6 +755,11 @@ LAYERS = [
     dict(name="Backgrounds/Story15/Far", kind="mountains", p=dict(w=160, h=48, color="8a6a70", base=0.4, amp=0.25)),
     dict(name="Backgrounds/Story15/Mid", kind="hills", p=dict(w=192, h=40, color="a07858", base=0.45, amp=0.1, trees=0)),
     dict(name="Backgrounds/Story15/Near", kind="hills", p=dict(w=128, h=24, color="7a5a40", base=0.5, amp=0.1, trees=1)),
+    # Stage 16: a grey town at dusk.
+    dict(name="Backgrounds/Story16/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="283858", bottom="c8a0a0")),
+    dict(name="Backgrounds/Story16/Far", kind="mountains", p=dict(w=160, h=48, color="585468", base=0.4, amp=0.15)),
+    dict(name="Backgrounds/Story16/Mid", kind="hills", p=dict(w=192, h=40, color="6a6070", base=0.45, amp=0.08, trees=0)),
+    dict(name="Backgrounds/Story16/Near", kind="hills", p=dict(w=128, h=24, color="504858", base=0.5, amp=0.05, trees=0)),
     # Stage 19: a night city of stone under a red moon.
     dict(name="Backgrounds/Story18/Sky", kind="sky", p=dict(w=128, h=72, clouds=0, top="100818", bottom="3a2440")),
     dict(name="Backgrounds/Story18/Far", kind="mountains", p=dict(w=160, h=48, color="2a2030", base=0.6, amp=0.05)),
@@ -727,6 +769,16 @@ LAYERS = [
     dict(name="Backgrounds/Story19/Far", kind="mountains", p=dict(w=160, h=48, color="30203a", base=0.55, amp=0.08)),
     dict(name="Backgrounds/Story19/Mid", kind="hills", p=dict(w=192, h=40, color="3a2a40", base=0.5, amp=0.05, trees=0)),
     dict(name="Backgrounds/Story19/Near", kind="hills", p=dict(w=128, h=24, color="4a3a48", base=0.55, amp=0.03, trees=0)),
+    # Stage 17: a frozen city's rooftops under a pale winter sky.
+    dict(name="Backgrounds/Story17/Sky", kind="sky", p=dict(w=128, h=72, clouds=3, top="6a88b0", bottom="e8f2fa")),
+    dict(name="Backgrounds/Story17/Far", kind="mountains", p=dict(w=160, h=48, color="8aa0bc", base=0.4, amp=0.2)),
+    dict(name="Backgrounds/Story17/Mid", kind="hills", p=dict(w=192, h=40, color="b8c8d8", base=0.45, amp=0.08, trees=0)),
+    dict(name="Backgrounds/Story17/Near", kind="hills", p=dict(w=128, h=24, color="d8e4ee", base=0.5, amp=0.06, trees=1)),
+    # Stage 20: the same city before dawn, the sky burning red behind the towers.
+    dict(name="Backgrounds/Story20/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="100810", bottom="a03020")),
+    dict(name="Backgrounds/Story20/Far", kind="mountains", p=dict(w=160, h=48, color="281a24", base=0.5, amp=0.12)),
+    dict(name="Backgrounds/Story20/Mid", kind="hills", p=dict(w=192, h=40, color="38242c", base=0.5, amp=0.04, trees=0)),
+    dict(name="Backgrounds/Story20/Near", kind="hills", p=dict(w=128, h=24, color="483438", base=0.55, amp=0.02, trees=0)),
     # Stage 4: a ship's deck at dusk, the sea behind.
     dict(name="Backgrounds/Story04/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="3a3a78", bottom="f0a868")),
     dict(name="Backgrounds/Story04/Far", kind="mountains", p=dict(w=160, h=48, color="5a6a98", base=0.3, amp=0.1)),
