@@ -23,8 +23,8 @@ constexpr int kStoryStages = 21;
 // character has the skill that the win of stage 3 opens, so a single run's winner may lose there
 // (stage 10's seed 1 does).
 constexpr std::pair<int, uint32_t> kWinningSeeds[] = {
-    {0, 1}, {1, 1},  {2, 1},  {3, 1},  {4, 2},  {5, 3},  {6, 3},  {7, 2},  {8, 9},
-    {9, 3}, {10, 5}, {11, 6}, {12, 2}, {13, 1}, {14, 1}, {15, 1}, {18, 2}, {19, 1},
+    {0, 1},  {1, 1},  {2, 1},  {3, 1},  {4, 2},  {5, 3},  {6, 3},  {7, 2},  {8, 9},  {9, 3},  {10, 5},
+    {11, 6}, {12, 2}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 4}, {18, 2}, {19, 1}, {20, 1},
 };
 
 // A runtime like the single autoplay run's, on the road's save.
