@@ -4,8 +4,10 @@
 #include <cctype>
 #include <charconv>
 
+#include "app/autoplay_main.h"
 #include "characters/player_control.h"
 #include "shell/scenes/autoplay.h"
+#include "shell/scenes/autoplay_story.h"
 
 namespace {
 bool EndsWithPng(const std::string& path) {
@@ -47,6 +49,14 @@ std::string Clash(const CommandLine& c) {
   if (c.autoplay) {
     if (!c.scene.empty()) return "--autoplay plays a stage itself: it takes no --scene";
     if (c.hashFrames >= 0) return "--autoplay and --hash-frames are two different runs";
+    if (c.story) {
+      // The story screen picks each stage, and a road is judged by its lines alone.
+      if (c.stage >= 0) return "--story plays the stages in the story's order: it takes no --stage";
+      if (c.riskCard >= 0) return "--story plays the story as it comes: it takes no --risk-card";
+      if (!c.screenshot.empty()) return "--story prints lines, not pictures: it takes no --screenshot";
+    }
+  } else if (c.story) {
+    return "--story plays the story road unattended: it needs --autoplay";
   } else if (c.seed) {
     return "--seed sets the autoplay bot's rhythm: it needs --autoplay";
   } else if (c.riskCard >= 0) {
@@ -58,7 +68,7 @@ std::string Clash(const CommandLine& c) {
 
 std::string UsageLine() {
   return "usage: spirit-brawl [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME] "
-         "[--stage N] [--character N] [--autoplay [--seed N] [--risk-card N]] "
+         "[--stage N] [--character N] [--autoplay [--story] [--seed N] [--risk-card N]] "
          "[--hash-frames N] [--help]";
 }
 
@@ -86,9 +96,19 @@ std::string UsageText(const std::vector<std::string>& scenes) {
          std::to_string(autoplay.stage) +
          " unless --stage says otherwise) headless with a scripted\n"
          "                         bot and print one line: outcome, frames, clear time, state hash\n"
+         "  --story                with --autoplay: from a fresh save, play story stages 0 to 20 in order,\n"
+         "                         each the one the story screen opened with the last win; a lost stage\n"
+         "                         is played again on the next seed, " +
+         std::to_string(kStoryRoadTries) +
+         " tries at most. One line per run,\n"
+         "                         then the road's line; exit 0 after stage 20, " +
+         std::to_string(kStoryRoadNotBuiltExit) +
+         " at a stage not built yet,\n"
+         "                         1 when a stage is lost every time or the road cannot go on\n"
          "  --seed N               with --autoplay: the bot's rhythm (0 to 4294967295, " +
          std::to_string(autoplay.seed) +
-         " unless given)\n"
+         " unless given;\n"
+         "                         with --story, every stage's first seed instead of one known to win it)\n"
          "  --risk-card N          with --autoplay: the character holds the weapon of risk card N\n"
          "                         from the start (" +
          RiskCardList() +
@@ -121,6 +141,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::vector<st
     } else if (a == "--autoplay") {
       out.autoplay = true;
       out.headless = true;
+    } else if (a == "--story") {
+      out.story = true;
     } else if (a == "--seed") {
       if (!value(v)) return false;
       uint32_t n = 0;

@@ -18,6 +18,7 @@ struct CommandLine {
   bool autoplay = false;         // play the stage unattended, headless, and print one line of result
   std::optional<uint32_t> seed;  // the autoplay bot's rhythm
   int riskCard = -1;             // >= 0: with --autoplay, the risk card whose weapon the character holds
+  bool story = false;            // with --autoplay: every story stage in order from a fresh save
 };
 
 // Longest run --frames accepts: about four and a half hours at 60 frames a second.

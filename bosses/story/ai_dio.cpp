@@ -239,14 +239,17 @@ void AIDio::StepJumpAttack() {
     currentAction = Action::none;
     PlayGround();
     SoundHere(jumpAttackSE);
-    if (SimpleObjectPooler* pool = poolerJumpAttack.get())
-      if (eng::Object* wave = pool->GetPooledGameObject()) {
-        wave->transform().SetPosition(pool->transform().position());
-        if (DamagerSetDmg* d = wave->Get<DamagerSetDmg>()) d->SetDmg(jumpAttackGoDmg);
-        wave->SetActive(true);
-        jumpAttackGo = wave;
-      }
+    if (eng::Object* wave = LandShockwave(poolerJumpAttack.get(), jumpAttackGoDmg)) jumpAttackGo = wave;
   }
+}
+
+eng::Object* AIDio::LandShockwave(SimpleObjectPooler* pool, int damage) {
+  eng::Object* wave = pool ? pool->GetPooledGameObject() : nullptr;
+  if (!wave) return nullptr;
+  wave->transform().SetPosition(pool->transform().position());
+  if (DamagerSetDmg* d = wave->Get<DamagerSetDmg>()) d->SetDmg(damage);
+  wave->SetActive(true);
+  return wave;
 }
 
 void AIDio::StepJumpJump() {

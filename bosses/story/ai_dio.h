@@ -19,6 +19,9 @@ class AIDio : public BossAI {
   static constexpr int kMoveSpeed = 15;
   static constexpr float kTimeStop = 5.f;
   static constexpr const char* kAwakeMusic = "覚醒する世界の闇";
+  // His knife and the shockwave of his landings, thrown the same way in his last fight.
+  static constexpr const char* kKnifePath = "Bullets/DioBossKnife";
+  static constexpr const char* kShockwavePath = "Effects/DioBossShockwave";
 
   eng::Ref<Damager> damagerAttack;
   eng::Ref<Damager> moveAttackDamager;
@@ -51,6 +54,8 @@ class AIDio : public BossAI {
   void AnimSpellMove();
 
   static void RegisterTemplates();
+  // A shockwave out of `pool`, at the pool's own point, carrying `damage`; null when none is left.
+  static eng::Object* LandShockwave(SimpleObjectPooler* pool, int damage);
 
  private:
   void StartMoveAttack();

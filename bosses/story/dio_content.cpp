@@ -16,9 +16,9 @@
 #include "engine/resources/resources.h"
 
 namespace {
-constexpr const char* kKnife = "Bullets/DioBossKnife";
+constexpr const char* kKnife = AIDio::kKnifePath;
 constexpr const char* kCloak = "Bullets/DioBossCloak";
-constexpr const char* kShockwave = "Effects/DioBossShockwave";
+constexpr const char* kShockwave = AIDio::kShockwavePath;
 constexpr const char* kSprites = "Sprites/Boss/Story19/";
 
 void RegisterShots() {

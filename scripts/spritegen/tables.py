@@ -3,6 +3,10 @@ from . import josuke  # noqa: F401 (character 12's effect kinds)
 from . import weapons  # noqa: F401 (the risk-card weapons' effect kinds)
 from . import story09  # noqa: F401 (story stage 9's props)
 from . import story10  # noqa: F401 (story stage 10's props)
+from . import story12  # noqa: F401 (story stage 12's props)
+from . import story16  # noqa: F401 (story stage 16's props)
+from . import story17  # noqa: F401 (story stage 17's falcon and ice)
+from . import story18  # noqa: F401 (story stage 18's props)
 from .figure import Build, Palette
 
 # ---- fighters: folder under Sprites/, how they are drawn, their colours ----
@@ -321,10 +325,24 @@ FIGHTERS = [
     dict(folder="Boss/Story19", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon=None, coat_tail=8, hair="spiky", scarf=False, bulk=1.1),
          palette=Palette(hair="f0d040", coat="c8a030", skin="f0d8c0", accent="40c070", pants="30284a")),
+    # The last story boss: the vampire again, risen to his height, golden hair, a dark sleeveless
+    # top with a gold band, pale trousers.
+    dict(folder="Boss/Story20", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=2, hair="spiky", scarf=False, bulk=1.25),
+         palette=Palette(hair="f8e070", coat="2e2838", skin="f0d8c0", accent="e8b828", pants="d8c890")),
+    # The stage-18 boss: a tall, gaunt servant, dark hair in a band, a bare chest under a violet coat.
+    dict(folder="Boss/Story18", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=6, hair="long", scarf=False, bulk=1.0),
+         palette=Palette(hair="2a1a30", coat="6a3a8a", skin="e0c8b8", accent="e0d060", pants="3a2440")),
     # The stage-15 boss: a tall swordsman with white upright hair, dark eyes of the blade that owns him.
     dict(folder="Boss/Story15", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="sword", coat_tail=4, hair="spiky", scarf=False, bulk=1.1),
          palette=Palette(hair="e8e8f0", coat="5a4a78", skin="d8b090", accent="a0ffd0", pants="2a2a3a")),
+    # The stage-16 boss: a slim woman in a dark dress with long black hair, a spark of blue in the
+    # accent, bare-handed: everything she fights with she throws.
+    dict(folder="Boss/Story16", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=11, hair="long", scarf=False, bulk=0.85),
+         palette=Palette(hair="141018", coat="4a2a48", skin="f0d0b8", accent="60c0ff", pants="2a1a30")),
     # Story stage 9: a hunched old summoner in a dark shawl with a crooked staff, and the walkers
     # she raises, grey-green and ragged.
     dict(folder="Boss/Story09", kind="human", poses="swordsman", size=(72, 72), feet=20,
@@ -337,6 +355,10 @@ FIGHTERS = [
     dict(folder="Boss/Story10", kind="human", poses="swordsman", size=(72, 72), feet=20,
          build=Build(scale=1.5, weapon="staff", coat_tail=10, hair="long", scarf=False, bulk=1.0),
          palette=Palette(hair="141018", coat="201a28", skin="e8e0d8", accent="c02040", pants="141018")),
+    # Story stage 12: a slim sorceress in a violet robe and veil, bare-handed, who hides in the floor.
+    dict(folder="Boss/Story12", kind="human", poses="swordsman", size=(72, 72), feet=20,
+         build=Build(scale=1.5, weapon=None, coat_tail=11, hair="long", scarf=True, bulk=0.85),
+         palette=Palette(hair="3a1838", coat="7a3a90", skin="d8b8a8", accent="ff60c0", pants="402048")),
     dict(folder="Player/Arena/Slime", kind="slime", poses="slime", size=(26, 32), feet=0, numbered=False,
          singles={"": ("Idle", 0)},
          palette=Palette(hair="000000", coat="58c040", skin="000000", accent="c0f080", line="1c3a14")),
@@ -471,9 +493,39 @@ EFFECTS = [
     # Character 4: his spirit's blow, his thrown knife, the road roller and its other look.
     dict(name="TheWorld/Fist", kind="slash", n=1, size=(28, 24), p=dict(color="f0d060", r=9)),
     dict(name="Dio/Knife", kind="bullet", n=1, size=(6, 6), p=dict(r=2.6, color="e0e8f0")),
+    # Story stage 16: her throws, her floor trap and its blast, the wall switch and its charge.
+    dict(name="Boss/Story16/Knife", kind="knife", n=1, size=(16, 8), p=dict()),
+    dict(name="Boss/Story16/Can", kind="can", n=1, size=(12, 12), p=dict()),
+    dict(name="Boss/Story16/Bicycle", kind="bicycle", n=1, size=(28, 20), p=dict()),
+    dict(name="Boss/Story16/Magnet", kind="magnet", n=1, size=(16, 20), p=dict()),
+    dict(name="Boss/Story16/Spark", kind="spark", n=1, size=(12, 12), p=dict(color="80d0ff")),
+    dict(name="Boss/Story16/Trap", kind="trap", n=1, size=(16, 8), p=dict()),
+    dict(name="Boss/Story16/Bomb", kind="boom", n=1, size=(48, 48), p=dict()),
+    dict(name="Boss/Story16/Charge", kind="spark", n=1, size=(24, 32), p=dict(color="a0e0ff", rays=6)),
+    dict(name="Boss/Story16/Switch", kind="outlet", n=1, size=(16, 16), p=dict()),
+    dict(name="Boss/Story18/Void", kind="void", n=4, size=(72, 72), p=dict(r=16)),
+    dict(name="Boss/Story18/Brick", kind="brick", n=1, size=(16, 16), p=dict()),
+    dict(name="Boss/Story18/Tunnel", kind="tunnel", n=1, size=(16, 16), p=dict()),
+    dict(name="Boss/Story18/Crack", kind="crack", n=1, size=(28, 28), p=dict()),
+    dict(name="Boss/Story18/Warning", kind="picture", n=1, size=(24, 12), p=dict(w=24, h=12, stars=1, color="a040e0")),
     dict(name="Boss/Story19/Knife", kind="bullet", n=1, size=(8, 8), p=dict(r=3, color="f0f4ff")),
     dict(name="Boss/Story19/Cloak", kind="smoke", n=1, size=(32, 32), p=dict(color="c8a030", scale=1.4)),
     dict(name="Boss/Story19/Shockwave", kind="dust", n=1, size=(80, 24), p=dict(color="f0e0a0", count=10, spread=2.0)),
+    # Story stage 17: the ice falcon in every pose, its shots, frost puff, icicle, marks and ledges.
+    dict(name="Boss/Story17/Idle", kind="falcon", n=4, size=(72, 72), p=dict(pose="fly")),
+    dict(name="Boss/Story17/Fly", kind="falcon", n=4, size=(72, 72), p=dict(pose="fly")),
+    dict(name="Boss/Story17/Attack", kind="falcon", n=3, size=(72, 72), p=dict(pose="attack")),
+    dict(name="Boss/Story17/Dive", kind="falcon", n=2, size=(72, 72), p=dict(pose="dive")),
+    dict(name="Boss/Story17/Spell", kind="falcon", n=3, size=(72, 72), p=dict(pose="spell")),
+    dict(name="Boss/Story17/Hurt", kind="falcon", n=1, size=(72, 72), p=dict(pose="hurt")),
+    dict(name="Boss/Story17/Art", kind="star", n=1, size=(32, 32), p=dict(color="9ee4ff")),
+    dict(name="Boss/Story17/IceShot", kind="bullet", n=1, size=(12, 12), p=dict(r=5, color="9ee4ff")),
+    dict(name="Boss/Story17/Shard", kind="iceshard", n=1, size=(12, 8), p=dict(color="c8f0ff")),
+    dict(name="Boss/Story17/Puff", kind="smoke", n=1, size=(24, 24), p=dict(color="e0f6ff", scale=0.8)),
+    dict(name="Boss/Story17/Icicle", kind="icicle", n=1, size=(24, 48), p=dict(h=44, w=10)),
+    dict(name="Boss/Story17/Marker", kind="frostmark", n=1, size=(24, 8), p=dict()),
+    dict(name="Boss/Story17/IceLedge", kind="iceledge", n=1, size=(48, 12), p=dict(w=48, h=8)),
+    dict(name="Boss/Story17/Frost", kind="frostsheet", n=1, size=(560, 6), p=dict(w=560, h=6)),
     dict(name="Dio/RoadRoller", kind="bar", n=1, size=(48, 32), p=dict(color="e8c020", w=48, h=32, shine=1)),
     dict(name="Dio/RoadRoller1", kind="bar", n=1, size=(48, 32), p=dict(color="c83828", w=48, h=32, shine=1)),
     # Character 1: the turret and its shot, the spirit's small and big bullets, the slam, the mine,
@@ -593,6 +645,25 @@ EFFECTS = [
     dict(name="Effects/NDoulSpout", kind="wavecrest", n=1, size=(12, 12), p=dict(color="70c8ff")),
     dict(name="Effects/NDoulVolley", kind="iceshard", n=1, size=(12, 12), p=dict(color="b0f0ff")),
     dict(name="Effects/NDoulBlast", kind="sandblast", n=1, size=(176, 64), p=dict(color="e0c080")),
+    # Stage 12: the warning mark, the mid-stage boss's shots, the face with its parts and shots.
+    dict(name="Effects/HighPriestessWarning", kind="warningmark", n=1, size=(24, 24), p=dict()),
+    dict(name="Effects/HighPriestessShot", kind="bullet", n=1, size=(12, 12), p=dict(color="e060f0", r=4)),
+    dict(name="Effects/HighPriestessGroundShot", kind="wavecrest", n=1, size=(12, 12), p=dict(color="c080ff")),
+    dict(name="Effects/HighPriestessSpray", kind="bullet", n=1, size=(10, 10), p=dict(color="60e0f0", r=3.4)),
+    dict(name="Effects/HighPriestessDrop", kind="iceshard", n=1, size=(12, 12), p=dict(color="d0c0a0")),
+    dict(name="Effects/HighPriestessBite", kind="bullet", n=1, size=(12, 12), p=dict(color="f0e0c0", r=4)),
+    dict(name="Effects/HighPriestessGlare", kind="bullet", n=1, size=(10, 10), p=dict(color="ff40a0", r=3.4)),
+    dict(name="Effects/HighPriestessEddy", kind="priestesseddy", n=1, size=(96, 32), p=dict()),
+    dict(name="Boss/Story12Face/Face", kind="priestessface", n=1, size=(320, 192), p=dict()),
+    dict(name="Boss/Story12Face/EyesOpen", kind="priestesseyes", n=1, size=(128, 32), p=dict(open=1)),
+    dict(name="Boss/Story12Face/EyesClosed", kind="priestesseyes", n=1, size=(128, 32), p=dict()),
+    dict(name="Boss/Story12Face/Pupil", kind="priestesspupil", n=1, size=(16, 16), p=dict()),
+    dict(name="Boss/Story12Face/MouthClosed", kind="priestessmouth", n=1, size=(160, 32), p=dict()),
+    dict(name="Boss/Story12Face/MouthOpen", kind="priestessmouth", n=1, size=(160, 32), p=dict(open=1)),
+    dict(name="Boss/Story12Face/Tooth_0", kind="priestesstooth", n=1, size=(13, 24), p=dict()),
+    dict(name="Boss/Story12Face/Tooth_1", kind="priestesstooth", n=1, size=(13, 24), p=dict(crack=0.5)),
+    dict(name="Boss/Story12Face/Tooth_2", kind="priestesstooth", n=1, size=(13, 24), p=dict(crack=1)),
+    dict(name="Props/HighPriestessGate", kind="tallgate", n=1, size=(16, 256), p=dict()),
     dict(name="Props/Sand", kind="bar", n=1, size=(64, 8), p=dict(color="d8b068", w=64, h=8, shine=1)),
     dict(name="Demo/Floor", kind="strip", n=1, size=(480, 16), p=dict(w=480, h=16)),
     # Level objects, drawn at 16 px a unit of the sizes their templates set.
@@ -684,11 +755,30 @@ LAYERS = [
     dict(name="Backgrounds/Story15/Far", kind="mountains", p=dict(w=160, h=48, color="8a6a70", base=0.4, amp=0.25)),
     dict(name="Backgrounds/Story15/Mid", kind="hills", p=dict(w=192, h=40, color="a07858", base=0.45, amp=0.1, trees=0)),
     dict(name="Backgrounds/Story15/Near", kind="hills", p=dict(w=128, h=24, color="7a5a40", base=0.5, amp=0.1, trees=1)),
+    # Stage 16: a grey town at dusk.
+    dict(name="Backgrounds/Story16/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="283858", bottom="c8a0a0")),
+    dict(name="Backgrounds/Story16/Far", kind="mountains", p=dict(w=160, h=48, color="585468", base=0.4, amp=0.15)),
+    dict(name="Backgrounds/Story16/Mid", kind="hills", p=dict(w=192, h=40, color="6a6070", base=0.45, amp=0.08, trees=0)),
+    dict(name="Backgrounds/Story16/Near", kind="hills", p=dict(w=128, h=24, color="504858", base=0.5, amp=0.05, trees=0)),
     # Stage 19: a night city of stone under a red moon.
+    dict(name="Backgrounds/Story18/Sky", kind="sky", p=dict(w=128, h=72, clouds=0, top="100818", bottom="3a2440")),
+    dict(name="Backgrounds/Story18/Far", kind="mountains", p=dict(w=160, h=48, color="2a2030", base=0.6, amp=0.05)),
+    dict(name="Backgrounds/Story18/Mid", kind="hills", p=dict(w=192, h=40, color="3a2c3e", base=0.5, amp=0.04, trees=0)),
+    dict(name="Backgrounds/Story18/Near", kind="hills", p=dict(w=128, h=24, color="4a3a4a", base=0.55, amp=0.02, trees=0)),
     dict(name="Backgrounds/Story19/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="180818", bottom="602838")),
     dict(name="Backgrounds/Story19/Far", kind="mountains", p=dict(w=160, h=48, color="30203a", base=0.55, amp=0.08)),
     dict(name="Backgrounds/Story19/Mid", kind="hills", p=dict(w=192, h=40, color="3a2a40", base=0.5, amp=0.05, trees=0)),
     dict(name="Backgrounds/Story19/Near", kind="hills", p=dict(w=128, h=24, color="4a3a48", base=0.55, amp=0.03, trees=0)),
+    # Stage 17: a frozen city's rooftops under a pale winter sky.
+    dict(name="Backgrounds/Story17/Sky", kind="sky", p=dict(w=128, h=72, clouds=3, top="6a88b0", bottom="e8f2fa")),
+    dict(name="Backgrounds/Story17/Far", kind="mountains", p=dict(w=160, h=48, color="8aa0bc", base=0.4, amp=0.2)),
+    dict(name="Backgrounds/Story17/Mid", kind="hills", p=dict(w=192, h=40, color="b8c8d8", base=0.45, amp=0.08, trees=0)),
+    dict(name="Backgrounds/Story17/Near", kind="hills", p=dict(w=128, h=24, color="d8e4ee", base=0.5, amp=0.06, trees=1)),
+    # Stage 20: the same city before dawn, the sky burning red behind the towers.
+    dict(name="Backgrounds/Story20/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="100810", bottom="a03020")),
+    dict(name="Backgrounds/Story20/Far", kind="mountains", p=dict(w=160, h=48, color="281a24", base=0.5, amp=0.12)),
+    dict(name="Backgrounds/Story20/Mid", kind="hills", p=dict(w=192, h=40, color="38242c", base=0.5, amp=0.04, trees=0)),
+    dict(name="Backgrounds/Story20/Near", kind="hills", p=dict(w=128, h=24, color="483438", base=0.55, amp=0.02, trees=0)),
     # Stage 4: a ship's deck at dusk, the sea behind.
     dict(name="Backgrounds/Story04/Sky", kind="sky", p=dict(w=128, h=72, clouds=2, top="3a3a78", bottom="f0a868")),
     dict(name="Backgrounds/Story04/Far", kind="mountains", p=dict(w=160, h=48, color="5a6a98", base=0.3, amp=0.1)),
@@ -705,6 +795,10 @@ LAYERS = [
     dict(name="Backgrounds/Story11/Mid", kind="hills", p=dict(w=192, h=40, color="6a5048", base=0.45, amp=0.1, trees=0)),
     dict(name="Backgrounds/Story11/Near", kind="hills", p=dict(w=128, h=24, color="5a4034", base=0.5, amp=0.06, trees=0)),
     # Stage 13: dunes under a white-hot sky.
+    dict(name="Backgrounds/Story12/Sky", kind="sky", p=dict(w=128, h=72, clouds=1, top="201838", bottom="6a4870")),
+    dict(name="Backgrounds/Story12/Far", kind="mountains", p=dict(w=160, h=48, color="3a3050", base=0.4, amp=0.14)),
+    dict(name="Backgrounds/Story12/Mid", kind="hills", p=dict(w=192, h=40, color="4a3a58", base=0.45, amp=0.1, trees=0)),
+    dict(name="Backgrounds/Story12/Near", kind="hills", p=dict(w=128, h=24, color="3a2c44", base=0.5, amp=0.08, trees=0)),
     dict(name="Backgrounds/Story13/Sky", kind="sky", p=dict(w=128, h=72, clouds=0, top="70a8e0", bottom="f8e8b8")),
     dict(name="Backgrounds/Story13/Far", kind="mountains", p=dict(w=160, h=48, color="c89a60", base=0.35, amp=0.12)),
     dict(name="Backgrounds/Story13/Mid", kind="hills", p=dict(w=192, h=40, color="d8aa68", base=0.45, amp=0.18, trees=0)),

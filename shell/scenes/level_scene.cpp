@@ -46,6 +46,8 @@ void LevelScene::Build() {
   Place("UI/GameTimer");
   Place("UI/GameEvent");
   Place("UI/DialogueBox");
+  // Any stage can see a time stop: several characters carry one.
+  Place("Managers/TheWorldColorS");
 
   eng::Object* canvas = MenuBuilder::Canvas("StageCanvas", 20);
   BuildPauseMenu(*canvas);

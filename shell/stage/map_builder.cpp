@@ -256,6 +256,8 @@ class MapReader {
       o->SetLayer(layer);
       o->Add<eng::BoxCollider>(size);
       if (!visible) continue;
+      // Drawn as sprites rather than tiles, the ground still turns in a time stop.
+      o->SetTag("TheWorldAnim");
       auto* sr = o->Add<eng::SpriteRenderer>();
       sr->SetSprite(Solid());
       sr->SetSize(size);
@@ -272,6 +274,7 @@ class MapReader {
         !palette->is_object())
       return Fault(where + " needs \"origin\", \"rows\" and \"palette\"");
     eng::Object* o = Child("Tiles", origin);
+    o->SetTag("TheWorld");
     auto* map = o->Add<eng::Tilemap>();
     map->SetSortingOrder(Int(e, where, "order", 2, -MapBuilder::kMaxOrder, MapBuilder::kMaxOrder));
     // Each palette character is looked up once per block: its sprite, or a fault said once.
@@ -349,6 +352,7 @@ class MapReader {
       }
       const float xLeft = Num(l, at, "xLeft", 0.f), xRight = Num(l, at, "xRight", 0.f);
       eng::Object* go = Child("ParallaxLayer" + std::to_string(i), {pos.x + xLeft, Num(l, at, "y", 0.f)});
+      go->SetTag("TheWorldAnim");
       auto* sr = go->Add<eng::SpriteRenderer>();
       std::string sprite = Str(l, "sprite");
       if (sprite.empty() || !SpriteAllowed(sprite, at)) {

@@ -72,6 +72,17 @@ TEST(CommandLineParse, AcceptsGoodFlagsAndRefusesTheRest) {
       {"risk card that gives no weapon", {"--autoplay", "--risk-card", "60"}, "(59, 64, 65 or 66), not '60'"},
       {"risk card not a number", {"--autoplay", "--risk-card", "x"}, "--risk-card needs a card"},
       {"risk card without autoplay", {"--risk-card", "59"}, "it needs --autoplay"},
+      {"story road",
+       {"--autoplay", "--story", "--character", "5", "--seed", "9", "--frames", "300"},
+       nullptr,
+       300},
+      {"story road, flags first", {"--story", "--seed", "2", "--autoplay"}, nullptr},
+      {"story without autoplay", {"--story"}, "--story plays the story road unattended: it needs --autoplay"},
+      {"story of one stage", {"--autoplay", "--story", "--stage", "3"}, "it takes no --stage"},
+      {"story with a weapon card", {"--autoplay", "--story", "--risk-card", "59"}, "it takes no --risk-card"},
+      {"story with a screenshot",
+       {"--autoplay", "--story", "--screenshot", "a.png"},
+       "it takes no --screenshot"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,7 +114,7 @@ TEST(CommandLineParse, UsageTextListsEveryFlagAndScene) {
   EXPECT_EQ(text.rfind(UsageLine(), 0), 0u);
   for (const auto& s : kScenes) EXPECT_NE(text.find(s), std::string::npos) << s;
   for (const char* flag : {"--headless", "--frames", "--screenshot", "--scene", "--stage", "--character",
-                           "--autoplay", "--seed", "--risk-card", "--hash-frames", "--help"}) {
+                           "--autoplay", "--story", "--seed", "--risk-card", "--hash-frames", "--help"}) {
     EXPECT_NE(UsageLine().find(flag), std::string::npos) << flag;
     EXPECT_NE(text.find(std::string("\n  ") + flag + " "), std::string::npos) << flag;
   }
@@ -135,10 +146,11 @@ const char* kHeadlessEnv = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"
 
 TEST(CommandLineRun, BadArgumentsExitWithTwoAndTheUsageLine) {
   // Stage 51 is the stage table's last row.
-  for (const char* args : {"--frames abc", "--frames -5", "--frames 99999999999", "--screenshot x.jpg",
-                           "--fast", "--scene Nowhere", "--autoplay --stage abc", "--autoplay --bogus",
-                           "--autoplay --frames -5", "--autoplay --frames abc", "--autoplay --stage 99",
-                           "--autoplay --stage 52", "--scene Level --stage 52", "--seed 1"}) {
+  for (const char* args :
+       {"--frames abc", "--frames -5", "--frames 99999999999", "--screenshot x.jpg", "--fast",
+        "--scene Nowhere", "--autoplay --stage abc", "--autoplay --bogus", "--autoplay --frames -5",
+        "--autoplay --frames abc", "--autoplay --stage 99", "--autoplay --stage 52",
+        "--scene Level --stage 52", "--seed 1", "--autoplay --story --stage 1"}) {
     SCOPED_TRACE(args);
     GameRun r = RunGame(kHeadlessEnv, std::string("--headless ") + args);
     EXPECT_EQ(r.code, 2) << r.output;

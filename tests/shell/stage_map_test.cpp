@@ -54,6 +54,11 @@ TEST_F(StageMap, TheTrainingArenaFromItsFile) {
   EXPECT_EQ(ground->layer(), eng::Layers::NameToLayer("Platforms"));
   EXPECT_EQ(ground->Get<eng::BoxCollider>()->size(), eng::Vec2(52.f, 4.f));
   EXPECT_EQ(map->FindChild("AirWall")->layer(), eng::Layers::NameToLayer("AirWall"));
+  // What a time stop turns: the drawn ground and backdrop by sprite, the tiles by tile map.
+  EXPECT_EQ(ground->tag(), "TheWorldAnim");
+  EXPECT_EQ(map->FindChild("Tiles")->tag(), "TheWorld");
+  EXPECT_EQ(map->FindChild("ParallaxLayer0")->tag(), "TheWorldAnim");
+  EXPECT_NE(map->FindChild("AirWall")->tag(), "TheWorldAnim");
 
   auto zones = eng::FindAll<CameraTrigger>();
   ASSERT_EQ(zones.size(), 1u);
