@@ -329,6 +329,28 @@ TEST_F(PhysicsTest, CollisionMatrixStopsContactsAndTriggers) {
   EXPECT_EQ(Rec(zone).log, Strings{"enter:Hero"});
 }
 
+// Queries and the trigger pass sort colliders by layer; a layer changed on a live object must be
+// seen at once, and a trigger nobody listens to still reaches a collider that listens.
+TEST_F(PhysicsTest, ALayerChangeIsSeenByTheNextQueryAndStep) {
+  int p1 = Physics::NameToLayer("Player1"), p2 = Physics::NameToLayer("Player2"),
+      platforms = Physics::NameToLayer("Platforms");
+  Physics::SetLayerCollision(p1, p2, false);
+  eng::Object* shot = eng::CreateObject("Shot");
+  shot->SetLayer(p1);
+  shot->Add<eng::BoxCollider>(Vec2(1.f))->SetTrigger(true);
+  eng::Object* wall = Box("Wall", {0.3f, 0}, std::nullopt, Vec2(1.f), false, p2);
+  Step(2);
+  EXPECT_TRUE(Rec(wall).log.empty());
+  EXPECT_EQ(Physics::OverlapBox({0, 0}, {1, 1}, 0.f, 1u << p2).size(), 1u);
+
+  wall->SetLayer(platforms);
+  EXPECT_TRUE(Physics::OverlapBox({0, 0}, {1, 1}, 0.f, 1u << p2).empty());
+  EXPECT_EQ(Physics::OverlapBox({0, 0}, {1, 1}, 0.f, 1u << platforms),
+            std::vector<eng::Collider*>{wall->Get<eng::Collider>()});
+  Step();
+  EXPECT_EQ(Rec(wall).log, Strings{"enter:Shot"});
+}
+
 TEST_F(PhysicsTest, ObjectsMovedByCodeAreFoundInTheSameFrame) {
   eng::Object* mover = Box("Mover", {0, 0}, BodyType::Kinematic);
   eng::Object* wall = Box("Wall", {0, 5}, std::nullopt);
