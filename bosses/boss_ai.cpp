@@ -88,6 +88,28 @@ bool BossAI::SpellTurn(int phase) {
   return true;
 }
 
+void BossAI::StepHopDive() {
+  switch (actionStep) {
+    case 2:
+      if (!DashTowardsPlayer(-4, 1.f)) return;
+      PlayJump();
+      MoveLeg(Action::jumpAttack, 0, {.dx = 2.f, .dy = 2.f});
+      break;
+    case 0:
+      if (!JumpTowardsV2(actionPoint, 1.f)) return;
+      PlayJumpAttack();
+      MoveLeg(Action::jumpAttack, 1, {.dx = 2.f, .dy = -2.f});
+      break;
+    case 1:
+      if (!StraightTowardsV2(actionPoint, 1.f, 0.f)) return;
+      currentAction = Action::none;
+      PlayJumpAttack_1();
+      break;
+    default:
+      break;
+  }
+}
+
 void BossAI::MoveLeg(Action action, int step, const Leg& leg) {
   ActionMoveTowardsTargetOffsetBoss(leg.lookAt, Action::none, leg.fromX, leg.dx, leg.fromY, leg.dy, step,
                                     action);

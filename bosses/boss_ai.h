@@ -59,6 +59,9 @@ class BossAI : public AI {
     float dy = 0.f;
   };
   void MoveLeg(Action action, int step, const Leg& leg);
+  // The jump attack as a hop and a dive: step 2 dashes to 4 short of the player and hops 2 up and
+  // ahead, step 0 dives 2 down and ahead from the top, step 1 lands and ends the move.
+  void StepHopDive();
   // Faces a point and makes it the next leg of `action`.
   void HeadFor(eng::Vec2 point, int step, Action action);
 

@@ -148,25 +148,7 @@ void AIAnubis::StepAttack() {
 }
 
 void AIAnubis::StepJumpAttack() {
-  switch (actionStep) {
-    case 2:
-      if (!DashTowardsPlayer(-4, 1.f)) return;
-      PlayJump();
-      MoveLeg(Action::jumpAttack, 0, {.dx = 2.f, .dy = 2.f});
-      break;
-    case 0:
-      if (!JumpTowardsV2(actionPoint, 1.f)) return;
-      PlayJumpAttack();
-      MoveLeg(Action::jumpAttack, 1, {.dx = 2.f, .dy = -2.f});
-      break;
-    case 1:
-      if (!StraightTowardsV2(actionPoint, 1.f, 0.f)) return;
-      currentAction = Action::none;
-      PlayJumpAttack_1();
-      break;
-    default:
-      break;
-  }
+  StepHopDive();
 }
 
 void AIAnubis::StepJumpJump() {
