@@ -60,6 +60,19 @@ class FrameStore {
  public:
   static constexpr std::size_t kStep = 64;
   static constexpr std::size_t kClasses = 64;
+  // Each of the commoner sizes starts with a few frames carved from one block, so the first hit
+  // that starts a routine of a size not seen before still finds one waiting.
+  FrameStore() {
+    if (!SB_RECYCLE_FRAMES) return;
+    std::size_t total = 0;
+    for (std::size_t c = 0; c < kStockedClasses; ++c) total += StockOf(c) * (c + 1) * kStep;
+    auto* block = static_cast<unsigned char*>(::operator new(total));
+    for (std::size_t c = 0; c < kStockedClasses; ++c)
+      for (std::size_t i = 0; i < StockOf(c); ++i) {
+        Give(block, (c + 1) * kStep);
+        block += (c + 1) * kStep;
+      }
+  }
   void* Take(std::size_t size) {
     const std::size_t c = ClassOf(size);
     if (!SB_RECYCLE_FRAMES || c >= kClasses) return ::operator new(size);
@@ -84,6 +97,9 @@ class FrameStore {
   struct Free {
     Free* next;
   };
+  static constexpr std::size_t kStockedClasses = 32;  // up to 2 KiB
+  // Most of all of the smallest: a hit's flash and the like, dozens at once in a crowded fight.
+  static std::size_t StockOf(std::size_t c) { return c < 4 ? 64 : c < 16 ? 16 : 4; }
   static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
   std::array<Free*, kClasses> free_{};
 };
@@ -126,6 +142,19 @@ bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
   RoutineEntry* e = parent.promise().entry;
   if (!e || !child.valid()) return false;
   return e->scheduler->StartChild(parent, child.handle());
+}
+
+namespace {
+// Routine entries made up front: a fight's many short routines (hit flashes, knockbacks, bar
+// trails) start without a fresh allocation even at their busiest.
+constexpr std::size_t kStockedEntries = 256;
+}  // namespace
+
+Scheduler::Scheduler(Clock& clock) : clock_(clock) {
+  entries_.reserve(kStockedEntries * 2);
+  spare_.reserve(kStockedEntries * 2);
+  deferred_.reserve(kMaxNestedStarts);
+  for (std::size_t i = 0; i < kStockedEntries; ++i) spare_.push_back(std::make_unique<RoutineEntry>());
 }
 
 Scheduler::~Scheduler() {

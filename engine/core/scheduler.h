@@ -33,7 +33,7 @@ struct RoutineEntry {
 
 class Scheduler {
  public:
-  explicit Scheduler(Clock& clock) : clock_(clock) {}
+  explicit Scheduler(Clock& clock);
   ~Scheduler();
 
   RoutineHandle Start(Component& owner, Routine routine);

@@ -111,10 +111,9 @@ class StageFrameAllocations : public test::Headless, public ::testing::WithParam
   }
 };
 
-// Not met yet, so off: mid-fight the stage still loads sprites and builds effect objects on their
-// first use, the input queue and animation-event arguments grow, and the slimes' hits add
-// references. Run with --gtest_also_run_disabled_tests to see what is left.
-TEST_P(StageFrameAllocations, DISABLED_NoneOnceWarm) {
+// The measured frames take in the boss's entrance too: his cutscene tints the stage and his first
+// line comes up, and those must find their storage ready as well.
+TEST_P(StageFrameAllocations, NoneOnceWarm) {
   const StageCase& c = GetParam();
   eng::Random::Seed(1);
   TempData::InitLevel(0, 0);
