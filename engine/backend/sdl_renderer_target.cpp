@@ -53,13 +53,39 @@ void SdlRendererTarget::Purge() {
   }
 }
 
+// Our rows run bottom to top, SDL's top to bottom; the materials are baked into their own copies.
+void SdlRendererTarget::Upload(SDL_Texture* t, const Texture2D& tex, MaterialKind material) {
+  std::vector<Color32>& rows = upload_;
+  rows.resize(static_cast<size_t>(tex.width()) * tex.height());
+  const auto& px = tex.pixels32();
+  for (int y = 0; y < tex.height(); ++y)
+    for (int x = 0; x < tex.width(); ++x) {
+      Color32 c = px[static_cast<size_t>(tex.height() - 1 - y) * tex.width() + x];
+      if (material == MaterialKind::White) c.r = c.g = c.b = 255;
+      if (material == MaterialKind::Invert)
+        c = {static_cast<uint8_t>(255 - c.r), static_cast<uint8_t>(255 - c.g),
+             static_cast<uint8_t>(255 - c.b), c.a};
+      rows[static_cast<size_t>(y) * tex.width() + x] = c;
+    }
+  SDL_UpdateTexture(t, nullptr, rows.data(), tex.width() * 4);
+  SDL_SetTextureScaleMode(
+      t, tex.filterMode() == FilterMode::Bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
 SDL_Texture* SdlRendererTarget::Texture(const TexturePtr& tex, MaterialKind material) {
   if (!tex) return nullptr;
   Entry& e = textures_[tex->id()];
   if (e.version != tex->version()) {
-    Release(e);
+    // Redrawn at the same size (a changing label): the copies SDL already has take the new pixels.
+    const bool sameSize = e.width == tex->width() && e.height == tex->height();
+    if (!sameSize) Release(e);
     e.version = tex->version();
     e.source = tex;
+    e.width = tex->width();
+    e.height = tex->height();
+    if (sameSize)
+      for (int slot = 0; slot < 3; ++slot)
+        if (e.variants[slot]) Upload(e.variants[slot], *tex, static_cast<MaterialKind>(slot));
   }
   int slot = static_cast<int>(material);
   if (e.variants[slot]) return e.variants[slot];
@@ -69,22 +95,8 @@ SDL_Texture* SdlRendererTarget::Texture(const TexturePtr& tex, MaterialKind mate
     Log::WarningOnce("sdltex", std::string("Texture upload failed: ") + SDL_GetError());
     return nullptr;
   }
-  // Our rows run bottom to top, SDL's top to bottom; the materials are baked into their own copies.
-  std::vector<Color32> rows(static_cast<size_t>(tex->width()) * tex->height());
-  const auto& px = tex->pixels32();
-  for (int y = 0; y < tex->height(); ++y)
-    for (int x = 0; x < tex->width(); ++x) {
-      Color32 c = px[static_cast<size_t>(tex->height() - 1 - y) * tex->width() + x];
-      if (material == MaterialKind::White) c.r = c.g = c.b = 255;
-      if (material == MaterialKind::Invert)
-        c = {static_cast<uint8_t>(255 - c.r), static_cast<uint8_t>(255 - c.g),
-             static_cast<uint8_t>(255 - c.b), c.a};
-      rows[static_cast<size_t>(y) * tex->width() + x] = c;
-    }
-  SDL_UpdateTexture(t, nullptr, rows.data(), tex->width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(
-      t, tex->filterMode() == FilterMode::Bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  Upload(t, *tex, material);
   e.variants[slot] = t;
   return t;
 }

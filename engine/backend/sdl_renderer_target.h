@@ -25,9 +25,11 @@ class SdlRendererTarget : public RenderTarget {
   struct Entry {
     std::weak_ptr<Texture2D> source;
     uint64_t version = 0;
+    int width = 0, height = 0;
     SDL_Texture* variants[3] = {nullptr, nullptr, nullptr};  // by MaterialKind
   };
   SDL_Texture* Texture(const TexturePtr& tex, MaterialKind material);
+  void Upload(SDL_Texture* t, const Texture2D& tex, MaterialKind material);
   void Release(Entry& e);
   void Purge();
   SDL_Renderer* renderer_;
@@ -35,6 +37,7 @@ class SdlRendererTarget : public RenderTarget {
   // One batch at a time in SDL's form; kept between frames for their capacity.
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
+  std::vector<Color32> upload_;  // pixels on their way to SDL, kept for their capacity
   int frames_ = 0;
 };
 

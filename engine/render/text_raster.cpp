@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
@@ -65,10 +66,14 @@ bool ParseColor(std::string_view s, Color& out) {
     out = {ch[0], ch[1], ch[2], ch[3]};
     return true;
   }
-  std::string lower(s);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto same = [&](std::string_view name) {
+    if (name.size() != s.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(s[i])) != name[i]) return false;
+    return true;
+  };
   for (const auto& n : kNamed)
-    if (lower == n.name) {
+    if (same(n.name)) {
       out = {((n.rgba >> 24) & 255) / 255.f, ((n.rgba >> 16) & 255) / 255.f, ((n.rgba >> 8) & 255) / 255.f,
              (n.rgba & 255) / 255.f};
       return true;
@@ -76,21 +81,43 @@ bool ParseColor(std::string_view s, Color& out) {
   return false;
 }
 
-std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color baseColor, bool baseBold) {
-  std::vector<TextRun> runs;
-  std::vector<float> sizes{baseSize};
-  std::vector<Color> colors{baseColor};
+namespace {
+// A run as a stretch of one shared byte buffer, so parsing again reuses the same storage.
+struct RunSpan {
+  size_t begin = 0, end = 0;
+  float size = 0.f;
+  Color color;
+  bool bold = false, italic = false;
+};
+struct RunList {
+  std::string bytes;
+  std::vector<RunSpan> runs;
+  std::vector<float> sizes;
+  std::vector<Color> colors;
+  std::string number;
+  std::string_view Text(const RunSpan& r) const {
+    return std::string_view(bytes).substr(r.begin, r.end - r.begin);
+  }
+};
+
+void ParseRuns(std::string_view text, float baseSize, Color baseColor, bool baseBold, RunList& out) {
+  out.bytes.clear();
+  out.runs.clear();
+  out.sizes.assign(1, baseSize);
+  out.colors.assign(1, baseColor);
+  std::vector<float>& sizes = out.sizes;
+  std::vector<Color>& colors = out.colors;
   int bold = baseBold ? 1 : 0, italic = 0;
-  std::string pending;
+  size_t pending = 0;  // where the text not yet in a run starts
   auto flush = [&] {
-    if (pending.empty()) return;
-    TextRun r{std::move(pending), sizes.back(), colors.back(), bold > 0, italic > 0};
-    pending.clear();
-    if (!runs.empty() && runs.back().size == r.size && runs.back().color == r.color &&
-        runs.back().bold == r.bold && runs.back().italic == r.italic)
-      runs.back().text += r.text;
+    if (pending == out.bytes.size()) return;
+    RunSpan r{pending, out.bytes.size(), sizes.back(), colors.back(), bold > 0, italic > 0};
+    pending = out.bytes.size();
+    if (!out.runs.empty() && out.runs.back().size == r.size && out.runs.back().color == r.color &&
+        out.runs.back().bold == r.bold && out.runs.back().italic == r.italic)
+      out.runs.back().end = r.end;  // runs are contiguous, so the last one just grows
     else
-      runs.push_back(std::move(r));
+      out.runs.push_back(r);
   };
   size_t i = 0;
   while (i < text.size()) {
@@ -100,7 +127,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color 
         std::string_view tag = text.substr(i + 1, close - i - 1);
         bool handled = true;
         if (tag.rfind("size=", 0) == 0) {
-          std::string num(tag.substr(5));
+          std::string& num = out.number;
+          num.assign(tag.substr(5));
           char* end = nullptr;
           float v = std::strtof(num.c_str(), &end);
           if (end && end != num.c_str() && *end == '\0' && v > 0.f) {
@@ -144,9 +172,19 @@ std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color 
         }
       }
     }
-    pending += text[i++];
+    out.bytes += text[i++];
   }
   flush();
+}
+}  // namespace
+
+std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color baseColor, bool baseBold) {
+  RunList list;
+  ParseRuns(text, baseSize, baseColor, baseBold, list);
+  std::vector<TextRun> runs;
+  runs.reserve(list.runs.size());
+  for (const RunSpan& r : list.runs)
+    runs.push_back({std::string(list.Text(r)), r.size, r.color, r.bold, r.italic});
   return runs;
 }
 
@@ -167,9 +205,9 @@ class FontCache {
     auto key = std::make_pair(px, style);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(path_.string().c_str(), px, 0);
+    TTF_Font* f = TTF_OpenFontIndex(pathText_.c_str(), px, 0);
     if (!f) {
-      Log::WarningOnce("font:open", "Font '" + path_.string() + "' could not be opened: " + TTF_GetError());
+      Log::WarningOnce("font:open", "Font '" + pathText_ + "' could not be opened: " + TTF_GetError());
     } else {
       TTF_SetFontStyle(f, style);
       // The pixel font's outlines already sit on its grid; hinting would only move them.
@@ -179,14 +217,14 @@ class FontCache {
     return f;
   }
 
-  float Advance(TTF_Font* f, uint32_t cp, const std::string& utf8) {
+  float Advance(TTF_Font* f, uint32_t cp, const char* utf8) {
     auto key = std::make_pair(f, cp);
     auto it = advances_.find(key);
     if (it != advances_.end()) return it->second;
     int minx, maxx, miny, maxy, adv = 0;
     if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) {
       int w = 0, h = 0;
-      TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
+      TTF_SizeUTF8(f, utf8, &w, &h);
       adv = w;
     }
     float a = static_cast<float>(adv);
@@ -213,6 +251,7 @@ class FontCache {
     ready_ = false;
     root_ = root;
     path_.clear();
+    pathText_.clear();
     if (!TTF_WasInit()) {
       if (TTF_Init() != 0) {
         Log::Warning(std::string("SDL_ttf could not start: ") + TTF_GetError());
@@ -225,6 +264,7 @@ class FontCache {
       if (TTF_Font* f = TTF_OpenFontIndex(c.string().c_str(), 16, 0)) {
         TTF_CloseFont(f);
         path_ = c;
+        pathText_ = c.string();
         break;
       }
       broken.emplace_back(c, TTF_GetError());
@@ -291,6 +331,7 @@ class FontCache {
   bool pixel_ = false;
   bool tried_ = false, ready_ = false, ttfStarted_ = false;
   fs::path root_, path_;
+  std::string pathText_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::unordered_map<std::pair<TTF_Font*, uint32_t>, float, PairHash> advances_;
 };
@@ -308,46 +349,79 @@ FontCache& PixelFonts() {
 // The pixel font's own grid: 16 px and whole multiples of it, so its pixels stay square.
 constexpr int kPixelGrid = 16;
 
-// Next code point of UTF-8 text; malformed bytes give U+FFFD and advance one byte.
-uint32_t NextCodePoint(std::string_view s, size_t& i, std::string& bytes) {
-  auto b = static_cast<unsigned char>(s[i]);
-  int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-  if (len == 0 || i + len > s.size()) {
-    ++i;
-    bytes = "\xEF\xBF\xBD";
-    return 0xFFFD;
-  }
-  uint32_t cp = len == 1 ? b : b & (0xFF >> (len + 1));
-  for (int k = 1; k < len; ++k) {
-    auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c >> 6) != 2) {
-      ++i;
-      bytes = "\xEF\xBF\xBD";
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  bytes.assign(s.substr(i, len));
-  i += len;
-  return cp;
-}
-
 struct Glyph {
   uint32_t cp;
   int run;
   float adv;
-  std::string utf8;
+  char utf8[5];  // the code point's bytes, zero-terminated
 };
 struct Line {
   std::vector<Glyph> glyphs;
   float width = 0;
 };
 
+// Next code point of UTF-8 text; malformed bytes give U+FFFD and advance one byte.
+uint32_t NextCodePoint(std::string_view s, size_t& i, char (&bytes)[5]) {
+  auto b = static_cast<unsigned char>(s[i]);
+  int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+  auto replacement = [&] {
+    ++i;
+    std::memcpy(bytes, "\xEF\xBF\xBD", 4);
+    return 0xFFFDu;
+  };
+  if (len == 0 || i + len > s.size()) return replacement();
+  uint32_t cp = len == 1 ? b : b & (0xFF >> (len + 1));
+  for (int k = 1; k < len; ++k) {
+    auto c = static_cast<unsigned char>(s[i + k]);
+    if ((c >> 6) != 2) return replacement();
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  std::memcpy(bytes, s.data() + i, static_cast<size_t>(len));
+  bytes[len] = '\0';
+  i += len;
+  return cp;
+}
+
 void Trim(Line& l) {
   while (!l.glyphs.empty() && l.glyphs.back().cp == ' ') {
     l.width -= l.glyphs.back().adv;
     l.glyphs.pop_back();
   }
+}
+
+struct LineMetrics {
+  int ascent, height;
+};
+struct OutlineTap {
+  int dx, dy;
+  float w;
+};
+
+// Working storage of one drawing, kept for the next: a text no bigger than an earlier one lays out
+// and draws without touching the heap. Lines past `count` are spare, their glyph lists kept.
+struct Scratch {
+  RunList runs;
+  std::vector<Line> lines;
+  size_t count = 0;
+  std::vector<LineMetrics> metrics;
+  std::vector<float> cover, outline;
+  std::vector<Vec4> fill;
+  std::vector<OutlineTap> taps;
+  std::string segment;
+
+  size_t NewLine() {
+    if (count == lines.size()) lines.emplace_back();
+    Line& l = lines[count];
+    l.glyphs.clear();
+    l.width = 0;
+    return count++;
+  }
+  Line& Last() { return lines[count - 1]; }
+};
+
+Scratch& TextScratch() {
+  thread_local Scratch s;
+  return s;
 }
 }  // namespace
 
@@ -360,13 +434,24 @@ bool PixelFontAvailable() {
 }
 
 TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth) {
+  TexturePtr fresh;
+  return RasterizeText(text, style, pixelsPerUnit, wrapWidth, fresh);
+}
+
+TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth,
+                        TexturePtr& storage) {
   TextImage img;
   img.pixelsPerUnit = pixelsPerUnit > 0.f ? pixelsPerUnit : 1.f;
   const float ppu = img.pixelsPerUnit;
-  std::vector<TextRun> runs =
-      style.richText
-          ? ParseRichText(text, style.fontSize, style.color, style.bold)
-          : std::vector<TextRun>{{std::string(text), style.fontSize, style.color, style.bold, false}};
+  Scratch& sc = TextScratch();
+  RunList& rl = sc.runs;
+  if (style.richText) {
+    ParseRuns(text, style.fontSize, style.color, style.bold, rl);
+  } else {
+    rl.bytes.assign(text);
+    rl.runs.assign(1, RunSpan{0, rl.bytes.size(), style.fontSize, style.color, style.bold, false});
+  }
+  const std::vector<RunSpan>& runs = rl.runs;
   const bool pixel = style.pixelFont && PixelFontAvailable();
   FontCache& fonts = pixel ? PixelFonts() : Fonts();
   auto pxSize = [&](float size) {
@@ -374,7 +459,7 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
     return pixel ? std::max(1, RoundToInt(static_cast<float>(px) / kPixelGrid)) * kPixelGrid : px;
   };
   auto fontFor = [&](int run) {
-    const TextRun& r = runs[static_cast<size_t>(run)];
+    const RunSpan& r = runs[static_cast<size_t>(run)];
     int st = (r.bold ? TTF_STYLE_BOLD : 0) | (r.italic ? TTF_STYLE_ITALIC : 0);
     return fonts.Get(pxSize(r.size), st);
   };
@@ -383,38 +468,47 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
 
   // Lay out glyphs into lines.
   const float wrapPx = wrapWidth > 0.f ? wrapWidth * ppu : 0.f;
-  std::vector<Line> lines(1);
+  sc.count = 0;
+  sc.NewLine();
   for (int r = 0; r < static_cast<int>(runs.size()); ++r) {
     TTF_Font* f = fontFor(r);
     if (!f) continue;
-    const std::string& s = runs[static_cast<size_t>(r)].text;
+    const std::string_view s = rl.Text(runs[static_cast<size_t>(r)]);
     size_t i = 0;
-    std::string bytes;
     while (i < s.size()) {
-      uint32_t cp = NextCodePoint(s, i, bytes);
+      Glyph g{};
+      g.run = r;
+      g.cp = NextCodePoint(s, i, g.utf8);
+      const uint32_t cp = g.cp;
       if (cp == '\r') continue;
       if (cp == '\n') {
-        lines.emplace_back();
+        sc.NewLine();
         continue;
       }
-      Glyph g{cp, r, fonts.Advance(f, cp, bytes), bytes};
-      Line& line = lines.back();
+      g.adv = fonts.Advance(f, cp, g.utf8);
       // Closing punctuation hangs past the edge rather than starting the next line.
-      if (wrapPx > 0.f && !line.glyphs.empty() && line.width + g.adv > wrapPx && !IsClosingPunctuation(cp)) {
+      if (wrapPx > 0.f && !sc.Last().glyphs.empty() && sc.Last().width + g.adv > wrapPx &&
+          !IsClosingPunctuation(cp)) {
         if (cp == ' ') {
-          lines.emplace_back();
+          sc.NewLine();
           continue;
         }
+        const size_t li = sc.count - 1;
         // The last place where the line may break: before cut (cut == size: before this glyph).
         size_t cut = 0;
-        for (size_t k = line.glyphs.size(); k >= 1; --k) {
-          uint32_t after = k == line.glyphs.size() ? cp : line.glyphs[k].cp;
-          if (LineBreakAllowed(line.glyphs[k - 1].cp, after)) {
-            cut = k;
-            break;
+        {
+          const Line& line = sc.lines[li];
+          for (size_t k = line.glyphs.size(); k >= 1; --k) {
+            uint32_t after = k == line.glyphs.size() ? cp : line.glyphs[k].cp;
+            if (LineBreakAllowed(line.glyphs[k - 1].cp, after)) {
+              cut = k;
+              break;
+            }
           }
         }
-        Line next;
+        const size_t ni = sc.NewLine();
+        Line& line = sc.lines[li];
+        Line& next = sc.lines[ni];
         if (cut > 0 && cut < line.glyphs.size()) {
           next.glyphs.assign(line.glyphs.begin() + static_cast<long>(cut), line.glyphs.end());
           line.glyphs.resize(cut);
@@ -423,20 +517,20 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
           for (auto& x : next.glyphs) next.width += x.adv;
         }
         Trim(line);
-        lines.push_back(std::move(next));
       }
-      lines.back().glyphs.push_back(std::move(g));
-      lines.back().width += lines.back().glyphs.back().adv;
+      Line& last = sc.Last();
+      last.glyphs.push_back(g);
+      last.width += g.adv;
     }
   }
 
   // Line metrics.
-  struct Metrics {
-    int ascent, height;
-  };
-  std::vector<Metrics> metrics;
+  std::vector<LineMetrics>& metrics = sc.metrics;
+  metrics.clear();
   float maxWidth = 0, totalHeight = 0;
-  for (const Line& l : lines) {
+  bool any = false;
+  for (size_t li = 0; li < sc.count; ++li) {
+    const Line& l = sc.lines[li];
     int asc = 0, desc = 0, skip = 0;
     auto take = [&](TTF_Font* f) {
       asc = std::max(asc, TTF_FontAscent(f));
@@ -450,9 +544,8 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
     metrics.push_back({asc, h});
     maxWidth = std::max(maxWidth, l.width);
     totalHeight += static_cast<float>(h);
+    any = any || !l.glyphs.empty();
   }
-  bool any = false;
-  for (const Line& l : lines) any = any || !l.glyphs.empty();
 
   const float outlinePx = std::max(0.f, style.outlineWidth * ppu);
   const int pad = static_cast<int>(std::ceil(outlinePx)) + 1;
@@ -463,17 +556,20 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
   if (!any) return img;
 
   // Glyph coverage and colour (premultiplied), rows top to bottom.
-  std::vector<float> cover(static_cast<size_t>(W) * H, 0.f);
-  std::vector<Vec4> fill(static_cast<size_t>(W) * H, Vec4(0));
+  std::vector<float>& cover = sc.cover;
+  std::vector<Vec4>& fill = sc.fill;
+  cover.assign(static_cast<size_t>(W) * H, 0.f);
+  fill.assign(static_cast<size_t>(W) * H, Vec4(0));
   const float hAlign = AnchorFraction(style.alignment).x;
   float top = static_cast<float>(pad);
-  for (size_t li = 0; li < lines.size(); ++li) {
-    const Line& l = lines[li];
+  for (size_t li = 0; li < sc.count; ++li) {
+    const Line& l = sc.lines[li];
     float penX = static_cast<float>(pad) + (maxWidth - l.width) * hAlign;
     size_t g = 0;
     while (g < l.glyphs.size()) {
       int run = l.glyphs[g].run;
-      std::string seg;
+      std::string& seg = sc.segment;
+      seg.clear();
       float segW = 0;
       size_t e = g;
       for (; e < l.glyphs.size() && l.glyphs[e].run == run; ++e) {
@@ -514,7 +610,6 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
     }
     top += static_cast<float>(metrics[li].height);
   }
-
   // Gradient over the text block, then the outline under the fill.
   if (style.useGradient) {
     const ColorGradient& gr = style.gradient;
@@ -535,15 +630,13 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
       }
     }
   }
-  std::vector<float> outline;
+  std::vector<float>& outline = sc.outline;
+  outline.clear();
   if (outlinePx > 0.f) {
     outline.assign(cover.size(), 0.f);
     int r = static_cast<int>(std::ceil(outlinePx));
-    struct Off {
-      int dx, dy;
-      float w;
-    };
-    std::vector<Off> offs;
+    std::vector<OutlineTap>& offs = sc.taps;
+    offs.clear();
     for (int dy = -r; dy <= r; ++dy)
       for (int dx = -r; dx <= r; ++dx) {
         // Pixel text gets a square, hard outline like the sprites'; the rest a round, soft one.
@@ -556,7 +649,7 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
       for (int x = 0; x < W; ++x) {
         float a = cover[static_cast<size_t>(y) * W + x];
         if (a <= 0.f) continue;
-        for (const Off& o : offs) {
+        for (const OutlineTap& o : offs) {
           int tx = x + o.dx, ty = y + o.dy;
           if (tx < 0 || ty < 0 || tx >= W || ty >= H) continue;
           float& dst = outline[static_cast<size_t>(ty) * W + tx];
@@ -565,9 +658,13 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
       }
   }
 
-  auto tex = std::make_shared<Texture2D>(W, H);
+  // The last drawing's texture takes the new pixels in place when the size holds.
+  if (!storage || storage->width() != W || storage->height() != H) {
+    storage = std::make_shared<Texture2D>(W, H);
+    storage->SetName("text");
+  }
+  Texture2D* tex = storage.get();
   tex->SetFilterMode(pixel ? FilterMode::Point : FilterMode::Bilinear);
-  tex->SetName("text");
   const Color edge = outlinePx > 0.f ? style.outlineColor : style.color;
   const Color& oc = style.outlineColor;
   for (int y = 0; y < H; ++y)
@@ -582,7 +679,8 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
           c.a > 0.f ? Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a} : Color{edge.r, edge.g, edge.b, 0.f};
       tex->SetPixel(x, H - 1 - y, out);
     }
-  img.texture = std::move(tex);
+  tex->Apply();
+  img.texture = storage;
   return img;
 }
 

@@ -74,6 +74,12 @@ struct TextImage {
 // (layout units): between words, and anywhere between CJK characters.
 TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit,
                         float wrapWidth = 0.f);
+// The same, drawn into `storage`: the texture there is redrawn in place when it has the new size
+// (so a text that keeps its size, such as a count in fixed-width digits, allocates nothing), else
+// replaced there by a new one. Whoever holds that texture sees the new text. The result's texture
+// is `storage`, or null when there is nothing to draw (storage then keeps its texture).
+TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth,
+                        TexturePtr& storage);
 
 // A font covering Chinese, Japanese and Latin could be opened.
 bool TextFontAvailable();

@@ -1,9 +1,11 @@
-// A warm frame allocates nothing: a brawl, headless and drawing on either back end, and the first
-// story stage as the autoplay plays it, alone and with slimes and shots piled on.
+// A warm frame allocates nothing: a brawl, headless and drawing on either back end (also with texts
+// that change every frame), and the first story stage as the autoplay plays it, alone and with
+// slimes and shots piled on.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -16,6 +18,8 @@
 #include "engine/backend/sdl_renderer_target.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/text_raster.h"
 #include "shell/data/temp_data.h"
 #include "shell/hud/float_img.h"
 #include "shell/scenes/autoplay.h"
@@ -45,6 +49,23 @@ enum class Drawing { None, Software, SdlRenderer };
 struct FrameCase {
   const char* name;
   Drawing drawing;
+  bool countingTexts = false;  // a timer on the canvas and a damage-number-like count in the world
+};
+
+// Rewrites its texts every frame, as a round timer and a running damage count do.
+class Counters : public eng::Component {
+ public:
+  void Update() override {
+    ++frame;
+    char buf[16];
+    auto end = std::to_chars(buf, buf + sizeof buf, 99999 - frame).ptr;
+    timer->SetText(std::string_view(buf, static_cast<size_t>(end - buf)));
+    end = std::to_chars(buf, buf + sizeof buf, 100000 + (frame * 7919) % 900000).ptr;
+    number->SetText(std::string(buf, end));
+  }
+  eng::ui::Text* timer = nullptr;
+  eng::TextMesh* number = nullptr;
+  int frame = 0;
 };
 void PrintTo(const FrameCase& c, std::ostream* os) {
   *os << c.name;
@@ -78,10 +99,23 @@ TEST_P(FrameAllocations, NoneOnceWarm) {
       break;
   }
   test::arena::Brawl brawl = test::arena::Build();
+  Counters* counters = nullptr;
+  if (GetParam().countingTexts) {
+    eng::Object* o = eng::CreateObject("Counters");
+    counters = o->Add<Counters>();
+    counters->timer = brawl.label;
+    counters->number = o->Add<eng::TextMesh>();
+    counters->number->SetOutlineWidth(0.05f);
+    counters->number->SetColorGradient(
+        eng::ColorGradient::Vertical(eng::Color(1, 1, 0, 1), eng::Color(1, 0, 0, 1)));
+    o->transform().SetPosition(brawl.fighters[0]->transform().position());
+  }
   // Pools, caches and buffers reach their size within one walk cycle.
   rt->StepFrames(static_cast<int>(test::arena::kCycleSeconds * 60.f) + 30);
 
   const eng::Vec3 start = brawl.fighters[0]->transform().position();
+  const eng::TexturePtr timerTexture = counters ? brawl.label->mainTexture() : nullptr;
+  const std::string timerBefore = counters ? brawl.label->text() : std::string();
   bool scanned = false;
   for (int f = 0; f < 60; ++f) {
     long count;
@@ -97,16 +131,24 @@ TEST_P(FrameAllocations, NoneOnceWarm) {
   for (test::arena::Walker* w : brawl.fighters) EXPECT_TRUE(w->body->IsAwake());
   EXPECT_GT(std::fabs(brawl.fighters[0]->transform().position().x - start.x), 1.f);
   EXPECT_TRUE(scanned);
+  if (counters) {
+    // The texts did change and were redrawn into the texture they already had.
+    EXPECT_NE(brawl.label->text(), timerBefore);
+    EXPECT_EQ(brawl.label->mainTexture(), timerTexture);
+    EXPECT_TRUE(timerTexture && timerTexture->version() > 60);
+  }
   if (GetParam().drawing != Drawing::None) {
     EXPECT_GT(rs.lastTriangleCount(), 150u);  // the floor in view is 156 of them
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Brawl, FrameAllocations,
-                         ::testing::Values(FrameCase{"Headless", Drawing::None},
-                                           FrameCase{"SoftwareRenderer", Drawing::Software},
-                                           FrameCase{"SdlRenderer", Drawing::SdlRenderer}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Brawl, FrameAllocations,
+    ::testing::Values(FrameCase{"Headless", Drawing::None}, FrameCase{"SoftwareRenderer", Drawing::Software},
+                      FrameCase{"SdlRenderer", Drawing::SdlRenderer},
+                      FrameCase{"SoftwareRendererCountingTexts", Drawing::Software, true},
+                      FrameCase{"SdlRendererCountingTexts", Drawing::SdlRenderer, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A burst of short routines, some of every common frame size, as a crowded fight's hits start
 // them: the second burst as big as the first takes no allocation.
@@ -141,6 +183,38 @@ TEST_F(RoutineBursts, OneNoBiggerThanTheLastAllocatesNothing) {
   }
   EXPECT_EQ(count, 0);
   EXPECT_EQ(rt->world().scheduler().routineCount(), 0u);
+}
+
+// A count redrawn into its own texture: once one has been drawn, another of the same size (rich
+// text, wrapping, gradient and outline included) takes no allocation, and looks as drawn afresh.
+TEST(TextRedraw, OneOfTheSameSizeAllocatesNothing) {
+  if (!eng::TextFontAvailable()) GTEST_SKIP() << "no font";
+  eng::TextStyle st;
+  st.fontSize = 18.f;
+  st.useGradient = true;
+  st.gradient = eng::ColorGradient::Vertical(eng::Color(1, 1, 1, 1), eng::Color(1, 0.5f, 0, 1));
+  st.outlineWidth = 1.5f;
+  const char* before = "<color=red>伤害</color> 12345 and\n<size=24>连击</size> 678 more";
+  const char* after = "<color=yellow>伤害</color> 90817 and\n<size=24>连击</size> 253 more";
+  eng::TexturePtr storage;
+  eng::RasterizeText(before, st, 1.f, 400.f, storage);
+  ASSERT_TRUE(storage);
+  const eng::TextImage fresh = eng::RasterizeText(after, st, 1.f, 400.f);
+  ASSERT_EQ(fresh.texture->width(), storage->width()) << "the digits of this font differ in width";
+  const eng::Texture2D* kept = storage.get();
+  const uint64_t version = storage->version();
+  long count;
+  eng::TextImage img;
+  {
+    test::AllocCounter counter;
+    img = eng::RasterizeText(after, st, 1.f, 400.f, storage);
+    count = counter.count();
+  }
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(img.texture.get(), kept);
+  EXPECT_GT(storage->version(), version);  // so the back ends upload it again
+  EXPECT_EQ(img.size, fresh.size);
+  EXPECT_TRUE(storage->pixels32() == fresh.texture->pixels32());
 }
 
 struct StageCase {

@@ -75,4 +75,49 @@ TEST_F(RenderBackendTest, SdlRendererMatchesTheSoftwareRenderer) {
   SDL_FreeSurface(surface);
 }
 
+// A texture redrawn after it was drawn shows its new pixels in the next frame, in every material
+// copy SDL already holds of it.
+TEST_F(RenderBackendTest, SdlRendererShowsATextureRedrawnAfterItWasDrawn) {
+  auto& rs = rt->GetService<eng::RenderSystem>();
+  eng::Object* cam = eng::CreateObject("Camera");
+  cam->transform().SetPosition(eng::Vec3(0, 0, -10));
+  cam->Add<eng::Camera>()->SetOrthographicSize(2.f);  // 16 pixels per unit on 64 x 64
+  auto fill = [](eng::Texture2D& t, eng::Color c) {
+    for (int y = 0; y < t.height(); ++y)
+      for (int x = 0; x < t.width(); ++x) t.SetPixel(x, y, c);
+    t.Apply();
+  };
+  auto tex = std::make_shared<eng::Texture2D>(8, 8);
+  tex->SetFilterMode(eng::FilterMode::Point);
+  fill(*tex, eng::Color(1, 0, 0, 1));
+  auto sprite = eng::Sprite::Create(tex, eng::Rect(0, 0, 8, 8), {0.5f, 0.5f}, 8.f);
+  for (int i = 0; i < 2; ++i) {
+    eng::Object* o = eng::CreateObject("S");
+    o->transform().SetPosition(eng::Vec3(i == 0 ? -1.f : 1.f, 0, 0));
+    auto* sr = o->Add<eng::SpriteRenderer>();
+    sr->SetSprite(sprite);
+    if (i == 1) sr->SetMaterial(eng::Material::Invert());
+  }
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(surface);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(renderer);
+  rs.UseTarget(std::make_unique<eng::SdlRendererTarget>(renderer));
+  auto at = [&](int x) {
+    const auto* p = static_cast<const uint8_t*>(surface->pixels) + 32 * surface->pitch + 4 * x;
+    return eng::Color32(p[0], p[1], p[2]);
+  };
+  rs.RenderNow();
+  EXPECT_EQ(at(16), eng::Color32(255, 0, 0));
+  EXPECT_EQ(at(48), eng::Color32(0, 255, 255));
+  fill(*tex, eng::Color(0, 0, 1, 1));
+  rs.RenderNow();
+  EXPECT_EQ(at(16), eng::Color32(0, 0, 255));
+  EXPECT_EQ(at(48), eng::Color32(255, 255, 0));
+  rs.DisableRendering();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
