@@ -36,7 +36,12 @@ void Animator::OnCreate() {
   system_->Add(*this);
 }
 
+void Animator::OnEnable() {
+  if (system_) system_->SetLive(*this, true);
+}
+
 void Animator::OnDisable() {
+  if (system_) system_->SetLive(*this, false);
   ResetToDefaults();
 }
 

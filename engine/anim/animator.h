@@ -73,6 +73,7 @@ class Animator : public Component {
   void ResetToDefaults();
 
   void OnCreate() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -139,6 +140,8 @@ class Animator : public Component {
   float speed_ = 1.f;
   AnimatorUpdateMode mode_ = AnimatorUpdateMode::Normal;
   AnimatorSystem* system_ = nullptr;
+  uint64_t animSeq_ = 0;  // place in the system's order; 0 while not added
+  bool walked_ = false;    // in the system's walk
   uint64_t gen_ = 1;
   bool stepping_ = false;
   bool hasPendingController_ = false;

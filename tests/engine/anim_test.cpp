@@ -299,6 +299,52 @@ TEST_F(Anim, AnimatorsInOneTreeRunIndependently) {
   EXPECT_EQ(Count("Hit7"), 0) << "events reach only the animator's own object";
 }
 
+// On an animation event, switches other animators' objects on and off in the middle of the walk.
+class Switcher : public eng::Component {
+ public:
+  Switcher() { BindMethod("Step", &Switcher::Step); }
+  std::vector<eng::Object*> on, off;
+  bool fired = false;
+  void Step(int) {
+    fired = true;
+    for (eng::Object* o : off) o->SetActive(false);
+    for (eng::Object* o : on) o->SetActive(true);
+  }
+};
+
+// Animators run in the order they were made, each at most once a frame: one switched on mid-walk
+// runs in this frame when it comes after the switcher and waits for the next one when it comes
+// before, and the walk neither skips nor repeats the others when the list shifts under it.
+TEST_F(Anim, AnimatorsSwitchedMidWalkKeepCreationOrderAndRunOnce) {
+  eng::Animator* before = Make("Before");
+  eng::Animator* before2 = Make("Before2");
+  eng::Animator* woken = Make("WokenBefore");
+  eng::Object* wokenBefore = obj;
+  obj->SetActive(false);
+  eng::Animator* waker = Make("Waker");
+  auto* sw = obj->Add<Switcher>();
+  eng::Animator* late = Make("WokenAfter");
+  eng::Object* wokenAfter = obj;
+  obj->SetActive(false);
+  eng::Animator* after = Make("After");
+  sw->off = {&before->object(), &before2->object()};
+  sw->on = {wokenBefore, wokenAfter};
+
+  for (int i = 0; i < 200 && !sw->fired; ++i) rt->StepFrames(1);
+  ASSERT_TRUE(sw->fired);
+  const float dt = eng::Time::deltaTime();
+  EXPECT_EQ(after->NormalizedTime(), waker->NormalizedTime()) << "stepped exactly once";
+  EXPECT_FLOAT_EQ(late->NormalizedTime(), dt) << "joined this frame's walk";
+  EXPECT_EQ(woken->NormalizedTime(), 0.f) << "behind the walk: waits a frame";
+  EXPECT_EQ(before->NormalizedTime(), 0.f) << "switched off and reset";
+  EXPECT_EQ(before2->NormalizedTime(), 0.f);
+
+  rt->StepFrames(1);
+  EXPECT_FLOAT_EQ(woken->NormalizedTime(), dt);
+  EXPECT_FLOAT_EQ(late->NormalizedTime(), 2 * dt);
+  EXPECT_EQ(after->NormalizedTime(), waker->NormalizedTime());
+}
+
 TEST_F(Anim, UnknownNamesAreLoggedOnceAndIgnored) {
   eng::LogCapture log;
   eng::Animator* a = Make();
