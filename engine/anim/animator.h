@@ -141,7 +141,7 @@ class Animator : public Component {
   AnimatorUpdateMode mode_ = AnimatorUpdateMode::Normal;
   AnimatorSystem* system_ = nullptr;
   uint64_t animSeq_ = 0;  // place in the system's order; 0 while not added
-  bool walked_ = false;    // in the system's walk
+  bool walked_ = false;   // in the system's walk
   uint64_t gen_ = 1;
   bool stepping_ = false;
   bool hasPendingController_ = false;

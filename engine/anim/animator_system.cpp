@@ -67,9 +67,9 @@ void AnimatorSystem::OnAnimate() {
     if (i < live_.size() && live_[i].seq == seq)
       ++i;
     else
-      i = static_cast<size_t>(
-          std::upper_bound(live_.begin(), live_.end(), seq, [](uint64_t s, const Live& x) { return s < x.seq; }) -
-          live_.begin());
+      i = static_cast<size_t>(std::upper_bound(live_.begin(), live_.end(), seq,
+                                               [](uint64_t s, const Live& x) { return s < x.seq; }) -
+                              live_.begin());
   }
   stepping_ = false;
   if (holes_) {
