@@ -15,7 +15,9 @@ namespace eng {
 Object::Object(World& world, std::string name, uint64_t seq)
     : world_(world), name_(std::move(name)), seq_(seq), transform_(*this) {}
 
-Object::~Object() = default;
+Object::~Object() {
+  NotifyIdle();
+}
 
 void Object::SetActive(bool active) {
   world_.SetActive(*this, active);

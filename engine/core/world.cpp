@@ -86,6 +86,7 @@ void World::Propagate(Object& o, bool parentActive) {
   bool now = parentActive && o.activeSelf_;
   if (now == o.activeInHierarchy_) return;
   o.activeInHierarchy_ = now;
+  if (!now) o.NotifyIdle();
   for (auto& c : o.components_) c->objectActive_ = now;
   if (!o.deferred_) {
     if (now) {
@@ -137,6 +138,7 @@ void World::MarkPersistent(Object* obj) {
 
 void World::MarkTree(Object& o) {
   o.destroyPending_ = true;
+  o.NotifyIdle();
   for (auto& c : o.components_) c->destroyPending_ = true;
   for (Object* ch : o.children_) MarkTree(*ch);
 }
