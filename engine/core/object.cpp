@@ -76,11 +76,6 @@ void Component::SetEnabled(bool enabled) {
   object_->world().SetEnabled(*this, enabled);
 }
 
-bool Component::IsActiveAndEnabled() const {
-  // The mirrored flag first: most components asked in a frame loop sit in inactive pools.
-  return enabled_ && objectActive_ && !destroyPending_ && object_->IsActiveInScene();
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!object_->IsActiveInScene() || destroyPending_) {
     Log::Warning("Routine not started: object '" + object_->name() + "' is inactive", object_);
