@@ -94,6 +94,8 @@ class Animator : public Component {
     int pendingPlay = -1;
     float pendingNorm = 0.f;
     bool forceTracks = true;
+    bool updates = false;        // some behaviour of updatesOf takes OnStateUpdate
+    int updatesOf = -1;          // the state that flag was worked out for
     std::vector<int> trackKey;   // last key written, per track of the current state
     std::vector<Vec4> trackVal;  // last interpolated value written
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;  // per state

@@ -174,7 +174,7 @@ glm::mat4 Transform::RotationMatrix(const Vec3& e) {
   return m;
 }
 
-glm::mat4 Transform::localMatrix() const {
+const glm::mat4& Transform::localMatrix() const {
   if (!localValid_) {
     glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
     m = m * RotationMatrix(localEuler_);

@@ -393,6 +393,45 @@ TEST_F(Anim, BadOrMissingControllersAreLoggedAndLeaveAnInertAnimator) {
   EXPECT_GE(log.Count(eng::LogLevel::Warning), 6);
 }
 
+// Counts its state's updates; the plain kind keeps the base's empty update.
+class TestTicker : public eng::StateBehaviour {
+ public:
+  void OnStateUpdate(eng::Animator&, const eng::StateInfo& s) override {
+    g_calls.push_back("Tick:" + std::string(s.name));
+  }
+};
+class TestPlain : public eng::StateBehaviour {};
+
+// Update behaviours run once every step of their state, beside kinds that have no update, in a
+// state entered at once and in one switched to later; a kind made by a bare factory always counts.
+TEST_F(Anim, StateUpdatesReachEveryBehaviourThatTakesThemEachStep) {
+  eng::StateBehaviours::Register<TestTicker>("TestTicker");
+  eng::StateBehaviours::Register<TestPlain>("TestPlain");
+  eng::StateBehaviours::Register("TestFactoryPlain", [] { return std::make_unique<TestPlain>(); });
+  EXPECT_TRUE(eng::StateBehaviours::Create("TestTicker")->TakesStateUpdate());
+  EXPECT_FALSE(eng::StateBehaviours::Create("TestPlain")->TakesStateUpdate());
+  EXPECT_TRUE(eng::StateBehaviours::Create("TestFactoryPlain")->TakesStateUpdate());
+
+  auto root = test::TempDir("anim");
+  std::filesystem::create_directories(root / "Animators");
+  std::ofstream(root / "Animators" / "Ticks.json") << R"({"layers": [{"name": "Base", "states": [
+      {"name": "Quiet", "length": 0.05, "behaviours": ["TestPlain", "TestFactoryPlain"],
+       "transitions": [{"to": "Busy", "exitTime": 1}]},
+      {"name": "Busy", "loop": true, "behaviours": ["TestPlain", "TestTicker", "TestPlain"]}]}]})";
+  eng::RuntimeConfig cfg;
+  cfg.assetsRoot = root.path();
+  rt.reset();
+  rt = std::make_unique<eng::Runtime>(cfg);
+  auto* a = eng::CreateObject("o")->Add<eng::Animator>("Ticks");
+  rt->StepFrames(2);
+  EXPECT_TRUE(g_calls.empty()) << "no update-taking behaviour in the first state";
+  for (int i = 0; i < 10 && !a->IsInState("Busy"); ++i) rt->StepFrames(1);
+  ASSERT_TRUE(a->IsInState("Busy"));
+  EXPECT_EQ(Count("Tick:Busy"), 1) << "the step that switched";
+  rt->StepFrames(3);
+  EXPECT_EQ(Count("Tick:Busy"), 4);
+}
+
 // Event arguments and state numbers of the wrong kind or range keep their defaults, named once.
 TEST_F(Anim, ControllerFieldsOfTheWrongKindKeepTheirDefaults) {
   struct Case {
