@@ -2,6 +2,7 @@
 // story stage as the autoplay plays it, alone and with slimes and shots piled on.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <memory>
