@@ -2,10 +2,10 @@
 // story stage as the autoplay plays it, alone and with slimes and shots piled on.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
