@@ -41,6 +41,7 @@ namespace {
 constexpr int kSlimes = 20;
 constexpr float kStandY = 4.f;  // the stage's floor top is at 3
 constexpr int kWarmFrames = 1500;
+constexpr int kPooledNumbers = 3000;
 constexpr int kProbedFrames = 200;
 
 constexpr int kLots = 99999;  // nobody falls during the run (and the HUD text stays short)
@@ -135,6 +136,10 @@ struct HeavyFight {
     TempData::SetCharacterID(0);
     rt->LoadSceneNow(LevelScene::kName);
     rt->StepSeconds(1.5f);  // the character comes in
+    // More damage numbers than the fight ever shows at once, fired and gone before the measured
+    // frames: the pool is then at its size, and a busier second than any before finds it ready.
+    if (FloatImg* f = FloatImg::Instance())
+      for (int i = 0; i < kPooledNumbers; ++i) f->FloatNumber(eng::Vec3(0.f), 0, i);
     WakeBoss();
 
     for (int i = 0; i < kSlimes; ++i) {

@@ -10,6 +10,13 @@
 #include "core/unit.h"
 #include "shell/data/options_sl.h"
 
+Damager::Damager() {
+  // Room for a crowd while the template is built: the scan and the hit list refill these every
+  // frame, and a hitbox built switched off would otherwise size them on its first swing.
+  colliders.reserve(16);
+  _ignoredGameObjects.reserve(16);
+}
+
 void Damager::OnCreate() {
   if (!attacker) attacker = &object();
   bulletHit = object().Get<BulletHit>();

@@ -29,6 +29,7 @@ class Damager : public eng::Component {
   eng::Ref<BuffExecutor> buffExecutor;
   eng::Ref<Unit> unit;
 
+  Damager();
   void OnCreate() override;
   void OnEnable() override { ClearIgnoreList(); }
   void Update() override;

@@ -21,6 +21,7 @@ class IgnoredUnitsList : public eng::Component {
 
 class DamagerTrigger : public eng::Component {
  public:
+  DamagerTrigger() { _ignoredGameObjects.reserve(16); }  // sized at build, not on a first touch
   int damage = 0;
   std::vector<eng::Ref<eng::Collider>> _ignoredGameObjects;
   eng::Ref<Unit> unit;
@@ -81,6 +82,7 @@ class DamagerTriggerList : public DamagerTrigger {
 // A damage area: hits a fighter inside once, then again after each emptying of its list.
 class DamagerTriggerDot : public eng::Component {
  public:
+  DamagerTriggerDot() { _ignoredGameObjects.reserve(16); }
   int damage = 0;
   std::vector<eng::Ref<eng::Collider>> _ignoredGameObjects;
   eng::Ref<Unit> unit;

@@ -53,6 +53,14 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::LoadController(std::st
   std::shared_ptr<const AnimatorController> c;
   if (auto text = Resources::LoadText("Animators/" + std::string(path)))
     c = AnimatorController::Parse(std::string(path), *text);
+  // Every frame its sprite tracks can show is read now, so a state entered mid-fight finds its
+  // pictures cached instead of decoding them on the frame it first shows them.
+  if (c)
+    for (const AnimLayer& layer : c->layers)
+      for (const AnimState& state : layer.states)
+        for (const AnimTrack& track : state.tracks)
+          if (track.kind == AnimTrackKind::Sprite)
+            for (const std::string& sprite : track.sprites) Resources::LoadSprite(sprite);
   controllers_.emplace(std::string(path), c);  // a bad file stays bad: logged once, not re-read
   return c;
 }

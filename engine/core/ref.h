@@ -11,22 +11,17 @@ struct Tracker {
   Trackable* target = nullptr;
 };
 
-// Base of Object and Component: owns the tracker that weak references share.
+// Base of Object and Component: owns the tracker that weak references share. It is made with the
+// target, so the first reference taken to it (a trigger pair found mid-fight) costs no allocation.
 class Trackable {
  public:
-  Trackable() = default;
+  Trackable() : tracker_(std::make_shared<Tracker>()) { tracker_->target = this; }
   Trackable(const Trackable&) = delete;
   Trackable& operator=(const Trackable&) = delete;
   virtual ~Trackable() {
     if (tracker_) tracker_->target = nullptr;
   }
-  const std::shared_ptr<Tracker>& tracker() const {
-    if (!tracker_) {
-      tracker_ = std::make_shared<Tracker>();
-      tracker_->target = const_cast<Trackable*>(this);
-    }
-    return tracker_;
-  }
+  const std::shared_ptr<Tracker>& tracker() const { return tracker_; }
   // Marked for destruction at the end of the frame; lookups already skip it.
   bool IsDestroyPending() const { return destroyPending_; }
 
@@ -34,7 +29,7 @@ class Trackable {
   bool destroyPending_ = false;
 
  private:
-  mutable std::shared_ptr<Tracker> tracker_;
+  std::shared_ptr<Tracker> tracker_;
 };
 
 template <class T>

@@ -60,14 +60,26 @@ class FrameStore {
  public:
   static constexpr std::size_t kStep = 64;
   static constexpr std::size_t kClasses = 64;
+  // Each of the commoner sizes starts with a few frames carved from one block, so the first hit
+  // that starts a routine of a size not seen before still finds one waiting.
+  FrameStore() {
+    if (!SB_RECYCLE_FRAMES) return;
+    std::size_t total = 0;
+    for (std::size_t c = 0; c < kStockedClasses; ++c) total += StockOf(c) * (c + 1) * kStep;
+    auto* block = static_cast<unsigned char*>(::operator new(total));
+    for (std::size_t c = 0; c < kStockedClasses; ++c)
+      for (std::size_t i = 0; i < StockOf(c); ++i) {
+        Give(block, (c + 1) * kStep);
+        block += (c + 1) * kStep;
+      }
+  }
   void* Take(std::size_t size) {
     const std::size_t c = ClassOf(size);
     if (!SB_RECYCLE_FRAMES || c >= kClasses) return ::operator new(size);
-    if (Free* f = free_[c]) {
-      free_[c] = f->next;
-      return f;
-    }
-    return ::operator new((c + 1) * kStep);
+    if (!free_[c]) Refill(c);
+    Free* f = free_[c];
+    free_[c] = f->next;
+    return f;
   }
   void Give(void* p, std::size_t size) noexcept {
     const std::size_t c = ClassOf(size);
@@ -84,7 +96,19 @@ class FrameStore {
   struct Free {
     Free* next;
   };
+  static constexpr std::size_t kStockedClasses = 32;  // up to 2 KiB
+  // Most of all of the smallest: a hit's flash and the like, dozens at once in a crowded fight.
+  static std::size_t StockOf(std::size_t c) { return c < 2 ? 256 : c < 4 ? 64 : c < 16 ? 16 : 4; }
   static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
+  // A busier moment than any before takes frames a block at a time, so even then most starts
+  // find one ready.
+  void Refill(std::size_t c) {
+    const std::size_t bytes = (c + 1) * kStep;
+    const std::size_t count = std::max<std::size_t>(1, kRefillBytes / bytes);
+    auto* block = static_cast<unsigned char*>(::operator new(count* bytes));
+    for (std::size_t i = 0; i < count; ++i) Give(block + i * bytes, bytes);
+  }
+  static constexpr std::size_t kRefillBytes = 8192;
   std::array<Free*, kClasses> free_{};
 };
 
@@ -126,6 +150,26 @@ bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
   RoutineEntry* e = parent.promise().entry;
   if (!e || !child.valid()) return false;
   return e->scheduler->StartChild(parent, child.handle());
+}
+
+namespace {
+// Routine entries come in blocks: a fight's many short routines (hit flashes, knockbacks, bar
+// trails) start without an allocation of their own, and the first block is there before any.
+constexpr std::size_t kEntryBlock = 512;
+}  // namespace
+
+Scheduler::Scheduler(Clock& clock) : clock_(clock) {
+  entries_.reserve(kEntryBlock * 4);
+  spare_.reserve(kEntryBlock * 4);
+  deferred_.reserve(kMaxNestedStarts);
+  AddEntryBlock();
+}
+
+void Scheduler::AddEntryBlock() {
+  blocks_.push_back(std::make_unique<RoutineEntry[]>(kEntryBlock));
+  RoutineEntry* block = blocks_.back().get();
+  // Handed out from the front of the block first.
+  for (std::size_t i = kEntryBlock; i-- > 0;) spare_.push_back(&block[i]);
 }
 
 Scheduler::~Scheduler() {
@@ -174,14 +218,10 @@ bool Scheduler::StartChild(Routine::Handle parent, Routine::Handle child) {
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
   if (!routine.valid()) return {};
-  std::unique_ptr<RoutineEntry> entry;
-  if (spare_.empty()) {
-    entry = std::make_unique<RoutineEntry>();
-  } else {
-    entry = std::move(spare_.back());
-    spare_.pop_back();
-    *entry = RoutineEntry{};
-  }
+  if (spare_.empty()) AddEntryBlock();
+  RoutineEntry* entry = spare_.back();
+  spare_.pop_back();
+  *entry = RoutineEntry{};
   RoutineEntry& e = *entry;
   e.id = g_nextRoutineId++;
   e.scheduler = this;
@@ -189,7 +229,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
   e.root = routine.release();
   e.root.promise().entry = &e;
   e.leaf = e.root;
-  entries_.push_back(std::move(entry));
+  entries_.push_back(entry);
   ++owner.routineCount_;
   Link(e, owner.routines_);
   RoutineHandle handle{e.id};
@@ -260,8 +300,8 @@ void Scheduler::Kill(RoutineEntry& e) {
 // Entries are appended with rising ids and compacted in order, so they stay sorted by id.
 RoutineEntry* Scheduler::FindEntry(uint64_t id) const {
   auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                             [](const std::unique_ptr<RoutineEntry>& e, uint64_t v) { return e->id < v; });
-  return it != entries_.end() && (*it)->id == id ? it->get() : nullptr;
+                             [](const RoutineEntry* e, uint64_t v) { return e->id < v; });
+  return it != entries_.end() && (*it)->id == id ? *it : nullptr;
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
@@ -328,11 +368,11 @@ void Scheduler::Compact() {
     if (e->running) return;
   // Dead entries wait in spare_ for the next start, in place of a fresh allocation.
   size_t kept = 0;
-  for (auto& e : entries_) {
+  for (RoutineEntry* e : entries_) {
     if (e->owner)
-      entries_[kept++] = std::move(e);
+      entries_[kept++] = e;
     else
-      spare_.push_back(std::move(e));
+      spare_.push_back(e);
   }
   entries_.resize(kept);
   dirty_ = false;

@@ -33,7 +33,7 @@ struct RoutineEntry {
 
 class Scheduler {
  public:
-  explicit Scheduler(Clock& clock) : clock_(clock) {}
+  explicit Scheduler(Clock& clock);
   ~Scheduler();
 
   RoutineHandle Start(Component& owner, Routine routine);
@@ -79,8 +79,10 @@ class Scheduler {
   bool Ready(const RoutineEntry& e) const;
 
   Clock& clock_;
-  std::vector<std::unique_ptr<RoutineEntry>> entries_;
-  std::vector<std::unique_ptr<RoutineEntry>> spare_;
+  void AddEntryBlock();
+  std::vector<std::unique_ptr<RoutineEntry[]>> blocks_;  // owns every entry
+  std::vector<RoutineEntry*> entries_;
+  std::vector<RoutineEntry*> spare_;
   std::vector<InvokeEntry> invokes_;
   int startDepth_ = 0;
   std::vector<RoutineEntry*> deferred_;

@@ -8,9 +8,11 @@
 namespace eng::ui {
 
 // Out of line: inlined into callers, g++ 12 at -O3 warns falsely about the comparison.
-void Text::SetText(std::string t) {
-  if (t != text_) SetVerticesDirty();
-  text_ = std::move(t);
+// Copied into the text's own storage, which keeps its size: a changing label stays off the heap.
+void Text::SetText(std::string_view t) {
+  if (t == text_) return;
+  SetVerticesDirty();
+  text_.assign(t);
 }
 
 void Text::PrepareForDraw(float ppu) {

@@ -2,6 +2,7 @@
 // UI text: UTF-8 with rich-text size and colour tags, alignment in the rectangle, wrapping,
 // a four-corner gradient and an outline. The font covers Chinese, Japanese and Latin.
 #include <string>
+#include <string_view>
 
 #include "engine/render/text_raster.h"
 #include "engine/ui/graphic.h"
@@ -13,7 +14,12 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
-  void SetText(std::string t);
+  void SetText(std::string_view t);
+  // Room for texts up to this many bytes, so changing to one of them later allocates nothing.
+  void ReserveText(size_t bytes) {
+    text_.reserve(bytes);
+    cachedText_.reserve(bytes);
+  }
   float fontSize() const { return style_.fontSize; }
   void SetFontSize(float s) { Change(style_.fontSize, s); }
   TextAnchor alignment() const { return style_.alignment; }

@@ -1,6 +1,8 @@
 #include "shell/stage/dialogue_box.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "shell/data/options_sl.h"
 
@@ -20,6 +22,12 @@ const DialogueLine* DialogueBox::Line(int id) {
 void DialogueBox::OnStart() {
   enable = OptionsSL::GetOptions("DialogueBox") == 1;
   if (!animator) animator = object().Get<eng::Animator>();
+  // The box shows one line after another mid-fight: make room for the longest one now.
+  size_t longest = 0;
+  for (const DialogueLine& l : AllLines())
+    longest = std::max(longest, std::char_traits<char>::length(l.text));
+  text.reserve(longest);
+  if (eng::ui::Text* t = DialogueText.get()) t->ReserveText(longest);
 }
 
 void DialogueBox::StopRunning() {

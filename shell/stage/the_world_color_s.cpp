@@ -48,8 +48,8 @@ void TheWorldColorS::SetColor(float f) {
   color32 = TintFor(f);
   const eng::Color c = color32.ToColor();
   for (const char* tag : {"TheWorld", "TheWorldAnim"})
-    for (eng::Object* o : eng::FindAllWithTag(tag)) {
-      if (auto* sr = o->Get<eng::SpriteRenderer>()) sr->SetMaterialColor(c);
-      if (auto* t = o->Get<eng::Tilemap>()) t->SetMaterialColor(c);
-    }
+    eng::CurrentWorld().ForEachWithTag(tag, [&c](eng::Object& o) {
+      if (auto* sr = o.Get<eng::SpriteRenderer>()) sr->SetMaterialColor(c);
+      if (auto* t = o.Get<eng::Tilemap>()) t->SetMaterialColor(c);
+    });
 }

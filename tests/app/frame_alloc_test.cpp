@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,19 @@
 #include "tests/support/headless.h"
 
 namespace {
+
+// Sanitizer builds hand every routine frame back to the heap so that it sees each one freed.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFramesRecycled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kFramesRecycled = false;
+#else
+constexpr bool kFramesRecycled = true;
+#endif
+#else
+constexpr bool kFramesRecycled = true;
+#endif
 
 enum class Drawing { None, Software, SdlRenderer };
 
@@ -94,6 +108,41 @@ INSTANTIATE_TEST_SUITE_P(Brawl, FrameAllocations,
                                            FrameCase{"SdlRenderer", Drawing::SdlRenderer}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A burst of short routines, some of every common frame size, as a crowded fight's hits start
+// them: the second burst as big as the first takes no allocation.
+class Flashes : public eng::Component {
+ public:
+  eng::Routine Flash() { co_await eng::NextFrame{}; }
+  eng::Routine Hold(std::array<char, 400> pad) {
+    co_await eng::NextFrame{};
+    held += pad[0];
+  }
+  int held = 0;
+};
+
+using RoutineBursts = test::Headless;
+
+TEST_F(RoutineBursts, OneNoBiggerThanTheLastAllocatesNothing) {
+  if (!kFramesRecycled) GTEST_SKIP() << "routine frames come from the heap in sanitizer builds";
+  Flashes* f = eng::CreateObject("flashes")->Add<Flashes>();
+  auto burst = [&] {
+    for (int i = 0; i < 2500; ++i) {
+      f->StartRoutine(f->Flash());
+      if (i % 8 == 0) f->StartRoutine(f->Hold({}));
+    }
+    rt->StepFrames(2);
+  };
+  burst();
+  long count;
+  {
+    test::AllocCounter counter;
+    burst();
+    count = counter.count();
+  }
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(rt->world().scheduler().routineCount(), 0u);
+}
+
 struct StageCase {
   const char* name;
   int slimes;  // awake, unkillable, on the way to the boss
@@ -112,10 +161,10 @@ class StageFrameAllocations : public test::Headless, public ::testing::WithParam
   }
 };
 
-// Not met yet, so off: mid-fight the stage still loads sprites and builds effect objects on their
-// first use, the input queue and animation-event arguments grow, and the slimes' hits add
-// references. Run with --gtest_also_run_disabled_tests to see what is left.
-TEST_P(StageFrameAllocations, DISABLED_NoneOnceWarm) {
+// The measured frames take in the boss's entrance too: his cutscene tints the stage and his first
+// line comes up, and those must find their storage ready as well.
+TEST_P(StageFrameAllocations, NoneOnceWarm) {
+  if (!kFramesRecycled) GTEST_SKIP() << "routine frames come from the heap in sanitizer builds";
   const StageCase& c = GetParam();
   eng::Random::Seed(1);
   TempData::InitLevel(0, 0);

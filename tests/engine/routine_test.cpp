@@ -60,6 +60,12 @@ class Runner : public eng::Component {
     log.push_back("real");
   }
 
+  eng::Routine Tagged(int tag, int frames) {
+    for (int i = 0; i < frames; ++i) co_await eng::NextFrame{};
+    order.push_back(tag);
+  }
+  std::vector<int> order;
+
   void Ping() { log.push_back("ping"); }
   void PingInt(int v) { log.push_back("ping" + std::to_string(v)); }
   void OnCreate() override {
@@ -160,6 +166,34 @@ TEST_F(Routines, HandleSaysWhetherItsRoutineStillRuns) {
   Runner* fresh = Make();
   fresh->StartRoutine(fresh->Forever());
   EXPECT_FALSE(kept.IsRunning());  // ids are not reused by a new runtime
+}
+
+// Thousands alive at once, more than the scheduler keeps ready: each still ends on its own frame,
+// in start order, and stopping some by handle leaves their neighbours running.
+TEST_F(Routines, ACrowdOfRoutinesKeepsItsHandlesAndOrder) {
+  Runner* r = Make();
+  constexpr int kCount = 3000;
+  std::vector<eng::RoutineHandle> handles;
+  for (int i = 0; i < kCount; ++i) handles.push_back(r->StartRoutine(r->Tagged(i, 1 + i % 3)));
+  for (int i = 0; i < kCount; i += 10) r->StopRoutine(handles[static_cast<size_t>(i)]);
+  rt->StepFrames(1);
+  std::vector<int> first;
+  for (int i = 0; i < kCount; ++i)
+    if (i % 3 == 0 && i % 10 != 0) first.push_back(i);
+  EXPECT_EQ(r->order, first);
+  EXPECT_FALSE(handles[3].IsRunning());
+  EXPECT_TRUE(handles[4].IsRunning());    // one frame to go
+  EXPECT_FALSE(handles[10].IsRunning());  // stopped
+  rt->StepFrames(2);
+  EXPECT_EQ(r->order.size(), static_cast<size_t>(kCount - kCount / 10));
+  for (const auto& h : handles) EXPECT_FALSE(h.IsRunning());
+  // Their storage goes back to work: a second crowd runs just the same.
+  r->order.clear();
+  for (int i = 0; i < kCount; ++i) r->StartRoutine(r->Tagged(i, 1));
+  rt->StepFrames(1);
+  ASSERT_EQ(r->order.size(), static_cast<size_t>(kCount));
+  EXPECT_EQ(r->order.front(), 0);
+  EXPECT_EQ(r->order.back(), kCount - 1);
 }
 
 TEST_F(Routines, SuccessorChainDoesNotGrowTheStack) {
