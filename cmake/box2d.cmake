@@ -13,5 +13,6 @@ add_library(box2d::box2d ALIAS box2d)
 target_include_directories(box2d SYSTEM PUBLIC "${SB_BOX2D_DIR}/include")
 target_include_directories(box2d PRIVATE "${SB_BOX2D_DIR}/src")
 # Optimised in every build: the physics runs in every test, and without fast-math the optimiser
-# gives the same results bit for bit.
-target_compile_options(box2d PRIVATE -ffp-contract=off $<$<CONFIG:Debug>:-O2>)
+# gives the same results bit for bit. Optimised code is stepped by line at best, so line tables
+# are all the debug information it gets.
+target_compile_options(box2d PRIVATE -ffp-contract=off "$<$<CONFIG:Debug>:-O2;-g1>")

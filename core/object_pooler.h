@@ -19,8 +19,13 @@ class ObjectPooler : public eng::Component {
   eng::Ref<eng::Object> _waitingPool;
 };
 
-class SimpleObjectPooler : public ObjectPooler {
+class SimpleObjectPooler : public ObjectPooler, private eng::IdleWatch {
  public:
+  SimpleObjectPooler() = default;
+  SimpleObjectPooler(const SimpleObjectPooler&) = delete;
+  SimpleObjectPooler& operator=(const SimpleObjectPooler&) = delete;
+  ~SimpleObjectPooler() override;
+
   eng::Template GameObjectToPool;
 
   std::string DetermineObjectPoolName() override;
@@ -32,4 +37,14 @@ class SimpleObjectPooler : public ObjectPooler {
 
  protected:
   std::vector<eng::Ref<eng::Object>> _pooledGameObjects;
+
+ private:
+  // One bit per pooled copy, set whenever the copy may be free or dead; a copy with its bit clear is
+  // known to be busy, so the search for the first free copy only looks at set bits.
+  std::vector<uint64_t> _maybeIdle;
+
+  void OnIdle(uint32_t slot) override;
+  void MarkIdle(size_t slot) { _maybeIdle[slot >> 6] |= uint64_t{1} << (slot & 63); }
+  void Unwatch();
+  void Rewatch();
 };

@@ -36,7 +36,12 @@ void Animator::OnCreate() {
   system_->Add(*this);
 }
 
+void Animator::OnEnable() {
+  if (system_) system_->SetLive(*this, true);
+}
+
 void Animator::OnDisable() {
+  if (system_) system_->SetLive(*this, false);
   ResetToDefaults();
 }
 
@@ -301,8 +306,15 @@ bool Animator::StepLayer(size_t l, float dt, uint64_t gen) {
     if (!SwitchTo(l, tr.to, 0.f, gen)) return false;
   }
   LayerRt& L = layers_[l];
+  if (L.updatesOf != L.state) {
+    const auto& list = L.behaviours[static_cast<size_t>(L.state)];
+    L.updatesOf = L.state;
+    L.updates = std::any_of(list.begin(), list.end(), [](const auto& b) { return b->TakesStateUpdate(); });
+  }
+  if (!L.updates) return true;
   const StateInfo info = Info(l);
   for (auto& b : L.behaviours[static_cast<size_t>(L.state)]) {
+    if (!b->TakesStateUpdate()) continue;
     b->OnStateUpdate(*this, info);
     if (!Valid(gen)) return false;
   }

@@ -73,6 +73,7 @@ class Animator : public Component {
   void ResetToDefaults();
 
   void OnCreate() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -93,6 +94,8 @@ class Animator : public Component {
     int pendingPlay = -1;
     float pendingNorm = 0.f;
     bool forceTracks = true;
+    bool updates = false;        // some behaviour of updatesOf takes OnStateUpdate
+    int updatesOf = -1;          // the state that flag was worked out for
     std::vector<int> trackKey;   // last key written, per track of the current state
     std::vector<Vec4> trackVal;  // last interpolated value written
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;  // per state
@@ -139,6 +142,8 @@ class Animator : public Component {
   float speed_ = 1.f;
   AnimatorUpdateMode mode_ = AnimatorUpdateMode::Normal;
   AnimatorSystem* system_ = nullptr;
+  uint64_t animSeq_ = 0;  // place in the system's order; 0 while not added
+  bool walked_ = false;   // in the system's walk
   uint64_t gen_ = 1;
   bool stepping_ = false;
   bool hasPendingController_ = false;

@@ -10,14 +10,34 @@ namespace eng {
 
 AnimatorSystem::~AnimatorSystem() {
   for (Animator* a : animators_)
-    if (a) a->system_ = nullptr;
+    if (a) {
+      a->system_ = nullptr;
+      a->animSeq_ = 0;
+      a->walked_ = false;
+    }
 }
 
 void AnimatorSystem::Add(Animator& a) {
-  if (std::find(animators_.begin(), animators_.end(), &a) == animators_.end()) animators_.push_back(&a);
+  if (std::find(animators_.begin(), animators_.end(), &a) != animators_.end()) return;
+  animators_.push_back(&a);
+  a.animSeq_ = nextSeq_++;
+  if (a.IsActiveAndEnabled()) SetLive(a, true);
+}
+
+void AnimatorSystem::SetLive(Animator& a, bool live) {
+  if (a.animSeq_ == 0 || a.walked_ == live) return;
+  a.walked_ = live;
+  auto it = std::lower_bound(live_.begin(), live_.end(), a.animSeq_,
+                             [](const Live& x, uint64_t seq) { return x.seq < seq; });
+  if (live)
+    live_.insert(it, Live{a.animSeq_, &a});
+  else if (it != live_.end() && it->animator == &a)
+    live_.erase(it);
 }
 
 void AnimatorSystem::Remove(Animator& a) {
+  SetLive(a, false);
+  a.animSeq_ = 0;
   auto it = std::find(animators_.begin(), animators_.end(), &a);
   if (it == animators_.end()) return;
   if (stepping_) {
@@ -33,13 +53,23 @@ void AnimatorSystem::OnAnimate() {
   const float scaled = clock.deltaTime();
   const float unscaled = clock.unscaledDeltaTime();
   stepping_ = true;
-  // By index: behaviours and events may create animators (they join this step) or destroy them.
-  for (size_t i = 0; i < animators_.size(); ++i) {
-    Animator* a = animators_[i];
-    if (!a || !a->IsActiveAndEnabled()) continue;
-    float dt = (a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled) * a->speed();
-    // A frozen animator still takes a Play: it shows the asked state at the asked time (scrubbing).
-    if (dt > 0.f || a->HasPendingPlay()) a->Step(dt);
+  // Behaviours and events may enable, disable, create or destroy animators as the walk goes: each
+  // step is followed by the next live animator added after the one just stepped, so a new one joins
+  // this frame's walk when it comes after, and none runs twice.
+  for (size_t i = 0; i < live_.size();) {
+    Animator* a = live_[i].animator;
+    const uint64_t seq = live_[i].seq;
+    if (a->IsActiveAndEnabled()) {
+      float dt = (a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled) * a->speed();
+      // A frozen animator still takes a Play: it shows the asked state at the asked time (scrubbing).
+      if (dt > 0.f || a->HasPendingPlay()) a->Step(dt);
+    }
+    if (i < live_.size() && live_[i].seq == seq)
+      ++i;
+    else
+      i = static_cast<size_t>(std::upper_bound(live_.begin(), live_.end(), seq,
+                                               [](uint64_t s, const Live& x) { return s < x.seq; }) -
+                              live_.begin());
   }
   stepping_ = false;
   if (holes_) {

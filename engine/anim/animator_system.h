@@ -1,6 +1,7 @@
 #pragma once
 // Steps every active, enabled animator once a frame, after routines (frame phase 6), in the order
-// the animators were created; keeps the loaded controllers.
+// the animators were created; keeps the loaded controllers. Only the enabled animators are walked:
+// a fight keeps thousands of pooled ones asleep.
 #include <map>
 #include <memory>
 #include <string>
@@ -27,11 +28,20 @@ class AnimatorSystem : public Service {
   void Add(Animator& a);
   void Remove(Animator& a);
   size_t animatorCount() const { return animators_.size() - holes_; }
+  // An added animator's OnEnable and OnDisable; what the per-frame walk visits.
+  void SetLive(Animator& a, bool live);
+  size_t liveCount() const { return live_.size(); }
 
  private:
+  struct Live {
+    uint64_t seq;  // order of Add
+    Animator* animator;
+  };
   Runtime& runtime_;
   std::vector<Animator*> animators_;
   size_t holes_ = 0;
+  uint64_t nextSeq_ = 1;
+  std::vector<Live> live_;  // by seq
   bool stepping_ = false;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
 };

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace eng {
 
@@ -40,6 +41,13 @@ class StateBehaviour {
     (void)animator;
     (void)state;
   }
+  // False for a kind registered by type that keeps the empty OnStateUpdate: the animator skips the
+  // call, and with it a visit to the behaviour, on every step.
+  bool TakesStateUpdate() const { return takesStateUpdate_; }
+
+ private:
+  friend class StateBehaviours;
+  bool takesStateUpdate_ = true;
 };
 
 // Process-wide registry of behaviour kinds by name ("AIAutoDecision").
@@ -49,7 +57,12 @@ class StateBehaviours {
   static void Register(std::string name, Factory factory);
   template <class T>
   static void Register(std::string name) {
-    Register(std::move(name), [] { return std::unique_ptr<StateBehaviour>(std::make_unique<T>()); });
+    Register(std::move(name), [] {
+      auto b = std::make_unique<T>();
+      using Hook = void (StateBehaviour::*)(Animator&, const StateInfo&);
+      static_cast<StateBehaviour&>(*b).takesStateUpdate_ = !std::is_same_v<decltype(&T::OnStateUpdate), Hook>;
+      return std::unique_ptr<StateBehaviour>(std::move(b));
+    });
   }
   static bool Has(std::string_view name);
   // Null when no kind of that name is registered.

@@ -45,7 +45,9 @@ class Component : public Trackable {
   Transform& transform() const;
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool IsActiveAndEnabled() const;
+  // Read from flags mirrored on the component, without a look at the object: frame loops ask this of
+  // thousands of components.
+  bool IsActiveAndEnabled() const { return enabled_ && objectActive_ && !destroyPending_; }
 
   // Lower runs first within a frame phase; ties keep creation order.
   virtual int UpdateOrder() const { return 0; }
@@ -162,7 +164,7 @@ class Component : public Trackable {
   bool enabled_ = true;
   bool created_ = false;       // OnCreate ran
   bool live_ = false;          // OnEnable ran without a matching OnDisable
-  bool objectActive_ = false;  // mirrors the object's activity, so frame loops stay on this cache line
+  bool objectActive_ = false;  // the object is active in the scene: active in its hierarchy, not dying
   bool started_ = false;       // OnStart ran
   bool queuedStart_ = false;
   bool hasUpdate_ = false;

@@ -15,7 +15,9 @@ namespace eng {
 Object::Object(World& world, std::string name, uint64_t seq)
     : world_(world), name_(std::move(name)), seq_(seq), transform_(*this) {}
 
-Object::~Object() = default;
+Object::~Object() {
+  NotifyIdle();
+}
 
 void Object::SetActive(bool active) {
   world_.SetActive(*this, active);
@@ -72,11 +74,6 @@ Transform& Component::transform() const {
 
 void Component::SetEnabled(bool enabled) {
   object_->world().SetEnabled(*this, enabled);
-}
-
-bool Component::IsActiveAndEnabled() const {
-  // The mirrored flag first: most components asked in a frame loop sit in inactive pools.
-  return enabled_ && objectActive_ && !destroyPending_ && object_->IsActiveInScene();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -177,7 +174,7 @@ glm::mat4 Transform::RotationMatrix(const Vec3& e) {
   return m;
 }
 
-glm::mat4 Transform::localMatrix() const {
+const glm::mat4& Transform::localMatrix() const {
   if (!localValid_) {
     glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
     m = m * RotationMatrix(localEuler_);

@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects: a name, tag, layer, activity, a transform in a hierarchy, and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,16 @@
 namespace eng {
 
 class World;
+
+// Told when a watched object stops being usable in the scene: deactivated in its hierarchy, marked for
+// destruction, or destroyed. Lets an owner keep a list of idle objects without scanning them all.
+class IdleWatch {
+ public:
+  virtual void OnIdle(uint32_t slot) = 0;
+
+ protected:
+  ~IdleWatch() = default;
+};
 
 class Object : public Trackable {
  public:
@@ -36,6 +47,11 @@ class Object : public Trackable {
   bool IsActiveSelf() const { return activeSelf_; }
   bool IsActiveInScene() const { return activeInHierarchy_ && !destroyPending_; }
   bool IsPersistent() const;
+  // One watcher per object; the watcher must clear itself (nullptr) before it goes away.
+  void SetIdleWatch(IdleWatch* watch, uint32_t slot) {
+    idleWatch_ = watch;
+    idleSlot_ = slot;
+  }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -119,6 +135,11 @@ class Object : public Trackable {
   bool deferred_ = false;  // created inside a template or scene build; hooks wait for its end
   bool persistent_ = false;
   uint64_t seq_;
+  IdleWatch* idleWatch_ = nullptr;
+  uint32_t idleSlot_ = 0;
+  void NotifyIdle() {
+    if (idleWatch_) idleWatch_->OnIdle(idleSlot_);
+  }
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   Transform transform_;

@@ -53,7 +53,7 @@ class Transform {
   Vec3 InverseTransformPoint(const Vec3& p) const;
   Vec3 TransformDirection(const Vec3& d) const;
 
-  glm::mat4 localMatrix() const;
+  const glm::mat4& localMatrix() const;
   // Cached until this transform or one of its parents changes, or it moves to another parent.
   const glm::mat4& worldMatrix() const;
   void SetWorldMatrix(const glm::mat4& m);

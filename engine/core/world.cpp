@@ -71,7 +71,7 @@ void World::Deactivate(Component& c) {
 void World::OnAttached(Component& c) {
   c.seq_ = nextSeq_++;
   Object& o = *c.object_;
-  c.objectActive_ = o.activeInHierarchy_;
+  c.objectActive_ = o.activeInHierarchy_ && !o.destroyPending_;
   if (o.deferred_ || !o.activeInHierarchy_) return;
   Activate(c);
 }
@@ -86,7 +86,8 @@ void World::Propagate(Object& o, bool parentActive) {
   bool now = parentActive && o.activeSelf_;
   if (now == o.activeInHierarchy_) return;
   o.activeInHierarchy_ = now;
-  for (auto& c : o.components_) c->objectActive_ = now;
+  if (!now) o.NotifyIdle();
+  for (auto& c : o.components_) c->objectActive_ = now && !o.destroyPending_;
   if (!o.deferred_) {
     if (now) {
       Awaken(o);
@@ -137,7 +138,11 @@ void World::MarkPersistent(Object* obj) {
 
 void World::MarkTree(Object& o) {
   o.destroyPending_ = true;
-  for (auto& c : o.components_) c->destroyPending_ = true;
+  o.NotifyIdle();
+  for (auto& c : o.components_) {
+    c->destroyPending_ = true;
+    c->objectActive_ = false;
+  }
   for (Object* ch : o.children_) MarkTree(*ch);
 }
 

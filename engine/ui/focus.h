@@ -55,7 +55,7 @@ class FocusSystem : public Service {
   bool InTopScope(const Selectable* s) const;
   // Focuses the scope's first choice (or the first in reading order); false when there is none.
   bool FocusFirst();
-  Runtime& runtime_;
+  [[maybe_unused]] Runtime& runtime_;  // kept for the service interface; nothing reads it yet
   Ref<Selectable> focused_;
   std::vector<Ref<FocusScope>> scopes_;
   float prevX_ = 0.f, prevY_ = 0.f;

@@ -47,6 +47,50 @@ TEST_F(Pools, ActiveCopyUnderInactiveParentIsFree) {
   EXPECT_EQ(pool->GetPooledGameObject(), a);
 }
 
+// A pool spanning several 64-copy words: whatever order copies go idle, die or come back, the copy handed
+// out is the first free one in the pool's order, and dead copies before it are dropped.
+TEST_F(Pools, FirstFreeCopyInOrderAcrossManyCopies) {
+  auto* pool = MakePool("Sparks");
+  std::vector<eng::Object*> c;
+  for (int i = 0; i < 150; ++i) {
+    c.push_back(pool->GetPooledGameObject());
+    c.back()->SetActive(true);
+  }
+  ASSERT_EQ(pool->PooledCount(), 150u);
+  c[140]->SetActive(false);
+  c[70]->SetActive(false);
+  EXPECT_EQ(pool->GetPooledGameObject(), c[70]);
+  EXPECT_EQ(pool->GetPooledGameObject(), c[70]);  // not taken: still the first free one
+  c[70]->SetActive(true);
+  EXPECT_EQ(pool->GetPooledGameObject(), c[140]);
+  c[140]->SetActive(true);
+
+  // A dead copy after the free one stays listed; one before it is dropped.
+  eng::Destroy(c[100]);
+  c[90]->SetActive(false);
+  EXPECT_EQ(pool->GetPooledGameObject(), c[90]);
+  EXPECT_EQ(pool->PooledCount(), 150u);
+  c[90]->SetActive(true);
+  EXPECT_EQ(pool->GetPooledGameObject()->name(), "Spark-149");  // named by the count after the drop
+  EXPECT_EQ(pool->PooledCount(), 150u);
+  rt->StepFrames(1);
+
+  // Slots shift after the drop; a copy going idle still reports under its new place.
+  c[130]->SetActive(false);
+  c[3]->SetActive(false);
+  EXPECT_EQ(pool->GetPooledGameObject(), c[3]);
+  c[3]->SetActive(true);
+  EXPECT_EQ(pool->GetPooledGameObject(), c[130]);
+  c[130]->SetActive(true);
+
+  // The whole waiting pool going inactive frees every copy at once.
+  pool->GetWaitingPool()->SetActive(false);
+  EXPECT_EQ(pool->GetPooledGameObject(), c[0]);
+  pool->GetWaitingPool()->SetActive(true);
+  c[0]->SetActive(true);
+  EXPECT_EQ(pool->GetPooledGameObject()->name(), "Spark-149");  // the spare added above, still free
+}
+
 TEST_F(Pools, WaitingPoolsAreSharedOnlyWhenMutualized) {
   auto* p1 = MakePool("Same", true);
   auto* p2 = MakePool("Same", true);

@@ -299,6 +299,52 @@ TEST_F(Anim, AnimatorsInOneTreeRunIndependently) {
   EXPECT_EQ(Count("Hit7"), 0) << "events reach only the animator's own object";
 }
 
+// On an animation event, switches other animators' objects on and off in the middle of the walk.
+class Switcher : public eng::Component {
+ public:
+  Switcher() { BindMethod("Step", &Switcher::Step); }
+  std::vector<eng::Object*> on, off;
+  bool fired = false;
+  void Step(int) {
+    fired = true;
+    for (eng::Object* o : off) o->SetActive(false);
+    for (eng::Object* o : on) o->SetActive(true);
+  }
+};
+
+// Animators run in the order they were made, each at most once a frame: one switched on mid-walk
+// runs in this frame when it comes after the switcher and waits for the next one when it comes
+// before, and the walk neither skips nor repeats the others when the list shifts under it.
+TEST_F(Anim, AnimatorsSwitchedMidWalkKeepCreationOrderAndRunOnce) {
+  eng::Animator* before = Make("Before");
+  eng::Animator* before2 = Make("Before2");
+  eng::Animator* woken = Make("WokenBefore");
+  eng::Object* wokenBefore = obj;
+  obj->SetActive(false);
+  eng::Animator* waker = Make("Waker");
+  auto* sw = obj->Add<Switcher>();
+  eng::Animator* late = Make("WokenAfter");
+  eng::Object* wokenAfter = obj;
+  obj->SetActive(false);
+  eng::Animator* after = Make("After");
+  sw->off = {&before->object(), &before2->object()};
+  sw->on = {wokenBefore, wokenAfter};
+
+  for (int i = 0; i < 200 && !sw->fired; ++i) rt->StepFrames(1);
+  ASSERT_TRUE(sw->fired);
+  const float dt = eng::Time::deltaTime();
+  EXPECT_EQ(after->NormalizedTime(), waker->NormalizedTime()) << "stepped exactly once";
+  EXPECT_FLOAT_EQ(late->NormalizedTime(), dt) << "joined this frame's walk";
+  EXPECT_EQ(woken->NormalizedTime(), 0.f) << "behind the walk: waits a frame";
+  EXPECT_EQ(before->NormalizedTime(), 0.f) << "switched off and reset";
+  EXPECT_EQ(before2->NormalizedTime(), 0.f);
+
+  rt->StepFrames(1);
+  EXPECT_FLOAT_EQ(woken->NormalizedTime(), dt);
+  EXPECT_FLOAT_EQ(late->NormalizedTime(), 2 * dt);
+  EXPECT_EQ(after->NormalizedTime(), waker->NormalizedTime());
+}
+
 TEST_F(Anim, UnknownNamesAreLoggedOnceAndIgnored) {
   eng::LogCapture log;
   eng::Animator* a = Make();
@@ -345,6 +391,45 @@ TEST_F(Anim, BadOrMissingControllersAreLoggedAndLeaveAnInertAnimator) {
   EXPECT_TRUE(partial->IsInState("A"));
   EXPECT_EQ(partial->controller()->layers[0].transitions.size(), 0u);
   EXPECT_GE(log.Count(eng::LogLevel::Warning), 6);
+}
+
+// Counts its state's updates; the plain kind keeps the base's empty update.
+class TestTicker : public eng::StateBehaviour {
+ public:
+  void OnStateUpdate(eng::Animator&, const eng::StateInfo& s) override {
+    g_calls.push_back("Tick:" + std::string(s.name));
+  }
+};
+class TestPlain : public eng::StateBehaviour {};
+
+// Update behaviours run once every step of their state, beside kinds that have no update, in a
+// state entered at once and in one switched to later; a kind made by a bare factory always counts.
+TEST_F(Anim, StateUpdatesReachEveryBehaviourThatTakesThemEachStep) {
+  eng::StateBehaviours::Register<TestTicker>("TestTicker");
+  eng::StateBehaviours::Register<TestPlain>("TestPlain");
+  eng::StateBehaviours::Register("TestFactoryPlain", [] { return std::make_unique<TestPlain>(); });
+  EXPECT_TRUE(eng::StateBehaviours::Create("TestTicker")->TakesStateUpdate());
+  EXPECT_FALSE(eng::StateBehaviours::Create("TestPlain")->TakesStateUpdate());
+  EXPECT_TRUE(eng::StateBehaviours::Create("TestFactoryPlain")->TakesStateUpdate());
+
+  auto root = test::TempDir("anim");
+  std::filesystem::create_directories(root / "Animators");
+  std::ofstream(root / "Animators" / "Ticks.json") << R"({"layers": [{"name": "Base", "states": [
+      {"name": "Quiet", "length": 0.05, "behaviours": ["TestPlain", "TestFactoryPlain"],
+       "transitions": [{"to": "Busy", "exitTime": 1}]},
+      {"name": "Busy", "loop": true, "behaviours": ["TestPlain", "TestTicker", "TestPlain"]}]}]})";
+  eng::RuntimeConfig cfg;
+  cfg.assetsRoot = root.path();
+  rt.reset();
+  rt = std::make_unique<eng::Runtime>(cfg);
+  auto* a = eng::CreateObject("o")->Add<eng::Animator>("Ticks");
+  rt->StepFrames(2);
+  EXPECT_TRUE(g_calls.empty()) << "no update-taking behaviour in the first state";
+  for (int i = 0; i < 10 && !a->IsInState("Busy"); ++i) rt->StepFrames(1);
+  ASSERT_TRUE(a->IsInState("Busy"));
+  EXPECT_EQ(Count("Tick:Busy"), 1) << "the step that switched";
+  rt->StepFrames(3);
+  EXPECT_EQ(Count("Tick:Busy"), 4);
 }
 
 // Event arguments and state numbers of the wrong kind or range keep their defaults, named once.

@@ -252,6 +252,43 @@ TEST_F(Core, CachedWorldMatricesFollowEveryChangeUpTheChain) {
   EXPECT_EQ(c->transform().worldMatrix(), c->transform().localMatrix());
 }
 
+// The flag frame loops read agrees with the object's own state through every way a component stops
+// or starts counting, a component added to an object already marked for destruction included.
+TEST_F(Core, ActiveAndEnabledFollowsTheObjectThroughEveryChange) {
+  eng::Object* root = eng::CreateObject("root");
+  eng::Object* o = eng::CreateObject("o");
+  eng::Object* other = eng::CreateObject("other");
+  o->SetParent(root);
+  Probe* p = o->Add<Probe>();
+  Probe* late = nullptr;
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"disabled", [&] { p->SetEnabled(false); }},
+      {"enabled", [&] { p->SetEnabled(true); }},
+      {"parent off", [&] { root->SetActive(false); }},
+      {"moved under an active parent", [&] { o->SetParent(other); }},
+      {"moved back under the inactive one", [&] { o->SetParent(root); }},
+      {"parent on", [&] { root->SetActive(true); }},
+      {"itself off", [&] { o->SetActive(false); }},
+      {"itself on", [&] { o->SetActive(true); }},
+      {"marked for destruction", [&] { eng::Destroy(o); }},
+      {"added to the dying object", [&] { late = o->Add<Probe>("late"); }},
+      {"switched off and on while dying",
+       [&] {
+         o->SetActive(false);
+         o->SetActive(true);
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    for (Probe* c : {p, late}) {
+      if (!c) continue;
+      EXPECT_EQ(c->IsActiveAndEnabled(), c->IsEnabled() && !c->IsDestroyPending() && o->IsActiveInScene())
+          << what;
+    }
+  }
+  EXPECT_FALSE(late->IsActiveAndEnabled());
+}
+
 TEST_F(Core, InactiveParentHidesChildrenFromFinds) {
   eng::Object* parent = eng::CreateObject("parent");
   eng::Object* child = eng::CreateObject("child");
