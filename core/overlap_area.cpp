@@ -1,5 +1,7 @@
 #include "core/overlap_area.h"
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "core/damager_trigger.h"
@@ -32,13 +34,12 @@ int Physics2DBox::targetLayer() {
 
 namespace {
 
-eng::Object* Nearest(const std::vector<eng::Collider*>& found, eng::Vec2 from) {
+eng::Object* Nearest(std::span<eng::Collider* const> found, eng::Vec2 from) {
   eng::Object* best = nullptr;
   float bestDist = 0.f;
-  const int layer = Physics2DBox::targetLayer();
   for (eng::Collider* c : found) {
     eng::Object* o = &c->object();
-    if (o->layer() != layer || !o->CompareTag(Physics2DBox::targetTag)) continue;
+    if (!o->CompareTag(Physics2DBox::targetTag)) continue;
     eng::Vec3 p = o->transform().position();
     float dx = p.x - from.x, dy = p.y - from.y;
     float d = dx * dx + dy * dy;
@@ -50,12 +51,27 @@ eng::Object* Nearest(const std::vector<eng::Collider*>& found, eng::Vec2 from) {
   return best;
 }
 
+// Only the foes' layer is asked for, into a buffer on the stack: a skill aiming every frame then
+// costs no allocation. A crowd that fills the buffer is asked again in full.
+constexpr int kFoesAtOnce = 64;
+
+uint32_t FoeMask() {
+  const int layer = Physics2DBox::targetLayer();
+  return layer >= 0 && layer < 32 ? 1u << static_cast<uint32_t>(layer) : 0u;
+}
+
 }  // namespace
 
 eng::Object* Physics2DBox::Detect(eng::Vec2 center, eng::Vec2 size, eng::Vec2 checkPoint) {
-  return Nearest(eng::Physics::OverlapBox(center, size, 0.f), checkPoint);
+  std::array<eng::Collider*, kFoesAtOnce> found;
+  const int n = eng::Physics::OverlapBox(center, size, 0.f, found, FoeMask());
+  if (n == kFoesAtOnce) return Nearest(eng::Physics::OverlapBox(center, size, 0.f, FoeMask()), checkPoint);
+  return Nearest(std::span(found.data(), static_cast<size_t>(n)), checkPoint);
 }
 
 eng::Object* Physics2DCircle::Detect(eng::Vec2 center, float radius) {
-  return Nearest(eng::Physics::OverlapCircle(center, radius), center);
+  std::array<eng::Collider*, kFoesAtOnce> found;
+  const int n = eng::Physics::OverlapCircle(center, radius, found, FoeMask());
+  if (n == kFoesAtOnce) return Nearest(eng::Physics::OverlapCircle(center, radius, FoeMask()), center);
+  return Nearest(std::span(found.data(), static_cast<size_t>(n)), center);
 }

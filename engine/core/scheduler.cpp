@@ -71,6 +71,7 @@ class FrameStore {
       for (std::size_t i = 0; i < StockOf(c); ++i) {
         Give(block, (c + 1) * kStep);
         block += (c + 1) * kStep;
+        ++owned_[c];
       }
   }
   void* Take(std::size_t size) {
@@ -97,19 +98,24 @@ class FrameStore {
     Free* next;
   };
   static constexpr std::size_t kStockedClasses = 32;  // up to 2 KiB
-  // Most of all of the smallest: a hit's flash and the like, dozens at once in a crowded fight.
-  static std::size_t StockOf(std::size_t c) { return c < 2 ? 256 : c < 4 ? 64 : c < 16 ? 16 : 4; }
+  // Most of all of the small ones a hit starts (its flash, its knockback): a crowded fight with
+  // a few hundred shots in the air keeps over a thousand of them going at once.
+  static std::size_t StockOf(std::size_t c) {
+    return c == 1 ? 2048 : c == 0 ? 512 : c < 4 ? 64 : c < 16 ? 16 : 4;
+  }
   static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
-  // A busier moment than any before takes frames a block at a time, so even then most starts
-  // find one ready.
+  // A busier moment than any before doubles the class (at least a block's worth), so a crowd
+  // that keeps growing meets fewer and fewer refills.
   void Refill(std::size_t c) {
     const std::size_t bytes = (c + 1) * kStep;
-    const std::size_t count = std::max<std::size_t>(1, kRefillBytes / bytes);
+    const std::size_t count = std::max({std::size_t{1}, kRefillBytes / bytes, owned_[c]});
     auto* block = static_cast<unsigned char*>(::operator new(count* bytes));
     for (std::size_t i = 0; i < count; ++i) Give(block + i * bytes, bytes);
+    owned_[c] += count;
   }
   static constexpr std::size_t kRefillBytes = 8192;
   std::array<Free*, kClasses> free_{};
+  std::array<std::size_t, kClasses> owned_{};  // frames carved for each class so far
 };
 
 // Routines live on the game thread. The store outlives every static that may still free a frame at
@@ -154,14 +160,20 @@ bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
 
 namespace {
 // Routine entries come in blocks: a fight's many short routines (hit flashes, knockbacks, bar
-// trails) start without an allocation of their own, and the first block is there before any.
-constexpr std::size_t kEntryBlock = 512;
+// trails) start without an allocation of their own, and the first block, big enough for the
+// crowdedest fight, is there before any.
+constexpr std::size_t kEntryBlock = 2048;
+constexpr std::size_t kBlocksAhead = 4;
+// Timed calls pending at once: every fighter's cooldowns, stuns and ends of dashes.
+constexpr std::size_t kInvokesAhead = 512;
 }  // namespace
 
 Scheduler::Scheduler(Clock& clock) : clock_(clock) {
-  entries_.reserve(kEntryBlock * 4);
-  spare_.reserve(kEntryBlock * 4);
+  blocks_.reserve(kBlocksAhead);
+  entries_.reserve(kEntryBlock * kBlocksAhead);
+  spare_.reserve(kEntryBlock * kBlocksAhead);
   deferred_.reserve(kMaxNestedStarts);
+  invokes_.reserve(kInvokesAhead);
   AddEntryBlock();
 }
 
