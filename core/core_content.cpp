@@ -9,6 +9,7 @@
 #include "core/state_behaviours.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
 
 namespace {
 
@@ -22,7 +23,13 @@ void RegisterEffect(const std::string& name, int sortingOrder) {
   });
 }
 
-SimpleObjectPooler* AddPool(eng::Object& root, const std::string& name, const std::string& templatePath) {
+// An animated effect's controller (and the pictures it shows) is read when its pool is made, with
+// the scene, rather than mid-fight when the pool makes its first copy.
+enum class Animated { No, Yes };
+
+SimpleObjectPooler* AddPool(eng::Object& root, const std::string& name, const std::string& templatePath,
+                            Animated animated = Animated::Yes) {
+  if (animated == Animated::Yes) eng::Resources::LoadController(templatePath);
   eng::Object* holder = eng::CreateObject("Pool" + name);
   holder->SetParent(&root);
   auto* pool = holder->Add<SimpleObjectPooler>();
@@ -83,7 +90,7 @@ void RegisterTemplates() {
     g->poolerIceBroken = AddPool(root, "IceBroken", "Effects/IceBroken");
     g->seIceBroken = eng::AudioClip::Load("Audio/iceBroken");
     g->poolerRockmanIntro = AddPool(root, "RockmanIntro", "Effects/RockmanIntro");
-    g->poolerStunBar = AddPool(root, "StunBar", "Effects/StunBar");
+    g->poolerStunBar = AddPool(root, "StunBar", "Effects/StunBar", Animated::No);
     eng::Object* smoke = eng::CreateObject("GunnerSmoke");
     smoke->SetParent(&root);
     auto* gun = smoke->Add<GunnerVelocity>();
@@ -96,7 +103,7 @@ void RegisterTemplates() {
 
   eng::Templates::Register("Managers/ArtisticGunner", [](eng::Object& root, const nlohmann::json&) {
     auto* g = root.Add<ArtisticGunner>();
-    g->objectPooler = AddPool(root, "Artistic", "Effects/ArtisticCell");
+    g->objectPooler = AddPool(root, "Artistic", "Effects/ArtisticCell", Animated::No);
   });
 }
 
