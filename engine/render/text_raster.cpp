@@ -193,7 +193,9 @@ std::vector<TextRun> ParseRichText(std::string_view text, float baseSize, Color 
 namespace {
 class FontCache {
  public:
-  explicit FontCache(bool pixel = false) : pixel_(pixel) {}
+  explicit FontCache(bool pixel = false) : pixel_(pixel) {
+    advances_.reserve(4096);  // a few sizes of a full set of Latin and the commoner CJK glyphs
+  }
   ~FontCache() {
     CloseAll();
     if (ttfStarted_) TTF_Quit();
@@ -214,7 +216,17 @@ class FontCache {
       TTF_SetFontHinting(f, pixel_ ? TTF_HINTING_NONE : TTF_HINTING_LIGHT);
     }
     fonts_[key] = f;
+    if (f) WarmCounting(f);
     return f;
+  }
+
+  // Counts, timers and damage numbers change every few frames: their glyphs are measured when the
+  // size is opened, so a number never shown before does not grow the cache mid-fight.
+  void WarmCounting(TTF_Font* f) {
+    for (char c : std::string_view("0123456789+-.,:/%x ")) {
+      const char utf8[2] = {c, '\0'};
+      Advance(f, static_cast<unsigned char>(c), utf8);
+    }
   }
 
   float Advance(TTF_Font* f, uint32_t cp, const char* utf8) {

@@ -21,6 +21,12 @@ struct UIVertex {
 // The mesh a graphic builds: vertices in local units and triangles by vertex index.
 class VertexHelper {
  public:
+  // Room for one quad from the start: a text or image that shows nothing at first and its quad
+  // later does not grow its mesh mid-game.
+  VertexHelper() {
+    verts_.reserve(4);
+    indices_.reserve(6);
+  }
   void Clear() {
     verts_.clear();
     indices_.clear();
