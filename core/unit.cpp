@@ -470,10 +470,20 @@ void Unit::RemoveBuff(BuffEffect* buff) {
 }
 
 void Unit::RemoveAllBuffs() {
-  // Each effect takes itself off this list while it ends, so walk a copy.
-  std::vector<eng::Ref<BuffEffect>> copy = buffs;
-  for (auto& r : copy)
+  // Each effect takes itself off this list while it ends, so walk a copy (a fresh one only if an
+  // ending effect sets off another such walk on this unit).
+  if (_endingBuffs) {
+    std::vector<eng::Ref<BuffEffect>> copy = buffs;
+    for (auto& r : copy)
+      if (BuffEffect* b = r.get(); b && !b->IsDestroyPending()) b->RemoveBuff();
+    return;
+  }
+  _endingBuffs = true;
+  _buffsEnding.assign(buffs.begin(), buffs.end());
+  for (auto& r : _buffsEnding)
     if (BuffEffect* b = r.get(); b && !b->IsDestroyPending()) b->RemoveBuff();
+  _buffsEnding.clear();
+  _endingBuffs = false;
   buffs.clear();
 }
 

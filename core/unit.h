@@ -281,4 +281,9 @@ class Unit : public eng::Component {
   void AnimTrigger(const char* trigger);
   // Death has run and the unit has not been refilled since: further hits and kills do nothing.
   bool _deathDone = false;
+
+ private:
+  // The list RemoveAllBuffs walks, kept so that a unit dying again reuses it.
+  std::vector<eng::Ref<BuffEffect>> _buffsEnding;
+  bool _endingBuffs = false;
 };
