@@ -126,6 +126,26 @@ TEST_F(Probes, NearestEnemyIsOnTheEnemyLayerAndTaggedAI) {
   EXPECT_EQ(Physics2DCircle::Detect({20, 0}, 1.f), nullptr);
 }
 
+// More foes in the box than a query holds at once: the one nearest still wins, made last or first.
+TEST_F(Probes, NearestEnemyInACrowdBeyondOneQuery) {
+  for (int i = 0; i < 70; ++i) {
+    auto* u = MakeFighter<RecordingFighter>("Crowd" + std::to_string(i),
+                                            {2.f + 0.1f * static_cast<float>(i), 0}, "Player2");
+    u->object().SetTag("AI");
+  }
+  MakeFighter<RecordingFighter>("Last", {0.5f, 0}, "Player2")->object().SetTag("AI");
+  rt->StepFrames(1);
+  eng::Object* hit = Physics2DBox::Detect({5, 0}, {12, 4}, {0, 0});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "Last");
+  hit = Physics2DBox::Detect({5, 0}, {12, 4}, {20, 0});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "Crowd69");
+  hit = Physics2DCircle::Detect({0, 0}, 12.f);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "Last");
+}
+
 // The trap's interval is 2 s whichever start hook runs first.
 TEST_F(Probes, TrapIntervalDoesNotDependOnStartOrder) {
   for (bool setterFirst : {false, true}) {
