@@ -458,7 +458,10 @@ void Unit::SetDefaultColor(int i) {
 // ---- status effects ----
 
 void Unit::AddBuff(BuffEffect* buff) {
-  if (buff) buffs.push_back(buff);
+  if (!buff) return;
+  buffs.push_back(buff);
+  // The list a death walks grows with this one, not on the death.
+  if (_buffsEnding.capacity() < buffs.capacity()) _buffsEnding.reserve(buffs.capacity());
 }
 
 void Unit::RemoveBuff(BuffEffect* buff) {
