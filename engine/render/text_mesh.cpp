@@ -10,7 +10,7 @@ const TextImage& TextMesh::Image(float ppu) {
   // Quarter steps in size keep zooming cameras from redrawing the text every frame.
   float q = std::max(1.f, std::round(ppu * 4.f) / 4.f);
   if (q != cachedPpu_ || text_ != cachedText_ || !(style_ == cachedStyle_)) {
-    image_ = RasterizeText(text_, style_, q, 0.f, image_.texture);
+    image_ = RasterizeText(text_, style_, q, 0.f, image_.texture, spareTextures_);
     cachedPpu_ = q;
     cachedText_ = text_;
     cachedStyle_ = style_;

@@ -54,6 +54,7 @@ class TextMesh : public Renderer {
   }
   TextAnchor anchor_ = TextAnchor::MiddleCenter;
   TextImage image_;
+  SpareTextures spareTextures_;
   std::string cachedText_;
   TextStyle cachedStyle_;
   float cachedPpu_ = -1.f;

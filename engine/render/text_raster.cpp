@@ -452,6 +452,11 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
 
 TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth,
                         TexturePtr& storage) {
+  return RasterizeText(text, style, pixelsPerUnit, wrapWidth, storage, {});
+}
+
+TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth,
+                        TexturePtr& storage, std::span<TexturePtr> spares) {
   TextImage img;
   img.pixelsPerUnit = pixelsPerUnit > 0.f ? pixelsPerUnit : 1.f;
   const float ppu = img.pixelsPerUnit;
@@ -671,9 +676,21 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
   }
 
   // The last drawing's texture takes the new pixels in place when the size holds.
-  if (!storage || storage->width() != W || storage->height() != H) {
-    storage = std::make_shared<Texture2D>(W, H);
-    storage->SetName("text");
+  auto fits = [&](const TexturePtr& t) { return t && t->width() == W && t->height() == H; };
+  if (!fits(storage)) {
+    auto spare = std::find_if(spares.begin(), spares.end(), fits);
+    if (spare != spares.end()) {
+      // The current one goes aside as the newest; the rest keep their order.
+      std::rotate(spares.begin(), spare, spare + 1);
+      std::swap(storage, spares.front());
+    } else {
+      if (storage && !spares.empty()) {
+        std::move_backward(spares.begin(), spares.end() - 1, spares.end());
+        spares.front() = std::move(storage);
+      }
+      storage = std::make_shared<Texture2D>(W, H);
+      storage->SetName("text");
+    }
   }
   Texture2D* tex = storage.get();
   tex->SetFilterMode(pixel ? FilterMode::Point : FilterMode::Bilinear);

@@ -1,6 +1,8 @@
 #pragma once
 // Text drawn into a texture with SDL2_ttf: rich-text size and colour tags, alignment, wrapping,
 // a four-corner gradient and an outline. Shared by world text and UI text.
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +82,13 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
 // is `storage`, or null when there is nothing to draw (storage then keeps its texture).
 TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth,
                         TexturePtr& storage);
+// The same, with textures of earlier sizes kept aside in `spares` (newest first): a text that
+// goes back and forth between a few sizes, as "100/120" and "90/120" do, swaps the one of the
+// new size in and keeps the current one aside, so it allocates nothing either.
+TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth,
+                        TexturePtr& storage, std::span<TexturePtr> spares);
+// Textures a text keeps aside for the sizes it showed before.
+using SpareTextures = std::array<TexturePtr, 2>;
 
 // A font covering Chinese, Japanese and Latin could be opened.
 bool TextFontAvailable();

@@ -21,7 +21,7 @@ void Text::PrepareForDraw(float ppu) {
   TextStyle st = style_;
   st.color = color();
   if (q == cachedPpu_ && wrap == cachedWrap_ && text_ == cachedText_ && st == cachedStyle_) return;
-  image_ = text_.empty() ? TextImage{} : RasterizeText(text_, st, q, wrap, image_.texture);
+  image_ = text_.empty() ? TextImage{} : RasterizeText(text_, st, q, wrap, image_.texture, spareTextures_);
   cachedPpu_ = q;
   cachedWrap_ = wrap;
   cachedText_ = text_;

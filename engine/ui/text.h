@@ -71,6 +71,7 @@ class Text : public Graphic {
   TextStyle style_;
   HorizontalWrapMode wrap_ = HorizontalWrapMode::Wrap;
   TextImage image_;
+  SpareTextures spareTextures_;
   std::string cachedText_;
   TextStyle cachedStyle_;
   float cachedPpu_ = -1.f, cachedWrap_ = -1.f;

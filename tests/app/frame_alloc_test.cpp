@@ -23,6 +23,7 @@
 #include "shell/data/temp_data.h"
 #include "shell/hud/float_img.h"
 #include "shell/scenes/autoplay.h"
+#include "shell/scenes/combat_demo_scene.h"
 #include "shell/scenes/level_scene.h"
 #include "shell/scenes/player_arena_scene.h"
 #include "tests/support/alloc_count.h"
@@ -215,6 +216,67 @@ TEST(TextRedraw, OneOfTheSameSizeAllocatesNothing) {
   EXPECT_GT(storage->version(), version);  // so the back ends upload it again
   EXPECT_EQ(img.size, fresh.size);
   EXPECT_TRUE(storage->pixels32() == fresh.texture->pixels32());
+}
+
+// The demo bout fights round after round: once a few rounds have been won and lost, a frame of
+// it, a round ending and the next one starting included, takes no allocation, drawn or not.
+class DemoFrameAllocations : public test::Headless, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DemoFrameAllocations, NoneOnceWarm) {
+  if (!kFramesRecycled) GTEST_SKIP() << "routine frames come from the heap in sanitizer builds";
+  if (GetParam()) rt->GetService<eng::RenderSystem>().UseSoftwareRenderer(320, 180);
+  CombatDemoScene::Register();
+  rt->LoadSceneNow(CombatDemoScene::kName);
+  rt->StepFrames(1800);
+  CombatDemoDirector* director = eng::FindFirst<CombatDemoDirector>();
+  ASSERT_NE(director, nullptr);
+  const int round = director->round();
+  for (int f = 0; f < 900; ++f) {
+    long count;
+    {
+      test::AllocCounter counter;
+      rt->StepFrames(1);
+      count = counter.count();
+    }
+    EXPECT_EQ(count, 0) << "frame " << f << " after warming up";
+  }
+  EXPECT_GT(director->round(), round);  // the measured frames took in a new round
+}
+
+INSTANTIATE_TEST_SUITE_P(CombatDemo, DemoFrameAllocations, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Drawing" : "Headless"); });
+
+// A health count going between widths ("100/120", "90/120", "5/120") swaps back the texture it
+// drew at that width before, without an allocation, and draws it as a fresh one would.
+TEST(TextRedraw, BackToAnEarlierSizeAllocatesNothing) {
+  if (!eng::TextFontAvailable()) GTEST_SKIP() << "no font";
+  eng::TextStyle st;
+  st.fontSize = 20.f;
+  st.outlineWidth = 1.f;
+  eng::TexturePtr storage;
+  eng::SpareTextures spares;
+  eng::RasterizeText("100/120", st, 1.f, 0.f, storage, spares);
+  const eng::Texture2D* wide = storage.get();
+  eng::RasterizeText("90/120", st, 1.f, 0.f, storage, spares);
+  ASSERT_NE(storage.get(), wide) << "the digits of this font differ in width";
+  const eng::Texture2D* middle = storage.get();
+  eng::RasterizeText("5/120", st, 1.f, 0.f, storage, spares);
+  const eng::Texture2D* narrow = storage.get();
+  ASSERT_NE(narrow, middle);
+  const eng::TextImage fresh = eng::RasterizeText("110/120", st, 1.f, 0.f);
+  long count;
+  eng::TextImage img;
+  {
+    test::AllocCounter counter;
+    img = eng::RasterizeText("110/120", st, 1.f, 0.f, storage, spares);
+    count = counter.count();
+  }
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(img.texture.get(), wide);
+  EXPECT_TRUE(storage->pixels32() == fresh.texture->pixels32());
+  // The two others stay aside, newest first.
+  EXPECT_EQ(spares[0].get(), narrow);
+  EXPECT_EQ(spares[1].get(), middle);
 }
 
 struct StageCase {
