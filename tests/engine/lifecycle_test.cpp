@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -238,6 +242,8 @@ TEST_F(Core, CachedWorldMatricesFollowEveryChangeUpTheChain) {
   for (const auto& [what, change] : changes) {
     c->transform().position();  // fills the cache before the change
     change();
+    // Read before the full matrix: the position is worked out on its own, and must agree exactly.
+    EXPECT_EQ(c->transform().position(), eng::Vec3(ChainMatrix(*c)[3])) << what;
     EXPECT_EQ(c->transform().worldMatrix(), ChainMatrix(*c)) << what;
     EXPECT_EQ(b->transform().worldMatrix(), ChainMatrix(*b)) << what;
   }
@@ -250,6 +256,23 @@ TEST_F(Core, CachedWorldMatricesFollowEveryChangeUpTheChain) {
   rt->StepFrames(1);
   EXPECT_EQ(c->parent(), nullptr);
   EXPECT_EQ(c->transform().worldMatrix(), c->transform().localMatrix());
+}
+
+// An unturned local matrix skips its rotation; it must still equal the full product in every bit,
+// signed zeros and non-finite positions included.
+TEST_F(Core, UnturnedLocalMatrixIsTheFullProductBitForBit) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const eng::Vec3 positions[] = {{-0.f, -0.f, -0.f}, {-3.5f, 2.f, -0.f}, {1e30f, -1e-30f, 0.f},
+                                 {inf, 0.f, -1.f},    {0.f, -inf, 0.f},   {std::nanf(""), 1.f, 2.f}};
+  eng::Object* o = eng::CreateObject("o");
+  for (const eng::Vec3& p : positions) {
+    o->transform().SetLocalPosition(p);
+    o->transform().SetLocalScale(eng::Vec3(-1.f, 0.5f, 1.f));
+    glm::mat4 full = glm::translate(glm::mat4(1.f), p) * glm::mat4(1.f);
+    full = glm::scale(full, eng::Vec3(-1.f, 0.5f, 1.f));
+    const glm::mat4& local = o->transform().localMatrix();
+    EXPECT_EQ(std::memcmp(&local, &full, sizeof full), 0) << p.x << " " << p.y << " " << p.z;
+  }
 }
 
 // The flag frame loops read agrees with the object's own state through every way a component stops
