@@ -263,7 +263,7 @@ TEST_F(Core, CachedWorldMatricesFollowEveryChangeUpTheChain) {
 TEST_F(Core, UnturnedLocalMatrixIsTheFullProductBitForBit) {
   const float inf = std::numeric_limits<float>::infinity();
   const eng::Vec3 positions[] = {{-0.f, -0.f, -0.f}, {-3.5f, 2.f, -0.f}, {1e30f, -1e-30f, 0.f},
-                                 {inf, 0.f, -1.f},    {0.f, -inf, 0.f},   {std::nanf(""), 1.f, 2.f}};
+                                 {inf, 0.f, -1.f},   {0.f, -inf, 0.f},   {std::nanf(""), 1.f, 2.f}};
   eng::Object* o = eng::CreateObject("o");
   for (const eng::Vec3& p : positions) {
     o->transform().SetLocalPosition(p);
