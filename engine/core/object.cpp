@@ -19,6 +19,13 @@ Object::~Object() {
   NotifyIdle();
 }
 
+void Object::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  std::string old = std::move(tag_);
+  tag_ = std::move(tag);
+  world_.Retag(*this, old);
+}
+
 void Object::SetActive(bool active) {
   world_.SetActive(*this, active);
 }

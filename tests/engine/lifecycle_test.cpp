@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -273,6 +274,40 @@ TEST_F(Core, UnturnedLocalMatrixIsTheFullProductBitForBit) {
     const glm::mat4& local = o->transform().localMatrix();
     EXPECT_EQ(std::memcmp(&local, &full, sizeof full), 0) << p.x << " " << p.y << " " << p.z;
   }
+}
+
+// Finds by tag answer from a list kept per tag: it must keep creation order whatever order the
+// tags are given in, and follow retagging, deactivation and destruction.
+TEST_F(Core, FindsByTagKeepCreationOrderThroughRetagsAndDeaths) {
+  eng::Object* a = eng::CreateObject("a");
+  eng::Object* b = eng::CreateObject("b");
+  eng::Object* c = eng::CreateObject("c");
+  c->SetTag("T");
+  a->SetTag("T");
+  b->SetTag("T");
+  using List = std::vector<eng::Object*>;
+  auto each = [](std::string_view tag) {
+    List out;
+    eng::CurrentWorld().ForEachWithTag(tag, [&out](eng::Object& o) { out.push_back(&o); });
+    return out;
+  };
+  EXPECT_EQ(eng::FindAllWithTag("T"), (List{a, b, c}));
+  b->SetTag("U");
+  EXPECT_EQ(each("T"), (List{a, c}));
+  EXPECT_EQ(eng::FindWithTag("U"), b);
+  a->SetActive(false);
+  EXPECT_EQ(eng::FindWithTag("T"), c);
+  a->SetActive(true);
+  eng::Destroy(a);
+  EXPECT_EQ(eng::FindWithTag("T"), c);  // marked is gone at once
+  rt->StepFrames(1);
+  EXPECT_EQ(each("T"), (List{c}));
+  c->SetTag("Untagged");
+  EXPECT_EQ(eng::FindWithTag("T"), nullptr);
+  EXPECT_EQ(eng::FindWithTag("Nobody"), nullptr);
+  const List untagged = eng::FindAllWithTag("Untagged");
+  EXPECT_NE(std::find(untagged.begin(), untagged.end(), c), untagged.end());
+  EXPECT_EQ(std::find(untagged.begin(), untagged.end(), b), untagged.end());
 }
 
 // The flag frame loops read agrees with the object's own state through every way a component stops
