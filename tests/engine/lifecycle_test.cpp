@@ -310,6 +310,25 @@ TEST_F(Core, FindsByTagKeepCreationOrderThroughRetagsAndDeaths) {
   EXPECT_EQ(std::find(untagged.begin(), untagged.end(), b), untagged.end());
 }
 
+// A service made on first use and remembered: each runtime answers with its own, and one made
+// after an earlier runtime went away is found anew rather than the old one's.
+class Counter : public eng::Service {
+ public:
+  explicit Counter(eng::Runtime& owner) : owner(owner) {}
+  eng::Runtime& owner;
+};
+
+TEST_F(Core, ServicesAreFoundInTheirOwnRuntimeOnly) {
+  Counter& first = rt->GetService<Counter>();
+  EXPECT_EQ(&rt->GetService<Counter>(), &first);
+  EXPECT_EQ(&first.owner, rt.get());
+  Start(1.f / 60.f);
+  EXPECT_EQ(rt->FindService<Counter>(), nullptr);
+  Counter& second = rt->GetService<Counter>();
+  EXPECT_EQ(&second.owner, rt.get());
+  EXPECT_EQ(rt->FindService<Counter>(), &second);
+}
+
 // The flag frame loops read agrees with the object's own state through every way a component stops
 // or starts counting, a component added to an object already marked for destruction included.
 TEST_F(Core, ActiveAndEnabledFollowsTheObjectThroughEveryChange) {
