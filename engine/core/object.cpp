@@ -19,6 +19,13 @@ Object::~Object() {
   NotifyIdle();
 }
 
+void Object::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  std::string old = std::move(tag_);
+  tag_ = std::move(tag);
+  world_.Retag(*this, old);
+}
+
 void Object::SetActive(bool active) {
   world_.SetActive(*this, active);
 }
@@ -177,7 +184,14 @@ glm::mat4 Transform::RotationMatrix(const Vec3& e) {
 const glm::mat4& Transform::localMatrix() const {
   if (!localValid_) {
     glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
-    m = m * RotationMatrix(localEuler_);
+    // Unturned, the rotation is the identity, and a finite translation times the identity is the
+    // translation itself, bit for bit; with an infinity in it the product spreads NaNs, so that case
+    // still multiplies.
+    const Vec3& e = localEuler_;
+    const Vec3& p = localPosition_;
+    const bool unturned = e.x == 0.f && e.y == 0.f && e.z == 0.f;
+    if (!unturned || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+      m = m * RotationMatrix(localEuler_);
     local_ = glm::scale(m, localScale_);
     localValid_ = true;
   }
@@ -198,6 +212,7 @@ const glm::mat4& Transform::worldInverse() const {
 void Transform::Invalidate() {
   worldValid_ = false;
   inverseValid_ = false;
+  positionValid_ = false;
   if (watched_ && !listed_) {
     listed_ = true;
     physicsMoved_.push_back(this);
@@ -272,9 +287,22 @@ void Transform::Decompose(const glm::mat4& m, Vec3& pos, Vec3& euler, Vec3& scal
   euler = Vec3(SnapAngle(a * k), SnapAngle(b * k), SnapAngle(c * k));
 }
 
+// The last column of the world matrix alone: each product up the chain only needs the column
+// below it, worked out exactly as the full product works it out, so the result is the same bit
+// for bit at a quarter of the cost. Numbers moved every step never build their full matrix.
 Vec3 Transform::position() const {
   if (!owner_.parent()) return localPosition_;
-  return Vec3(worldMatrix()[3]);
+  if (worldValid_) return Vec3(world_[3]);
+  if (!positionValid_) {
+    glm::vec4 c = localMatrix()[3];
+    for (const Object* p = owner_.parent(); p; p = p->parent()) {
+      const glm::mat4& m = p->transform().localMatrix();
+      c = m[0] * c[0] + m[1] * c[1] + m[2] * c[2] + m[3] * c[3];
+    }
+    worldPosition_ = c;
+    positionValid_ = true;
+  }
+  return Vec3(worldPosition_);
 }
 
 void Transform::SetPosition(const Vec3& p) {

@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/core/frame_probe.h"
@@ -42,10 +43,18 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
 Runtime::~Runtime() {
   world_->DestroyAll();
   FlushPrefs();
+  // Services going away may still look others up: those answer from the list as it shrinks.
+  found_.clear();
   services_.clear();
+  found_.clear();
   world_.reset();
   scheduler_.reset();
   g_current = previous_;
+}
+
+size_t Runtime::NewServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 void Runtime::AddService(std::type_index type, std::unique_ptr<Service> s) {

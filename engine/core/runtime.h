@@ -74,10 +74,18 @@ class Runtime {
     AddService(typeid(S), std::move(owned));
     return ref;
   }
+  // Remembered per type once found: comparing type ids costs a string compare per service
+  // passed, and some services are asked for by every body and number in every step.
   template <class S>
   S* FindService() {
+    const size_t slot = ServiceSlot<S>();
+    if (slot < found_.size() && found_[slot]) return static_cast<S*>(found_[slot]);
     for (auto& e : services_)
-      if (e.type == typeid(S)) return static_cast<S*>(e.service.get());
+      if (e.type == typeid(S)) {
+        if (slot >= found_.size()) found_.resize(slot + 1, nullptr);
+        found_[slot] = e.service.get();
+        return static_cast<S*>(e.service.get());
+      }
     return nullptr;
   }
   // The first service that also implements I: how a module reaches one above it without
@@ -105,6 +113,12 @@ class Runtime {
     std::unique_ptr<Service> service;
   };
   void AddService(std::type_index type, std::unique_ptr<Service> s);
+  static size_t NewServiceSlot();
+  template <class S>
+  static size_t ServiceSlot() {
+    static const size_t slot = NewServiceSlot();
+    return slot;
+  }
   bool SwitchScenes();  // true when a scene came in
   template <class F>
   void EachService(F&& f) {
@@ -117,6 +131,7 @@ class Runtime {
   std::unique_ptr<World> world_;
   std::unique_ptr<PrefsStore> prefs_;
   std::vector<ServiceEntry> services_;
+  std::vector<Service*> found_;  // by ServiceSlot; empty slots are looked up again
   std::vector<std::shared_ptr<AsyncLoad>> sceneRequests_;
   std::string activeScene_;
   bool quitRequested_ = false;

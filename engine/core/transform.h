@@ -88,8 +88,10 @@ class Transform {
   mutable bool worldValid_ = false;
   mutable bool inverseValid_ = false;
   mutable bool localValid_ = false;
+  mutable bool positionValid_ = false;  // worldPosition_ matches the chain; implied by worldValid_
   mutable glm::mat4 inverse_{1.f};
   mutable glm::mat4 local_{1.f};
+  mutable glm::vec4 worldPosition_{0.f, 0.f, 0.f, 1.f};  // the world matrix's last column
   Vec3 localPosition_{0, 0, 0};
   Vec3 localEuler_{0, 0, 0};
   Vec3 localScale_{1, 1, 1};

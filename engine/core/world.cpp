@@ -174,7 +174,41 @@ void World::RunTimedDestroys(double t) {
   std::erase_if(timedDestroys_, [](const TimedDestroy& td) { return !td.obj; });
 }
 
+namespace {
+constexpr std::string_view kUntagged = "Untagged";
+}  // namespace
+
+const std::vector<Object*>* World::Tagged(std::string_view tag) const {
+  if (tag == kUntagged) return nullptr;
+  for (const TagList& t : tagLists_)
+    if (t.tag == tag) return &t.objects;
+  static const std::vector<Object*> kNone;
+  return &kNone;
+}
+
+void World::Retag(Object& o, std::string_view oldTag) {
+  if (oldTag != kUntagged)
+    for (TagList& t : tagLists_)
+      if (t.tag == oldTag) {
+        std::erase(t.objects, &o);
+        break;
+      }
+  if (o.tag_ == kUntagged) return;
+  auto list =
+      std::find_if(tagLists_.begin(), tagLists_.end(), [&o](const TagList& t) { return t.tag == o.tag_; });
+  if (list == tagLists_.end()) list = tagLists_.insert(tagLists_.end(), TagList{o.tag_, {}});
+  auto& v = list->objects;
+  // Mostly a new object tagged as it is built: it goes last.
+  const uint64_t seq = o.seq_;
+  v.insert(std::partition_point(v.begin(), v.end(), [seq](const Object* x) { return x->seq_ < seq; }), &o);
+}
+
 Object* World::FindWithTag(std::string_view tag) const {
+  if (const std::vector<Object*>* tagged = Tagged(tag)) {
+    for (Object* o : *tagged)
+      if (o->IsActiveInScene()) return o;
+    return nullptr;
+  }
   for (const auto& o : objects_)
     if (o->IsActiveInScene() && o->tag_ == tag) return o.get();
   return nullptr;
@@ -182,6 +216,11 @@ Object* World::FindWithTag(std::string_view tag) const {
 
 std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
   std::vector<Object*> out;
+  if (const std::vector<Object*>* tagged = Tagged(tag)) {
+    for (Object* o : *tagged)
+      if (o->IsActiveInScene()) out.push_back(o);
+    return out;
+  }
   for (const auto& o : objects_)
     if (o->IsActiveInScene() && o->tag_ == tag) out.push_back(o.get());
   return out;
@@ -316,6 +355,7 @@ bool World::ProcessDestroyed() {
     }
     if (!dead.empty()) {
       std::erase_if(built_, [](Object* o) { return o->destroyPending_; });
+      for (TagList& t : tagLists_) std::erase_if(t.objects, [](Object* o) { return o->destroyPending_; });
       std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyPending_; });
     }
   }
@@ -341,6 +381,7 @@ void World::DestroyAll() {
       if (!o->parent_) Destroy(o.get());
     ProcessDestroyed();
   }
+  tagLists_.clear();
   objects_.clear();
 }
 

@@ -58,6 +58,13 @@ class World {
   }
   template <class F>
   void ForEachWithTag(std::string_view tag, F&& f) const {
+    if (const std::vector<Object*>* tagged = Tagged(tag)) {
+      for (size_t i = 0; i < tagged->size(); ++i) {
+        Object* o = (*tagged)[i];
+        if (o->IsActiveInScene() && o->CompareTag(tag)) f(*o);
+      }
+      return;
+    }
     for (const auto& o : objects_)
       if (o->IsActiveInScene() && o->CompareTag(tag)) f(*o);
   }
@@ -82,6 +89,7 @@ class World {
   void SetActive(Object& o, bool active);
   void SetEnabled(Component& c, bool enabled);
   void Reparent(Object& o, Object* parent, bool keepWorld);
+  void Retag(Object& o, std::string_view oldTag);
   Scheduler& scheduler() { return scheduler_; }
   double now = 0;  // scaled time, mirrored by the runtime for delayed destroys
 
@@ -97,6 +105,14 @@ class World {
   void RunList(List& list, void (Component::*hook)());
   void RunListTimed(List& list, void (Component::*hook)(), FrameProbe& probe);
   void Insert(List& list, Component& c);
+  // The objects bearing a tag other than the default, in creation order like objects_; null for
+  // the default tag, which every untouched object bears and which a find walks everything for.
+  const std::vector<Object*>* Tagged(std::string_view tag) const;
+  struct TagList {
+    std::string tag;
+    std::vector<Object*> objects;
+  };
+  std::vector<TagList> tagLists_;
 
   Scheduler& scheduler_;
   std::vector<std::unique_ptr<Object>> objects_;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -238,6 +243,8 @@ TEST_F(Core, CachedWorldMatricesFollowEveryChangeUpTheChain) {
   for (const auto& [what, change] : changes) {
     c->transform().position();  // fills the cache before the change
     change();
+    // Read before the full matrix: the position is worked out on its own, and must agree exactly.
+    EXPECT_EQ(c->transform().position(), eng::Vec3(ChainMatrix(*c)[3])) << what;
     EXPECT_EQ(c->transform().worldMatrix(), ChainMatrix(*c)) << what;
     EXPECT_EQ(b->transform().worldMatrix(), ChainMatrix(*b)) << what;
   }
@@ -250,6 +257,76 @@ TEST_F(Core, CachedWorldMatricesFollowEveryChangeUpTheChain) {
   rt->StepFrames(1);
   EXPECT_EQ(c->parent(), nullptr);
   EXPECT_EQ(c->transform().worldMatrix(), c->transform().localMatrix());
+}
+
+// An unturned local matrix skips its rotation; it must still equal the full product in every bit,
+// signed zeros and non-finite positions included.
+TEST_F(Core, UnturnedLocalMatrixIsTheFullProductBitForBit) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const eng::Vec3 positions[] = {{-0.f, -0.f, -0.f}, {-3.5f, 2.f, -0.f}, {1e30f, -1e-30f, 0.f},
+                                 {inf, 0.f, -1.f},   {0.f, -inf, 0.f},   {std::nanf(""), 1.f, 2.f}};
+  eng::Object* o = eng::CreateObject("o");
+  for (const eng::Vec3& p : positions) {
+    o->transform().SetLocalPosition(p);
+    o->transform().SetLocalScale(eng::Vec3(-1.f, 0.5f, 1.f));
+    glm::mat4 full = glm::translate(glm::mat4(1.f), p) * glm::mat4(1.f);
+    full = glm::scale(full, eng::Vec3(-1.f, 0.5f, 1.f));
+    const glm::mat4& local = o->transform().localMatrix();
+    EXPECT_EQ(std::memcmp(&local, &full, sizeof full), 0) << p.x << " " << p.y << " " << p.z;
+  }
+}
+
+// Finds by tag answer from a list kept per tag: it must keep creation order whatever order the
+// tags are given in, and follow retagging, deactivation and destruction.
+TEST_F(Core, FindsByTagKeepCreationOrderThroughRetagsAndDeaths) {
+  eng::Object* a = eng::CreateObject("a");
+  eng::Object* b = eng::CreateObject("b");
+  eng::Object* c = eng::CreateObject("c");
+  c->SetTag("T");
+  a->SetTag("T");
+  b->SetTag("T");
+  using List = std::vector<eng::Object*>;
+  auto each = [](std::string_view tag) {
+    List out;
+    eng::CurrentWorld().ForEachWithTag(tag, [&out](eng::Object& o) { out.push_back(&o); });
+    return out;
+  };
+  EXPECT_EQ(eng::FindAllWithTag("T"), (List{a, b, c}));
+  b->SetTag("U");
+  EXPECT_EQ(each("T"), (List{a, c}));
+  EXPECT_EQ(eng::FindWithTag("U"), b);
+  a->SetActive(false);
+  EXPECT_EQ(eng::FindWithTag("T"), c);
+  a->SetActive(true);
+  eng::Destroy(a);
+  EXPECT_EQ(eng::FindWithTag("T"), c);  // marked is gone at once
+  rt->StepFrames(1);
+  EXPECT_EQ(each("T"), (List{c}));
+  c->SetTag("Untagged");
+  EXPECT_EQ(eng::FindWithTag("T"), nullptr);
+  EXPECT_EQ(eng::FindWithTag("Nobody"), nullptr);
+  const List untagged = eng::FindAllWithTag("Untagged");
+  EXPECT_NE(std::find(untagged.begin(), untagged.end(), c), untagged.end());
+  EXPECT_EQ(std::find(untagged.begin(), untagged.end(), b), untagged.end());
+}
+
+// A service made on first use and remembered: each runtime answers with its own, and one made
+// after an earlier runtime went away is found anew rather than the old one's.
+class Counter : public eng::Service {
+ public:
+  explicit Counter(eng::Runtime& owner) : owner(owner) {}
+  eng::Runtime& owner;
+};
+
+TEST_F(Core, ServicesAreFoundInTheirOwnRuntimeOnly) {
+  Counter& first = rt->GetService<Counter>();
+  EXPECT_EQ(&rt->GetService<Counter>(), &first);
+  EXPECT_EQ(&first.owner, rt.get());
+  Start(1.f / 60.f);
+  EXPECT_EQ(rt->FindService<Counter>(), nullptr);
+  Counter& second = rt->GetService<Counter>();
+  EXPECT_EQ(&second.owner, rt.get());
+  EXPECT_EQ(rt->FindService<Counter>(), &second);
 }
 
 // The flag frame loops read agrees with the object's own state through every way a component stops
