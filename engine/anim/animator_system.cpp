@@ -7,6 +7,10 @@
 #include "engine/resources/resources.h"
 
 namespace eng {
+namespace {
+constexpr size_t kFetchAhead = 8;
+constexpr size_t kFetchLayersAhead = 4;
+}  // namespace
 
 AnimatorSystem::~AnimatorSystem() {
   for (Animator* a : animators_)
@@ -57,6 +61,9 @@ void AnimatorSystem::OnAnimate() {
   // step is followed by the next live animator added after the one just stepped, so a new one joins
   // this frame's walk when it comes after, and none runs twice.
   for (size_t i = 0; i < live_.size();) {
+    // The animators lie scattered in memory: fetch the next ones' fields, then their layers, ahead.
+    if (i + kFetchAhead < live_.size()) live_[i + kFetchAhead].animator->PrefetchSelf();
+    if (i + kFetchLayersAhead < live_.size()) live_[i + kFetchLayersAhead].animator->PrefetchLayers();
     Animator* a = live_[i].animator;
     const uint64_t seq = live_[i].seq;
     if (a->IsActiveAndEnabled()) {
