@@ -88,7 +88,6 @@ class Animator : public Component {
     int state = 0;
     float time = 0.f;  // clip seconds; within [0, length] while a looping state plays
     int loops = 0;     // completed cycles of a looping state
-    float prevNorm = 0.f;
     bool entered = false;
     bool fresh = true;  // events at the entry time are still due
     int pendingPlay = -1;
