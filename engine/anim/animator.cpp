@@ -111,7 +111,6 @@ void Animator::ResetToDefaults() {
     L.state = ctl_->layers[l].defaultState;
     L.time = 0.f;
     L.loops = 0;
-    L.prevNorm = 0.f;
     L.entered = false;
     L.fresh = true;
     L.pendingPlay = -1;
@@ -344,7 +343,6 @@ bool Animator::SwitchTo(size_t l, int state, float normalizedTime, uint64_t gen)
     L.loops = 0;
     L.time = normalizedTime * s.length;
   }
-  L.prevNorm = Norm(L);
   if (ctl_->writeDefaults) {
     WriteDefaults(l);
     if (!Valid(gen)) return false;
@@ -442,7 +440,6 @@ bool Animator::Advance(size_t l, float from, float to, bool cut, uint64_t gen) {
   const AnimState& s = ctl_->layers[l].states[static_cast<size_t>(L.state)];
   const bool includeFrom = L.fresh;
   L.fresh = false;
-  L.prevNorm = Norm(L);
   if (s.loop) {
     float cycles = std::floor(to / s.length);
     float t = to - cycles * s.length;

@@ -88,7 +88,6 @@ class Animator : public Component {
     int state = 0;
     float time = 0.f;  // clip seconds; within [0, length] while a looping state plays
     int loops = 0;     // completed cycles of a looping state
-    float prevNorm = 0.f;
     bool entered = false;
     bool fresh = true;  // events at the entry time are still due
     int pendingPlay = -1;
@@ -109,6 +108,22 @@ class Animator : public Component {
     bool captured = false;
     Vec4 value{0, 0, 0, 0};
   };
+
+  // Cache hints for the system's walk, which asks for the next animators while stepping this one.
+  static void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+  }
+  void PrefetchSelf() const {
+    Prefetch(this);
+    Prefetch(&layers_);
+  }
+  void PrefetchLayers() const {
+    if (!layers_.empty()) Prefetch(layers_.data());
+  }
 
   void Build();
   void Register();
@@ -132,21 +147,23 @@ class Animator : public Component {
   int Param(std::string_view name, AnimParamKind kind) const;
   void Warn(const std::string& key, const std::string& text) const;
 
-  std::string path_;
+  // What every frame's step reads comes first, next to the component's flags, so the walk over
+  // many animators touches few cache lines of each.
+  float speed_ = 1.f;
+  AnimatorUpdateMode mode_ = AnimatorUpdateMode::Normal;
+  bool stepping_ = false;
+  bool hasPendingController_ = false;
+  uint64_t gen_ = 1;
   std::shared_ptr<const AnimatorController> ctl_;
-  std::vector<Value> values_;
   std::vector<LayerRt> layers_;
+  std::vector<Value> values_;
   std::vector<BindingRt> bindings_;
   std::vector<PropertyRt> props_;
   bool defaultsCaptured_ = false;
-  float speed_ = 1.f;
-  AnimatorUpdateMode mode_ = AnimatorUpdateMode::Normal;
   AnimatorSystem* system_ = nullptr;
   uint64_t animSeq_ = 0;  // place in the system's order; 0 while not added
   bool walked_ = false;   // in the system's walk
-  uint64_t gen_ = 1;
-  bool stepping_ = false;
-  bool hasPendingController_ = false;
+  std::string path_;
   std::string pendingController_;
 };
 

@@ -7,6 +7,13 @@
 #include "engine/resources/resources.h"
 
 namespace eng {
+namespace {
+constexpr size_t kMaxLiveHoles = 4096;
+}  // namespace
+namespace {
+constexpr size_t kFetchAhead = 16;
+constexpr size_t kFetchLayersAhead = 8;
+}  // namespace
 
 AnimatorSystem::~AnimatorSystem() {
   for (Animator* a : animators_)
@@ -29,15 +36,30 @@ void AnimatorSystem::SetLive(Animator& a, bool live) {
   a.walked_ = live;
   auto it = std::lower_bound(live_.begin(), live_.end(), a.animSeq_,
                              [](const Live& x, uint64_t seq) { return x.seq < seq; });
-  if (live)
-    live_.insert(it, Live{a.animSeq_, &a});
-  else if (it != live_.end() && it->animator == &a)
-    live_.erase(it);
+  // Pooled objects (damage numbers) go on and off all fight long: leaving a hole and filling it
+  // again spares shifting the whole list each time.
+  const bool held = it != live_.end() && it->seq == a.animSeq_;
+  if (live) {
+    if (!held) {
+      live_.insert(it, Live{a.animSeq_, &a});
+    } else {
+      it->animator = &a;
+      --liveHoles_;
+    }
+  } else if (held && it->animator == &a) {
+    it->animator = nullptr;
+    ++liveHoles_;
+  }
+}
+
+void AnimatorSystem::CompactLive() {
+  std::erase_if(live_, [](const Live& x) { return x.animator == nullptr; });
+  liveHoles_ = 0;
 }
 
 void AnimatorSystem::Remove(Animator& a) {
   SetLive(a, false);
-  a.animSeq_ = 0;
+  a.animSeq_ = 0;  // its hole, if any, is never filled again
   auto it = std::find(animators_.begin(), animators_.end(), &a);
   if (it == animators_.end()) return;
   if (stepping_) {
@@ -57,9 +79,14 @@ void AnimatorSystem::OnAnimate() {
   // step is followed by the next live animator added after the one just stepped, so a new one joins
   // this frame's walk when it comes after, and none runs twice.
   for (size_t i = 0; i < live_.size();) {
+    // The animators lie scattered in memory: fetch the next ones' fields, then their layers, ahead.
+    if (i + kFetchAhead < live_.size())
+      if (const Animator* next = live_[i + kFetchAhead].animator) next->PrefetchSelf();
+    if (i + kFetchLayersAhead < live_.size())
+      if (const Animator* next = live_[i + kFetchLayersAhead].animator) next->PrefetchLayers();
     Animator* a = live_[i].animator;
     const uint64_t seq = live_[i].seq;
-    if (a->IsActiveAndEnabled()) {
+    if (a && a->IsActiveAndEnabled()) {
       float dt = (a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled) * a->speed();
       // A frozen animator still takes a Play: it shows the asked state at the asked time (scrubbing).
       if (dt > 0.f || a->HasPendingPlay()) a->Step(dt);
@@ -72,6 +99,8 @@ void AnimatorSystem::OnAnimate() {
                               live_.begin());
   }
   stepping_ = false;
+  // Holes cost the walk a read each: dropped once they outnumber the live animators by far.
+  if (liveHoles_ > kMaxLiveHoles && liveHoles_ > 2 * (live_.size() - liveHoles_)) CompactLive();
   if (holes_) {
     std::erase(animators_, nullptr);
     holes_ = 0;

@@ -30,18 +30,20 @@ class AnimatorSystem : public Service {
   size_t animatorCount() const { return animators_.size() - holes_; }
   // An added animator's OnEnable and OnDisable; what the per-frame walk visits.
   void SetLive(Animator& a, bool live);
-  size_t liveCount() const { return live_.size(); }
+  size_t liveCount() const { return live_.size() - liveHoles_; }
 
  private:
   struct Live {
-    uint64_t seq;  // order of Add
-    Animator* animator;
+    uint64_t seq;        // order of Add
+    Animator* animator;  // null: a hole, kept so the same animator comes back without a shift
   };
+  void CompactLive();
   Runtime& runtime_;
   std::vector<Animator*> animators_;
   size_t holes_ = 0;
   uint64_t nextSeq_ = 1;
   std::vector<Live> live_;  // by seq
+  size_t liveHoles_ = 0;
   bool stepping_ = false;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
 };

@@ -8,6 +8,7 @@
 #include "engine/anim/anim_target.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/anim/animator_system.h"
 #include "engine/resources/json_read.h"
 #include "tests/support/headless.h"
 
@@ -343,6 +344,37 @@ TEST_F(Anim, AnimatorsSwitchedMidWalkKeepCreationOrderAndRunOnce) {
   EXPECT_FLOAT_EQ(woken->NormalizedTime(), dt);
   EXPECT_FLOAT_EQ(late->NormalizedTime(), 2 * dt);
   EXPECT_EQ(after->NormalizedTime(), waker->NormalizedTime());
+}
+
+// Pooled objects leave their place in the walk and take it again: one switched off and on again
+// in the middle of the walk is reset and keeps its creation-order place, as does one woken after
+// sleeping through earlier frames.
+TEST_F(Anim, AnimatorsSwitchedOffAndOnAgainKeepTheirPlaceInTheWalk) {
+  eng::Animator* before = Make("Before");
+  Make("Waker");
+  auto* sw = obj->Add<Switcher>();
+  eng::Animator* after = Make("After");
+  eng::Animator* sleeper = Make("Sleeper");
+  auto& system = rt->GetService<eng::AnimatorSystem>();
+  const size_t live = system.liveCount();
+  rt->StepFrames(1);
+  sleeper->object().SetActive(false);
+  EXPECT_EQ(system.liveCount(), live - 1);
+  sw->off = {&before->object(), &after->object()};
+  sw->on = {&before->object(), &after->object(), &sleeper->object()};
+
+  for (int i = 0; i < 200 && !sw->fired; ++i) rt->StepFrames(1);
+  ASSERT_TRUE(sw->fired);
+  const float dt = eng::Time::deltaTime();
+  EXPECT_EQ(system.liveCount(), live);
+  EXPECT_EQ(before->NormalizedTime(), 0.f) << "reset, behind the walk: waits a frame";
+  EXPECT_FLOAT_EQ(after->NormalizedTime(), dt) << "reset, then stepped once in this walk";
+  EXPECT_FLOAT_EQ(sleeper->NormalizedTime(), dt);
+
+  rt->StepFrames(1);
+  EXPECT_FLOAT_EQ(before->NormalizedTime(), dt);
+  EXPECT_FLOAT_EQ(after->NormalizedTime(), 2 * dt);
+  EXPECT_FLOAT_EQ(sleeper->NormalizedTime(), 2 * dt);
 }
 
 TEST_F(Anim, UnknownNamesAreLoggedOnceAndIgnored) {
