@@ -48,6 +48,7 @@ struct Host {
 };
 
 struct ShapeList;
+struct PassIndex;
 
 // What the physics world keeps for each component: the component holds it for the world and
 // hands it over through link(); the component's own settings stay private to it.
