@@ -92,7 +92,8 @@ void PhysicsWorld::TriggerPass() {
       for (int l = 0; l < Layers::kCount; ++l) {
         if (!((touches >> l) & 1u)) continue;
         const PassFixture* end = index.fixtures.data() + index.begin[static_cast<size_t>(l) + 1];
-        for (const PassFixture* e = index.fixtures.data() + index.begin[static_cast<size_t>(l)]; e != end; ++e) {
+        for (const PassFixture* e = index.fixtures.data() + index.begin[static_cast<size_t>(l)]; e != end;
+             ++e) {
           if (!b2TestOverlap(e->proxy, bounds.box) || !(tHears || e->hears)) continue;
           Collider* c = e->collider;
           if (c == t || e->fixture->GetBody() == fBody) continue;
