@@ -16,6 +16,9 @@
 namespace eng {
 
 class AreaEffector;
+namespace physics_detail {
+struct PassIndex;
+}
 class WheelJoint;
 struct RaycastHit;
 
@@ -152,7 +155,6 @@ class PhysicsWorld : public Service {
   std::vector<Body*> bodies_;
   std::vector<Collider*> colliders_;
   std::array<std::vector<Collider*>, Layers::kCount> byLayer_;
-  std::array<std::vector<Collider*>, Layers::kCount> hearing_;  // of byLayer_, those heard this pass
   bool byLayerDirty_ = true;
   uint64_t byLayerChanges_ = 0;  // Object::LayerChanges() when the index was made
   std::vector<WheelJoint*> joints_;
@@ -175,6 +177,7 @@ class PhysicsWorld : public Service {
   std::vector<Collider*> movedColliders_;
   std::vector<b2Body*> pushed_;
   std::unique_ptr<physics_detail::ShapeList> shapes_;  // every fixture rebuild fills this one
+  std::unique_ptr<physics_detail::PassIndex> pass_;    // refilled by every trigger pass
 };
 
 }  // namespace eng
