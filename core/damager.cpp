@@ -13,8 +13,8 @@
 Damager::Damager() {
   // Room for a crowd while the template is built: the scan and the hit list refill these every
   // frame, and a hitbox built switched off would otherwise size them on its first swing.
-  colliders.reserve(16);
-  _ignoredGameObjects.reserve(16);
+  colliders.reserve(kScanRoom);
+  _ignoredGameObjects.reserve(kScanRoom);
 }
 
 void Damager::OnCreate() {
@@ -60,7 +60,7 @@ void Damager::Update() {
   eng::Vec2 p(p3.x, p3.y);
   // Runs every frame while active: scan into the stack, and only a crowd bigger than that
   // takes the allocating query.
-  eng::Collider* near[64];
+  eng::Collider* near[kScanRoom];
   int n = eng::Physics::OverlapBox(p, size, 0.f, near, Layers);
   colliders.clear();
   if (n == static_cast<int>(std::size(near)))

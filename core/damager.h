@@ -15,6 +15,9 @@ class DamagerHitEffect;
 
 class Damager : public eng::Component {
  public:
+  // Colliders one scan takes without allocating; the hit list has the same room.
+  static constexpr int kScanRoom = 64;
+
   eng::Vec2 size{1, 1};
   uint32_t Layers = 0;
   // Where hits come from; the damager's own object when not set.

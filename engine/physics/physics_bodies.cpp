@@ -81,16 +81,20 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 
 void PhysicsWorld::MarkAttachDirtyBelow(Object& o) {
   for (const auto& comp : o.components())
-    if (auto* c = dynamic_cast<Collider*>(comp.get()))
+    if (comp->physicsRole() == Component::PhysicsRole::Collider) {
+      auto* c = static_cast<Collider*>(comp.get());
       if (c->link().world == this) c->link().attachDirty = true;
+    }
   for (Object* child : o.children()) MarkAttachDirtyBelow(*child);
 }
 
 Body* PhysicsWorld::NearestBody(Object& from) const {
   for (Object* o = &from; o; o = o->parent())
     for (const auto& comp : o->components())
-      if (auto* b = dynamic_cast<Body*>(comp.get()))
+      if (comp->physicsRole() == Component::PhysicsRole::Body) {
+        auto* b = static_cast<Body*>(comp.get());
         if (b->link().world == this && !b->IsDestroyPending()) return b;
+      }
   return nullptr;
 }
 

@@ -46,49 +46,82 @@ bool PhysicsWorld::Hears(const Collider& self, const Body* body, uint8_t hooks) 
   return on(self.object()) || (body && &body->object() != &self.object() && on(body->object()));
 }
 
-bool PhysicsWorld::HearsTriggers(Collider& c) {
+// Which trigger hooks anyone on the collider hears, found once per pass: nothing the pass does
+// adds or removes components, so the events it queues can read this instead of looking again.
+uint8_t PhysicsWorld::TriggerHooks(Collider& c) {
   if (c.link().hearsPass != triggerPass_) {
     c.link().hearsPass = triggerPass_;
-    c.link().hearsTriggers =
-        Hears(c, c.link().body, Component::kTriggerEnter | Component::kTriggerStay | Component::kTriggerExit);
+    uint8_t heard = 0;
+    for (uint8_t hook : {Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit})
+      if (Hears(c, c.link().body, hook)) heard |= hook;
+    c.link().hearsTriggers = heard;
   }
   return c.link().hearsTriggers;
+}
+
+bool PhysicsWorld::HearsTriggers(Collider& c) {
+  return TriggerHooks(c) != 0;
+}
+
+void PhysicsWorld::QueuePassPair(EventKind kind, Collider& a, Collider& b) {
+  const uint8_t hook = HookOf(static_cast<int>(kind));
+  if (TriggerHooks(a) & hook) queue_.push_back(Event{kind, &a, &b, a.link().body, b.link().body});
+  if (TriggerHooks(b) & hook) queue_.push_back(Event{kind, &b, &a, b.link().body, a.link().body});
 }
 
 void PhysicsWorld::TriggerPass() {
   nextPairs_.clear();
   ++triggerPass_;
   IndexLayers();
-  // Per layer, the colliders with a listener: a pair where neither side listens is skipped, so
-  // a trigger nobody hears looks only at these.
+  // Every fixture a pair may use, with its bounds, once: the pass reads no body or shape twice.
+  // Only the set of pairs matters (it is sorted below), so the tests may run in any order.
+  PassIndex& index = *pass_;
+  index.fixtures.clear();
+  index.hearing.clear();
   for (size_t l = 0; l < byLayer_.size(); ++l) {
-    hearing_[l].clear();
-    for (Collider* c : byLayer_[l])
-      if (!c->link().fixtures.empty() && HearsTriggers(*c)) hearing_[l].push_back(c);
+    index.begin[l] = index.fixtures.size();
+    index.hearingBegin[l] = index.hearing.size();
+    for (Collider* c : byLayer_[l]) {
+      if (c->link().fixtures.empty()) continue;
+      const bool hears = HearsTriggers(*c);
+      for (b2Fixture* g : c->link().fixtures) {
+        const b2Body* body = g->GetBody();
+        if (!body->IsEnabled()) continue;  // never in Box2D's tree, so never touching
+        index.fixtures.push_back({g->GetAABB(0), TightBounds(*g->GetShape(), body->GetTransform()), g, c});
+        if (hears) index.hearing.push_back(index.fixtures.back());
+      }
+    }
   }
+  index.begin[byLayer_.size()] = index.fixtures.size();
+  index.hearingBegin[byLayer_.size()] = index.hearing.size();
+
   for (Collider* t : colliders_) {
     if (!t->isTrigger() || t->link().fixtures.empty()) continue;
     const int layer = t->object().layer();
     const uint32_t touches = matrix_[static_cast<size_t>(ClampLayer(layer))];
+    // A trigger nobody hears looks only at colliders with a listener.
     const bool tHears = HearsTriggers(*t);
+    const std::vector<PassFixture>& list = tHears ? index.fixtures : index.hearing;
+    const auto& begin = tHears ? index.begin : index.hearingBegin;
     for (b2Fixture* f : t->link().fixtures) {
-      const b2Transform& xf = f->GetBody()->GetTransform();
+      const b2Body* fBody = f->GetBody();
+      const b2Transform& xf = fBody->GetTransform();
       Bounds bounds = TightBounds(*f->GetShape(), xf);
       // Only the layers this one touches: shots crowd one layer and mostly ignore each other.
       for (int l = 0; l < Layers::kCount; ++l) {
         if (!((touches >> l) & 1u)) continue;
-        for (Collider* c : (tHears ? byLayer_ : hearing_)[static_cast<size_t>(l)]) {
-          if (c == t) continue;
+        const PassFixture* end = list.data() + begin[static_cast<size_t>(l) + 1];
+        for (const PassFixture* e = list.data() + begin[static_cast<size_t>(l)]; e != end; ++e) {
+          if (!b2TestOverlap(e->proxy, bounds.box)) continue;
+          Collider* c = e->collider;
+          if (c == t || e->fixture->GetBody() == fBody) continue;
           if (c->isTrigger() && c->order() < t->order()) continue;  // found from c's side
           if (OneStaticHierarchy(*t, *c)) continue;
-          for (b2Fixture* g : c->link().fixtures) {
-            if (g->GetBody() == f->GetBody() || !MayTouch(*g, bounds.box)) continue;
-            // Tight bounds settle most pairs before an exact test.
-            const b2Transform& gxf = g->GetBody()->GetTransform();
-            if (!Overlaps(bounds, *f->GetShape(), xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf))
-              continue;
-            nextPairs_.push_back(t->order() < c->order() ? Pair{t, c} : Pair{c, t});
-          }
+          // Tight bounds settle most pairs before an exact test.
+          const b2Shape& gShape = *e->fixture->GetShape();
+          if (!Overlaps(bounds, *f->GetShape(), xf, e->tight, gShape, e->fixture->GetBody()->GetTransform()))
+            continue;
+          nextPairs_.push_back(t->order() < c->order() ? Pair{t, c} : Pair{c, t});
         }
       }
     }
@@ -102,13 +135,13 @@ void PhysicsWorld::TriggerPass() {
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < nextPairs_.size()) {
     if (j == nextPairs_.size() || (i < pairs_.size() && less(pairs_[i], nextPairs_[j]))) {
-      QueuePair(EventKind::TriggerExit, *pairs_[i].a, *pairs_[i].b);
+      QueuePassPair(EventKind::TriggerExit, *pairs_[i].a, *pairs_[i].b);
       ++i;
     } else if (i == pairs_.size() || less(nextPairs_[j], pairs_[i])) {
-      QueuePair(EventKind::TriggerEnter, *nextPairs_[j].a, *nextPairs_[j].b);
+      QueuePassPair(EventKind::TriggerEnter, *nextPairs_[j].a, *nextPairs_[j].b);
       ++j;
     } else {
-      QueuePair(EventKind::TriggerStay, *nextPairs_[j].a, *nextPairs_[j].b);
+      QueuePassPair(EventKind::TriggerStay, *nextPairs_[j].a, *nextPairs_[j].b);
       ++i;
       ++j;
     }

@@ -2,6 +2,7 @@
 // Helpers shared by the physics world's source files; game code has no use for them.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics_types.h"
+#include "engine/physics/shape_list.h"
 
 namespace eng::physics_detail {
 
@@ -51,6 +53,22 @@ struct RayFn : b2RayCastCallback {
 inline bool MayTouch(const b2Fixture& f, const b2AABB& box) {
   return f.GetBody()->IsEnabled() && b2TestOverlap(f.GetAABB(0), box);
 }
+
+// One fixture as the trigger pass sees it, taken once at the start of the pass so that each
+// pair costs a bounds test on memory read in a row.
+struct PassFixture {
+  b2AABB proxy;  // the bounds MayTouch reads
+  Bounds tight;
+  b2Fixture* fixture;
+  Collider* collider;
+};
+
+// The fixtures of enabled bodies, grouped by their collider's layer in registration order; and
+// apart from them the same for colliders that take trigger callbacks.
+struct PassIndex {
+  std::vector<PassFixture> fixtures, hearing;
+  std::array<size_t, Layers::kCount + 1> begin{}, hearingBegin{};
+};
 
 // ---- transform chains ----
 

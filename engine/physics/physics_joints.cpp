@@ -133,8 +133,9 @@ void PhysicsWorld::ApplyEffectors() {
     }
     pushed.clear();
     for (const auto& comp : e->object().components()) {
-      auto* tc = dynamic_cast<Collider*>(comp.get());
-      if (!tc || tc->link().world != this || !tc->isTrigger()) continue;
+      if (comp->physicsRole() != Component::PhysicsRole::Collider) continue;
+      auto* tc = static_cast<Collider*>(comp.get());
+      if (tc->link().world != this || !tc->isTrigger()) continue;
       for (b2Fixture* f : tc->link().fixtures) {
         const b2Transform& xf = f->GetBody()->GetTransform();
         Bounds bounds = TightBounds(*f->GetShape(), xf);

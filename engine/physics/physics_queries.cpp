@@ -53,9 +53,10 @@ void PhysicsWorld::Overlap(Area kind, Vec2 center, Vec2 half, float angle, uint3
   for (int layer = 0; layer < Layers::kCount; ++layer) {
     if (!((mask >> layer) & 1u)) continue;
     for (Collider* c : byLayer_[static_cast<size_t>(layer)]) {
-      if (c->link().fixtures.empty() || !Visible(*c, mask)) continue;
       for (b2Fixture* g : c->link().fixtures) {
+        // Bounds first: most colliders of the layer are far away, and those need no other look.
         if (!MayTouch(*g, bounds.box)) continue;
+        if (!Visible(*c, mask)) break;
         const b2Transform& gxf = g->GetBody()->GetTransform();
         if (Overlaps(bounds, *shape, xf, TightBounds(*g->GetShape(), gxf), *g->GetShape(), gxf)) {
           out.push_back(c);

@@ -83,9 +83,9 @@ struct ColliderLink {
   int layer = 0;   // layer the fixtures were filtered with
   bool attachDirty = true;
   bool geometryDirty = true;
-  // Whether a component on the collider's object or its body's takes trigger callbacks, as found
-  // in the trigger pass numbered hearsPass.
-  bool hearsTriggers = false;
+  // The trigger callbacks (Component::PhysicsHook bits) that components on the collider's object
+  // or its body's take, as found in the trigger pass numbered hearsPass.
+  uint8_t hearsTriggers = 0;
   uint64_t hearsPass = 0;
 };
 

@@ -43,6 +43,9 @@ struct PhysicsWorld::Listener : b2ContactFilter, b2ContactListener, b2Destructio
 PhysicsWorld::PhysicsWorld(Runtime&) : world_(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))) {
   listener_ = std::make_unique<Listener>(*this);
   shapes_ = std::make_unique<ShapeList>();
+  pass_ = std::make_unique<PassIndex>();
+  pass_->fixtures.reserve(2048);
+  pass_->hearing.reserve(1024);
   world_->SetContactFilter(listener_.get());
   world_->SetContactListener(listener_.get());
   world_->SetDestructionListener(listener_.get());

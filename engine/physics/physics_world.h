@@ -16,6 +16,9 @@
 namespace eng {
 
 class AreaEffector;
+namespace physics_detail {
+struct PassIndex;
+}
 class WheelJoint;
 struct RaycastHit;
 
@@ -123,6 +126,9 @@ class PhysicsWorld : public Service {
   void EndPairsOf(Collider& c);
   static bool Hears(const Collider& self, const Body* body, uint8_t hooks);
   bool HearsTriggers(Collider& c);
+  uint8_t TriggerHooks(Collider& c);
+  // QueuePair for the trigger pass, which knows who hears what.
+  void QueuePassPair(EventKind kind, Collider& a, Collider& b);
   void Queue(EventKind kind, Collider& self, Collider& other, Vec2 point = Vec2(0.f),
              Vec2 normal = Vec2(0.f));
   void QueuePair(EventKind kind, Collider& a, Collider& b);
@@ -149,7 +155,6 @@ class PhysicsWorld : public Service {
   std::vector<Body*> bodies_;
   std::vector<Collider*> colliders_;
   std::array<std::vector<Collider*>, Layers::kCount> byLayer_;
-  std::array<std::vector<Collider*>, Layers::kCount> hearing_;  // of byLayer_, those heard this pass
   bool byLayerDirty_ = true;
   uint64_t byLayerChanges_ = 0;  // Object::LayerChanges() when the index was made
   std::vector<WheelJoint*> joints_;
@@ -172,6 +177,7 @@ class PhysicsWorld : public Service {
   std::vector<Collider*> movedColliders_;
   std::vector<b2Body*> pushed_;
   std::unique_ptr<physics_detail::ShapeList> shapes_;  // every fixture rebuild fills this one
+  std::unique_ptr<physics_detail::PassIndex> pass_;    // refilled by every trigger pass
 };
 
 }  // namespace eng

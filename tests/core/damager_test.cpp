@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/damager_trigger.h"
 #include "core/modifiers_events.h"
 #include "tests/core/combat_fixture.h"
@@ -74,6 +76,29 @@ TEST_F(Damagers, EachFighterOncePerActivationAndAgainAfterReEnabling) {
   ModifiersEvents::OnHitSingle.Leave(t1);
   ModifiersEvents::OnHitSingle.Leave(t3);
   ModifiersEvents::OnHitComplete.Leave(t2);
+}
+
+// A hitbox in a crowd as big as a scan takes without its heap query: every fighter is hit, and
+// neither the scan's list nor the hit list grows mid-fight.
+TEST_F(Damagers, ACrowdFillingTheScanIsHitWithoutGrowingItsLists) {
+  constexpr int kCrowd = Damager::kScanRoom - 1;
+  std::vector<Fighter*> crowd;
+  for (int i = 0; i < kCrowd; ++i)
+    crowd.push_back(MakeFighter<Fighter>("F", {0.05f * static_cast<float>(i), 0}));
+  eng::Object* attacker = eng::CreateObject("Attacker");
+  attacker->transform().SetPosition(eng::Vec3(-3, 0, 0));
+  Damager* d = MakeHitbox(*attacker, {8, 2}, "Player2", 10);
+  d->object().transform().SetPosition(eng::Vec3(1.5f, 0, 0));
+  const size_t scanRoom = d->colliders.capacity();
+  const size_t listRoom = d->_ignoredGameObjects.capacity();
+
+  d->object().SetActive(true);
+  rt->StepFrames(2);
+  EXPECT_EQ(d->colliders.size(), static_cast<size_t>(kCrowd));
+  EXPECT_EQ(d->_ignoredGameObjects.size(), static_cast<size_t>(kCrowd));
+  for (Fighter* f : crowd) EXPECT_EQ(f->CurrentHP, 90);
+  EXPECT_EQ(d->colliders.capacity(), scanRoom);
+  EXPECT_EQ(d->_ignoredGameObjects.capacity(), listRoom);
 }
 
 TEST_F(Damagers, FighterEnteringLaterIsHitInTheFrameItEnters) {
