@@ -272,7 +272,17 @@ TEST_F(Core, UnturnedLocalMatrixIsTheFullProductBitForBit) {
     glm::mat4 full = glm::translate(glm::mat4(1.f), p) * glm::mat4(1.f);
     full = glm::scale(full, eng::Vec3(-1.f, 0.5f, 1.f));
     const glm::mat4& local = o->transform().localMatrix();
-    EXPECT_EQ(std::memcmp(&local, &full, sizeof full), 0) << p.x << " " << p.y << " " << p.z;
+    // Bit for bit, signed zeros included; a NaN's sign and payload are the CPU's and the
+    // compiler's choice, so any NaN matches any NaN.
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) {
+        if (std::isnan(full[c][r])) {
+          EXPECT_TRUE(std::isnan(local[c][r])) << c << "," << r << " at " << p.x << " " << p.y << " " << p.z;
+          continue;
+        }
+        EXPECT_EQ(std::memcmp(&local[c][r], &full[c][r], sizeof(float)), 0)
+            << c << "," << r << " at " << p.x << " " << p.y << " " << p.z;
+      }
   }
 }
 
