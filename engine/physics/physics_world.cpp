@@ -26,6 +26,7 @@ using namespace physics_detail;
 struct PhysicsWorld::Listener : b2ContactFilter, b2ContactListener, b2DestructionListener {
   explicit Listener(PhysicsWorld& w) : world(w) {}
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return world.ShouldCollide(a, b); }
+  bool MayPair(b2Fixture* f) override { return world.MayPair(f); }
   void BeginContact(b2Contact* c) override {
     b2WorldManifold wm;
     c->GetWorldManifold(&wm);
@@ -127,6 +128,13 @@ bool PhysicsWorld::GetLayerCollision(int a, int b) const {
 void PhysicsWorld::RefilterAll() {
   for (Collider* c : colliders_)
     for (b2Fixture* f : c->link().fixtures) f->Refilter();
+}
+
+// The sides of ShouldCollide that refuse whatever the other fixture is. Box2D skips the pair search
+// for such a fixture: with every shot a trigger, that was most of the search.
+bool PhysicsWorld::MayPair(b2Fixture* f) {
+  Collider* c = ColliderOf(f);
+  return c && c->link().world && !c->isTrigger();
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {

@@ -143,6 +143,7 @@ class PhysicsWorld : public Service {
   void SortUnique(std::vector<Collider*>& v) const;
 
   // Box2D callbacks.
+  bool MayPair(b2Fixture* f);
   bool ShouldCollide(b2Fixture* a, b2Fixture* b);
   void BeginContact(b2Fixture* a, b2Fixture* b, Vec2 point, Vec2 normal);
   void EndContact(b2Fixture* a, b2Fixture* b);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -566,3 +567,17 @@ TEST_F(PhysicsTest, KinematicMovePositionPushesDynamicBodies) {
 }
 
 }  // namespace
+
+// A trigger's proxy makes no pair search; one turned solid must find its pairs again.
+TEST_F(PhysicsTest, ATriggerTurnedSolidStartsTouching) {
+  eng::Object* block = Box("Block", {0, 0}, BodyType::Kinematic, Vec2(1.f), true);
+  eng::Object* wall = Box("Wall", {0.5f, 0}, BodyType::Dynamic);
+  Step(2);
+  EXPECT_EQ(Rec(wall).log, Strings{"enter:Block"});
+
+  block->Get<eng::Collider>()->SetTrigger(false);
+  Step(2);
+  const Strings& log = Rec(wall).log;
+  EXPECT_NE(std::find(log.begin(), log.end(), "contact:Block"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "exit:Block"), log.end());
+}
