@@ -451,11 +451,6 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
 }
 
 TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth,
-                        TexturePtr& storage) {
-  return RasterizeText(text, style, pixelsPerUnit, wrapWidth, storage, {});
-}
-
-TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth,
                         TexturePtr& storage, std::span<TexturePtr> spares) {
   TextImage img;
   img.pixelsPerUnit = pixelsPerUnit > 0.f ? pixelsPerUnit : 1.f;

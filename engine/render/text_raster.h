@@ -80,13 +80,11 @@ TextImage RasterizeText(std::string_view text, const TextStyle& style, float pix
 // (so a text that keeps its size, such as a count in fixed-width digits, allocates nothing), else
 // replaced there by a new one. Whoever holds that texture sees the new text. The result's texture
 // is `storage`, or null when there is nothing to draw (storage then keeps its texture).
+// With textures of earlier sizes kept aside in `spares` (newest first), a text that goes back and
+// forth between a few sizes, as "100/120" and "90/120" do, swaps the one of the new size in and
+// keeps the current one aside, so it allocates nothing either.
 TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth,
-                        TexturePtr& storage);
-// The same, with textures of earlier sizes kept aside in `spares` (newest first): a text that
-// goes back and forth between a few sizes, as "100/120" and "90/120" do, swaps the one of the
-// new size in and keeps the current one aside, so it allocates nothing either.
-TextImage RasterizeText(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth,
-                        TexturePtr& storage, std::span<TexturePtr> spares);
+                        TexturePtr& storage, std::span<TexturePtr> spares = {});
 // Textures a text keeps aside for the sizes it showed before.
 using SpareTextures = std::array<TexturePtr, 2>;
 

@@ -52,6 +52,14 @@ class AllocCounter {
   long* previous_;
 };
 
+// Heap allocations made while running f.
+template <class F>
+long AllocationsIn(F&& f) {
+  AllocCounter counter;
+  f();
+  return counter.count();
+}
+
 }  // namespace test
 
 // The replacements must not be inline; this header is meant for one source file per program.
