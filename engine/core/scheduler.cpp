@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <set>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -98,11 +100,10 @@ class FrameStore {
     Free* next;
   };
   static constexpr std::size_t kStockedClasses = 32;  // up to 2 KiB
-  // Most of all of the small ones a hit starts (its flash, its knockback): a crowded fight with
-  // a few hundred shots in the air keeps over a thousand of them going at once.
-  static std::size_t StockOf(std::size_t c) {
-    return c == 1 ? 2048 : c == 0 ? 512 : c < 4 ? 64 : c < 16 ? 16 : 4;
-  }
+  // Set from the most frames ever alive at once: the heavy fight bench keeps 1,059 of the 128-byte
+  // class going (each hit's flash and knockback), while the CI runs and the story road never need
+  // more than 28 of one class. Refills cover whatever outgrows this.
+  static std::size_t StockOf(std::size_t c) { return c == 1 ? 1280 : c <= 2 ? 32 : 4; }
   static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
   // A busier moment than any before doubles the class (at least a block's worth), so a crowd
   // that keeps growing meets fewer and fewer refills.
@@ -396,8 +397,19 @@ size_t Scheduler::routineCount() const {
   return n;
 }
 
+namespace {
+// Timed calls name methods, a small fixed set of names: each is stored once for the whole run, so a
+// long name ("EndTemporaryEvasion") costs an allocation the first time only, not at every call.
+std::string_view InternedName(std::string_view name) {
+  static auto& names = *new std::set<std::string, std::less<>>;
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  return *it;
+}
+}  // namespace
+
 void Scheduler::AddInvoke(Component& owner, std::string_view name, float delay, float rate) {
-  invokes_.push_back({&owner, std::string(name), clock_.timeExact() + delay, rate, clock_.frameCount()});
+  invokes_.push_back({&owner, InternedName(name), clock_.timeExact() + delay, rate, clock_.frameCount()});
   ++owner.invokeCount_;
 }
 
@@ -432,7 +444,7 @@ void Scheduler::RunInvokes() {
     if (in.owner->IsDestroyPending()) continue;
     if (clock_.frameCount() <= in.frame || clock_.timeExact() + kTimeEpsilon < in.due) continue;
     Component* owner = in.owner;
-    std::string name = in.name;
+    const std::string_view name = in.name;
     if (in.rate >= 0.f) {
       in.due += in.rate;
       in.frame = clock_.frameCount();

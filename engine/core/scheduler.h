@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -66,7 +67,7 @@ class Scheduler {
  private:
   struct InvokeEntry {
     Component* owner;
-    std::string name;
+    std::string_view name;  // kept for good by InternedName
     double due;
     float rate;  // < 0: once
     uint64_t frame;

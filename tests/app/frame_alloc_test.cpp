@@ -119,13 +119,7 @@ TEST_P(FrameAllocations, NoneOnceWarm) {
   const std::string timerBefore = counters ? brawl.label->text() : std::string();
   bool scanned = false;
   for (int f = 0; f < 60; ++f) {
-    long count;
-    {
-      test::AllocCounter counter;
-      rt->StepFrames(1);
-      count = counter.count();
-    }
-    EXPECT_EQ(count, 0) << "frame " << f << " after warming up";
+    EXPECT_EQ(test::AllocationsIn([&] { rt->StepFrames(1); }), 0) << "frame " << f << " after warming up";
     for (Damager* d : brawl.hitboxes) scanned = scanned || !d->colliders.empty();
   }
   // The frames measured did real work: bodies awake and walking, hitboxes finding fighters.
@@ -155,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
 // them: the second burst as big as the first takes no allocation.
 class Flashes : public eng::Component {
  public:
+  Flashes() { BindMethod("CountTheFlashesHeld", &Flashes::Count); }
+  void Count() { ++held; }
   eng::Routine Flash() { co_await eng::NextFrame{}; }
   eng::Routine Hold(std::array<char, 400> pad) {
     co_await eng::NextFrame{};
@@ -176,14 +172,21 @@ TEST_F(RoutineBursts, OneNoBiggerThanTheLastAllocatesNothing) {
     rt->StepFrames(2);
   };
   burst();
-  long count;
-  {
-    test::AllocCounter counter;
-    burst();
-    count = counter.count();
-  }
-  EXPECT_EQ(count, 0);
+  EXPECT_EQ(test::AllocationsIn([&] { burst(); }), 0);
   EXPECT_EQ(rt->world().scheduler().routineCount(), 0u);
+}
+
+// A timed call whose name is too long for a string's own buffer costs an allocation the first
+// time that name is used, and none after.
+TEST_F(RoutineBursts, ALongNamedTimedCallAllocatesOnlyTheFirstTime) {
+  Flashes* f = eng::CreateObject("flashes")->Add<Flashes>();
+  auto call = [&] {
+    f->Invoke("CountTheFlashesHeld", 0.f);
+    rt->StepFrames(2);
+  };
+  call();
+  EXPECT_EQ(test::AllocationsIn(call), 0);
+  EXPECT_EQ(f->held, 2);
 }
 
 // A count redrawn into its own texture: once one has been drawn, another of the same size (rich
@@ -204,14 +207,8 @@ TEST(TextRedraw, OneOfTheSameSizeAllocatesNothing) {
   ASSERT_EQ(fresh.texture->width(), storage->width()) << "the digits of this font differ in width";
   const eng::Texture2D* kept = storage.get();
   const uint64_t version = storage->version();
-  long count;
   eng::TextImage img;
-  {
-    test::AllocCounter counter;
-    img = eng::RasterizeText(after, st, 1.f, 400.f, storage);
-    count = counter.count();
-  }
-  EXPECT_EQ(count, 0);
+  EXPECT_EQ(test::AllocationsIn([&] { img = eng::RasterizeText(after, st, 1.f, 400.f, storage); }), 0);
   EXPECT_EQ(img.texture.get(), kept);
   EXPECT_GT(storage->version(), version);  // so the back ends upload it again
   EXPECT_EQ(img.size, fresh.size);
@@ -232,13 +229,7 @@ TEST_P(DemoFrameAllocations, NoneOnceWarm) {
   ASSERT_NE(director, nullptr);
   const int round = director->round();
   for (int f = 0; f < 900; ++f) {
-    long count;
-    {
-      test::AllocCounter counter;
-      rt->StepFrames(1);
-      count = counter.count();
-    }
-    EXPECT_EQ(count, 0) << "frame " << f << " after warming up";
+    EXPECT_EQ(test::AllocationsIn([&] { rt->StepFrames(1); }), 0) << "frame " << f << " after warming up";
   }
   EXPECT_GT(director->round(), round);  // the measured frames took in a new round
 }
@@ -264,14 +255,9 @@ TEST(TextRedraw, BackToAnEarlierSizeAllocatesNothing) {
   const eng::Texture2D* narrow = storage.get();
   ASSERT_NE(narrow, middle);
   const eng::TextImage fresh = eng::RasterizeText("110/120", st, 1.f, 0.f);
-  long count;
   eng::TextImage img;
-  {
-    test::AllocCounter counter;
-    img = eng::RasterizeText("110/120", st, 1.f, 0.f, storage, spares);
-    count = counter.count();
-  }
-  EXPECT_EQ(count, 0);
+  EXPECT_EQ(test::AllocationsIn([&] { img = eng::RasterizeText("110/120", st, 1.f, 0.f, storage, spares); }),
+            0);
   EXPECT_EQ(img.texture.get(), wide);
   EXPECT_TRUE(storage->pixels32() == fresh.texture->pixels32());
   // The two others stay aside, newest first.
@@ -344,13 +330,7 @@ TEST_P(StageFrameAllocations, NoneOnceWarm) {
   const eng::Vec2 start = player->Position2D();
   const int hpBefore = player->CurrentHP;
   for (int f = 0; f < 60; ++f) {
-    long count;
-    {
-      test::AllocCounter counter;
-      frame();
-      count = counter.count();
-    }
-    EXPECT_EQ(count, 0) << "frame " << f << " after warming up";
+    EXPECT_EQ(test::AllocationsIn([&] { frame(); }), 0) << "frame " << f << " after warming up";
   }
   // The frames measured were a fight: the character moving or hurt, numbers and shots flying.
   EXPECT_TRUE(player->Position2D() != start || player->CurrentHP != hpBefore);
