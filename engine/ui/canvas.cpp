@@ -35,7 +35,7 @@ float Canvas::ComputeScale(float sw, float sh) const {
   return std::exp2(lw + (lh - lw) * match_);
 }
 
-void Canvas::Fit(float sw, float sh) {
+void Canvas::Fit(float sw, float sh, RectTransform& r) {
   const FitInputs in{sw, sh, scaleMode_, reference_, match_, constantScale_};
   if (!(in == fitIn_)) {
     fitIn_ = in;
@@ -45,7 +45,6 @@ void Canvas::Fit(float sw, float sh) {
     fitMatrix_ = glm::translate(glm::mat4(1.f), Vec3(sw * 0.5f, sh * 0.5f, 0.f));
     fitMatrix_ = glm::scale(fitMatrix_, Vec3(scale_, scale_, 1.f));
   }
-  RectTransform& r = RectOf(object());
   r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   r.SetPivot({0.5f, 0.5f});
   r.SetSizeDelta(size_);  // equal anchors: the rect is the size around the pivot

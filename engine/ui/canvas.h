@@ -5,6 +5,8 @@
 
 namespace eng::ui {
 
+class RectTransform;
+
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class Canvas : public Component {
@@ -32,7 +34,7 @@ class Canvas : public Component {
   float ComputeScale(float screenWidth, float screenHeight) const;
 
   // Places the canvas over the screen; done by the UI system.
-  void Fit(float screenWidth, float screenHeight);
+  void Fit(float screenWidth, float screenHeight, RectTransform& rect);
   uint64_t seq() const { return seq_; }
 
  private:

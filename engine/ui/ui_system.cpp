@@ -98,7 +98,8 @@ void UISystem::LayoutAll(bool collect) {
     return a->seq() < b->seq();
   });
   for (Canvas* c : roots_) {
-    c->Fit(sw, sh);
+    RectTransform* r = First<RectTransform>(c->object(), kRect);
+    c->Fit(sw, sh, r ? *r : RectOf(c->object()));
     Walk(c->object(), true, {}, Rect(0, 0, sw, sh), collect);
   }
 }
