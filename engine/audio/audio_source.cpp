@@ -146,16 +146,20 @@ void AudioSource::Advance(double dt) {
         StopMain();
     }
   }
-  for (size_t i = 0; i < oneShots_.size();) {
+  // One pass that closes the gaps as it goes: a busy fight keeps hundreds of one-shots, and
+  // erasing each finished one shifted all those after it.
+  size_t kept = 0;
+  for (size_t i = 0; i < oneShots_.size(); ++i) {
     Voice& v = oneShots_[i];
     v.time += dt;
     if (v.time >= v.clip.lengthExact()) {
       DropChannel(v.channel);
-      oneShots_.erase(oneShots_.begin() + static_cast<long>(i));
-    } else {
-      ++i;
+      continue;
     }
+    if (kept != i) oneShots_[kept] = std::move(v);
+    ++kept;
   }
+  oneShots_.erase(oneShots_.begin() + static_cast<long>(kept), oneShots_.end());
 }
 
 }  // namespace eng

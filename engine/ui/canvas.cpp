@@ -35,18 +35,20 @@ float Canvas::ComputeScale(float sw, float sh) const {
   return std::exp2(lw + (lh - lw) * match_);
 }
 
-void Canvas::Fit(float sw, float sh) {
-  scale_ = ComputeScale(sw, sh);
-  size_ = {sw / scale_, sh / scale_};
-  RectTransform& r = RectOf(object());
+void Canvas::Fit(float sw, float sh, RectTransform& r) {
+  const FitInputs in{sw, sh, scaleMode_, reference_, match_, constantScale_};
+  if (!(in == fitIn_)) {
+    fitIn_ = in;
+    scale_ = ComputeScale(sw, sh);
+    size_ = {sw / scale_, sh / scale_};
+    // World space of a screen canvas is screen pixels, origin bottom-left.
+    fitMatrix_ = glm::translate(glm::mat4(1.f), Vec3(sw * 0.5f, sh * 0.5f, 0.f));
+    fitMatrix_ = glm::scale(fitMatrix_, Vec3(scale_, scale_, 1.f));
+  }
   r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   r.SetPivot({0.5f, 0.5f});
   r.SetSizeDelta(size_);  // equal anchors: the rect is the size around the pivot
-  // World space of a screen canvas is screen pixels, origin bottom-left.
-  glm::mat4 m = glm::translate(glm::mat4(1.f), Vec3(sw * 0.5f, sh * 0.5f, 0.f));
-  m = glm::scale(m, Vec3(scale_, scale_, 1.f));
-  glm::mat4 cur = transform().worldMatrix();
-  if (cur != m) transform().SetWorldMatrix(m);
+  if (transform().worldMatrix() != fitMatrix_) transform().SetWorldMatrix(fitMatrix_);
 }
 
 }  // namespace eng::ui

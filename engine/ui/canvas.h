@@ -5,6 +5,8 @@
 
 namespace eng::ui {
 
+class RectTransform;
+
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class Canvas : public Component {
@@ -32,7 +34,7 @@ class Canvas : public Component {
   float ComputeScale(float screenWidth, float screenHeight) const;
 
   // Places the canvas over the screen; done by the UI system.
-  void Fit(float screenWidth, float screenHeight);
+  void Fit(float screenWidth, float screenHeight, RectTransform& rect);
   uint64_t seq() const { return seq_; }
 
  private:
@@ -42,6 +44,16 @@ class Canvas : public Component {
   float match_ = 0.f;
   float constantScale_ = 1.f;
   int sortingOrder_ = 0;
+  // What the scale and the placement were last worked out from: they only change with these.
+  struct FitInputs {
+    float width = -1.f, height = -1.f;
+    CanvasScaleMode mode = CanvasScaleMode::ConstantPixelSize;
+    Vec2 reference{0, 0};
+    float match = 0.f, constantScale = 0.f;
+    bool operator==(const FitInputs&) const = default;
+  };
+  FitInputs fitIn_;
+  glm::mat4 fitMatrix_{1.f};
   float scale_ = 1.f;
   Vec2 size_{1920, 1080};
   uint64_t seq_ = 0;

@@ -226,6 +226,31 @@ TEST_F(AudioTest, OneShotsOverlapAndLeaveTheMainClipAlone) {
   EXPECT_EQ(s->playingOneShots(), 0);
 }
 
+// Short one-shots around a long one end on their own frame; the long one outlives them and keeps
+// its own time after the list closes up.
+TEST_F(AudioTest, OneShotsEndOnTheirFrameWhateverLiesBetween) {
+  AudioSource* s = NewSource("Bgm/lotta feroce", false);
+  AudioClip blip = AudioClip::Load("Audio/MM6ok");  // 0.14 s: the 9th frame ends it
+  AudioClip song = s->clip();
+  s->PlayOneShot(blip);
+  s->PlayOneShot(song);
+  s->PlayOneShot(blip);
+  rt->StepFrames(4);
+  s->PlayOneShot(blip);  // 4 frames behind the others
+  rt->StepFrames(4);
+  EXPECT_EQ(s->playingOneShots(), 4);
+  rt->StepFrames(1);
+  EXPECT_EQ(s->playingOneShots(), 2);
+  rt->StepFrames(3);
+  EXPECT_EQ(s->playingOneShots(), 2);
+  rt->StepFrames(1);
+  EXPECT_EQ(s->playingOneShots(), 1);
+  rt->StepFrames(147 - 13);  // the song is 150 frames long
+  EXPECT_EQ(s->playingOneShots(), 1);
+  rt->StepFrames(4);
+  EXPECT_EQ(s->playingOneShots(), 0);
+}
+
 TEST_F(AudioTest, MissingClipWarnsOnceAndPlaysNothing) {
   eng::LogCapture log;
   AudioClip a = AudioClip::Load("Audio/NoSuchSound");

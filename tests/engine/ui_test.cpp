@@ -259,6 +259,40 @@ TEST_F(UiTest, ScrollListEasesToItsTargetAndSnapsOnRelease) {
   EXPECT_FLOAT_EQ(list->position(), 3.f);
 }
 
+// Each layout fits the canvas to the screen and settings of that moment, whatever came before.
+TEST_F(UiTest, CanvasRefitsWhenTheScreenOrItsScalingChanges) {
+  ui::Image* img = MakeImage("img", {10, 0}, {20, 20});
+  canvas->SetScaleMode(ui::CanvasScaleMode::ScaleWithScreenSize);
+  canvas->SetReferenceResolution({200, 100});
+  struct Step {
+    const char* what;
+    int w, h;
+    float match;
+    bool constant;
+    float want;
+  };
+  const Step steps[] = {{"reference size", 200, 100, 0.f, false, 1.f},
+                        {"same again", 200, 100, 0.f, false, 1.f},
+                        {"screen doubled", 400, 200, 0.f, false, 2.f},
+                        {"wide screen, match width", 400, 100, 0.f, false, 2.f},
+                        {"wide screen, match height", 400, 100, 1.f, false, 1.f},
+                        {"constant pixel size", 400, 100, 1.f, true, 3.f},
+                        {"back to scaling", 400, 100, 1.f, false, 1.f}};
+  canvas->SetScaleFactor(3.f);
+  for (const Step& s : steps) {
+    rs().SetScreenSize(s.w, s.h);
+    canvas->SetMatchWidthOrHeight(s.match);
+    canvas->SetScaleMode(s.constant ? ui::CanvasScaleMode::ConstantPixelSize
+                                    : ui::CanvasScaleMode::ScaleWithScreenSize);
+    uis().Layout();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), s.want) << s.what;
+    eng::Vec3 c[4];
+    img->rectTransform().GetWorldCorners(c);
+    EXPECT_FLOAT_EQ(c[0].x, s.w * 0.5f) << s.what;  // its left edge is on the centre line
+    EXPECT_FLOAT_EQ(c[2].y, s.h * 0.5f + 10.f * s.want) << s.what;
+  }
+}
+
 TEST_F(UiTest, MeshGraphicDrawsItsTriangles) {
   rs().UseSoftwareRenderer(200, 100);
   auto* o = ui::CreateUIObject("Mesh", canvasObj, {0, 0}, {100, 100});
