@@ -74,56 +74,56 @@ void PhysicsWorld::TriggerPass() {
   ++triggerPass_;
   IndexLayers();
   // Every fixture a pair may use, with its bounds, once: the pass reads no body or shape twice.
-  // Only the set of pairs matters (it is sorted below), so the tests may run in any order, and
-  // each layer's list may be sorted along x.
+  // Only the set of pairs matters (it is sorted below), so the tests may run in any order.
   PassIndex& index = *pass_;
-  index.fixtures.Clear();
-  index.hearing.Clear();
+  index.fixtures.clear();
+  index.hearing.clear();
   for (size_t l = 0; l < byLayer_.size(); ++l) {
-    index.fixtures.StartLayer(l);
-    index.hearing.StartLayer(l);
+    index.begin[l] = index.fixtures.size();
+    index.hearingBegin[l] = index.hearing.size();
     for (Collider* c : byLayer_[l]) {
       if (c->link().fixtures.empty()) continue;
       const bool hears = HearsTriggers(*c);
       for (b2Fixture* g : c->link().fixtures) {
         const b2Body* body = g->GetBody();
         if (!body->IsEnabled()) continue;  // never in Box2D's tree, so never touching
-        index.fixtures.items.push_back(
-            {g->GetAABB(0), TightBounds(*g->GetShape(), body->GetTransform()), g, c});
-        if (hears) index.hearing.items.push_back(index.fixtures.items.back());
+        index.fixtures.push_back({g->GetAABB(0), TightBounds(*g->GetShape(), body->GetTransform()), g, c});
+        if (hears) index.hearing.push_back(index.fixtures.back());
       }
     }
-    index.fixtures.EndLayer(l);
-    index.hearing.EndLayer(l);
   }
-  index.fixtures.Finish(byLayer_.size());
-  index.hearing.Finish(byLayer_.size());
+  index.begin[byLayer_.size()] = index.fixtures.size();
+  index.hearingBegin[byLayer_.size()] = index.hearing.size();
 
   for (Collider* t : colliders_) {
     if (!t->isTrigger() || t->link().fixtures.empty()) continue;
     const int layer = t->object().layer();
     const uint32_t touches = matrix_[static_cast<size_t>(ClampLayer(layer))];
     // A trigger nobody hears looks only at colliders with a listener.
-    const SweepList& list = HearsTriggers(*t) ? index.fixtures : index.hearing;
+    const bool tHears = HearsTriggers(*t);
+    const std::vector<PassFixture>& list = tHears ? index.fixtures : index.hearing;
+    const auto& begin = tHears ? index.begin : index.hearingBegin;
     for (b2Fixture* f : t->link().fixtures) {
       const b2Body* fBody = f->GetBody();
       const b2Transform& xf = fBody->GetTransform();
       Bounds bounds = TightBounds(*f->GetShape(), xf);
-      auto test = [&](const PassFixture& e) {
-        if (!b2TestOverlap(e.proxy, bounds.box)) return;
-        Collider* c = e.collider;
-        if (c == t || e.fixture->GetBody() == fBody) return;
-        if (c->isTrigger() && c->order() < t->order()) return;  // found from c's side
-        if (OneStaticHierarchy(*t, *c)) return;
-        // Tight bounds settle most pairs before an exact test.
-        const b2Shape& gShape = *e.fixture->GetShape();
-        if (!Overlaps(bounds, *f->GetShape(), xf, e.tight, gShape, e.fixture->GetBody()->GetTransform()))
-          return;
-        nextPairs_.push_back(t->order() < c->order() ? Pair{t, c} : Pair{c, t});
-      };
       // Only the layers this one touches: shots crowd one layer and mostly ignore each other.
-      for (int l = 0; l < Layers::kCount; ++l)
-        if ((touches >> l) & 1u) list.ForEachNear(static_cast<size_t>(l), bounds.box, test);
+      for (int l = 0; l < Layers::kCount; ++l) {
+        if (!((touches >> l) & 1u)) continue;
+        const PassFixture* end = list.data() + begin[static_cast<size_t>(l) + 1];
+        for (const PassFixture* e = list.data() + begin[static_cast<size_t>(l)]; e != end; ++e) {
+          if (!b2TestOverlap(e->proxy, bounds.box)) continue;
+          Collider* c = e->collider;
+          if (c == t || e->fixture->GetBody() == fBody) continue;
+          if (c->isTrigger() && c->order() < t->order()) continue;  // found from c's side
+          if (OneStaticHierarchy(*t, *c)) continue;
+          // Tight bounds settle most pairs before an exact test.
+          const b2Shape& gShape = *e->fixture->GetShape();
+          if (!Overlaps(bounds, *f->GetShape(), xf, e->tight, gShape, e->fixture->GetBody()->GetTransform()))
+            continue;
+          nextPairs_.push_back(t->order() < c->order() ? Pair{t, c} : Pair{c, t});
+        }
+      }
     }
   }
   auto less = [](const Pair& x, const Pair& y) {

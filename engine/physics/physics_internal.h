@@ -2,7 +2,6 @@
 // Helpers shared by the physics world's source files; game code has no use for them.
 #include <box2d/box2d.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -64,65 +63,11 @@ struct PassFixture {
   Collider* collider;
 };
 
-// Fixtures grouped by their collider's layer. Within a layer the narrow ones come first, sorted
-// by left edge, so a query walks only those whose x span can reach it; the wide ones (and any
-// with broken bounds) follow, and every query looks at all of them.
-struct SweepList {
-  // Wider than this stays out of the sorted part: one long floor would stretch every walk.
-  static constexpr float kNarrow = 4.f;
-
-  std::vector<PassFixture> items;
-  std::vector<float> reach;  // the largest right edge among the sorted items up to this one
-  std::array<size_t, Layers::kCount + 1> begin{};
-  std::array<size_t, Layers::kCount> wide{};  // where a layer's unsorted part starts
-
-  void Reserve(size_t n) {
-    items.reserve(n);
-    reach.reserve(n);
-  }
-  void Clear() { items.clear(); }
-  void StartLayer(size_t layer) { begin[layer] = items.size(); }
-  // Sorts what was added since StartLayer(layer).
-  void EndLayer(size_t layer) {
-    auto first = items.begin() + static_cast<std::ptrdiff_t>(begin[layer]);
-    auto mid = std::partition(first, items.end(), [](const PassFixture& f) {
-      return f.proxy.upperBound.x - f.proxy.lowerBound.x <= kNarrow;  // false for NaN
-    });
-    std::sort(first, mid, [](const PassFixture& a, const PassFixture& b) {
-      return a.proxy.lowerBound.x < b.proxy.lowerBound.x;
-    });
-    wide[layer] = static_cast<size_t>(mid - items.begin());
-    reach.resize(items.size());
-    float most = -INFINITY;
-    for (size_t i = begin[layer]; i < wide[layer]; ++i)
-      reach[i] = most = std::max(most, items[i].proxy.upperBound.x);
-  }
-  void Finish(size_t layers) { begin[layers] = items.size(); }
-
-  // Calls fn for each item of the layer whose proxy b2TestOverlap could find touching box; the
-  // items skipped are exactly those it would turn down on x.
-  template <class F>
-  void ForEachNear(size_t layer, const b2AABB& box, F fn) const {
-    const PassFixture* data = items.data();
-    size_t from = begin[layer], to = wide[layer];
-    if (std::isnan(box.lowerBound.x) || std::isnan(box.upperBound.x)) {
-      for (size_t i = from; i < to; ++i) fn(data[i]);
-    } else {
-      // Everything before the first reach at or past the left edge ends left of it.
-      from = static_cast<size_t>(std::lower_bound(reach.begin() + static_cast<std::ptrdiff_t>(from),
-                                                  reach.begin() + static_cast<std::ptrdiff_t>(to),
-                                                  box.lowerBound.x) -
-                                 reach.begin());
-      for (size_t i = from; i < to && !(data[i].proxy.lowerBound.x > box.upperBound.x); ++i) fn(data[i]);
-    }
-    for (size_t i = wide[layer]; i < begin[layer + 1]; ++i) fn(data[i]);
-  }
-};
-
-// The fixtures of enabled bodies by layer; and apart from them the same for colliders that take
-// trigger callbacks.
+// The fixtures of enabled bodies, grouped by their collider's layer in registration order; and
+// apart from them the same for colliders that take trigger callbacks.
 struct PassIndex {
-  SweepList fixtures, hearing;
+  std::vector<PassFixture> fixtures, hearing;
+  std::array<size_t, Layers::kCount + 1> begin{}, hearingBegin{};
 };
 
 // ---- transform chains ----

@@ -45,8 +45,8 @@ PhysicsWorld::PhysicsWorld(Runtime&) : world_(std::make_unique<b2World>(b2Vec2(0
   listener_ = std::make_unique<Listener>(*this);
   shapes_ = std::make_unique<ShapeList>();
   pass_ = std::make_unique<PassIndex>();
-  pass_->fixtures.Reserve(2048);
-  pass_->hearing.Reserve(1024);
+  pass_->fixtures.reserve(2048);
+  pass_->hearing.reserve(1024);
   world_->SetContactFilter(listener_.get());
   world_->SetContactListener(listener_.get());
   world_->SetDestructionListener(listener_.get());
