@@ -36,11 +36,11 @@ TEST(PhysicsShapes, ClearOverlapAgreesWithTheIterativeTest) {
       const b2Transform* at;
       b2Vec2 from, dir;
     } paths[] = {
-        {&box, &boxAt, b2Vec2(12.5f, -3.f), b2Vec2(1.f, 0.f)},         // out through the right side
-        {&box, &boxAt, b2Vec2(12.5f, -3.f), b2Vec2(0.f, -1.f)},        // out through the bottom
-        {&box, &boxAt, b2Vec2(13.25f, -2.6f), b2Vec2(0.6f, 0.8f)},     // away from a corner
+        {&box, &boxAt, b2Vec2(12.5f, -3.f), b2Vec2(1.f, 0.f)},        // out through the right side
+        {&box, &boxAt, b2Vec2(12.5f, -3.f), b2Vec2(0.f, -1.f)},       // out through the bottom
+        {&box, &boxAt, b2Vec2(13.25f, -2.6f), b2Vec2(0.6f, 0.8f)},    // away from a corner
         {&turned, &turnedAt, b2Vec2(12.5f, -3.f), b2Vec2(1.f, 0.f)},  // turned: never answered directly
-        {&other, &otherAt, b2Vec2(-4.f, 2.f), b2Vec2(0.8f, -0.6f)},    // circle against circle
+        {&other, &otherAt, b2Vec2(-4.f, 2.f), b2Vec2(0.8f, -0.6f)},   // circle against circle
     };
     for (const Path& path : paths) {
       for (int i = 0; i <= 4000; ++i) {
@@ -56,7 +56,8 @@ TEST(PhysicsShapes, ClearOverlapAgreesWithTheIterativeTest) {
         ++decided;
         EXPECT_EQ(clear == 1, exact) << "radius " << r << " step " << i;
         // Either order of the two shapes gives the same answer.
-        EXPECT_EQ(ClearOverlap(TightBounds(c, at), c, at, TightBounds(*path.shape, *path.at), *path.shape, *path.at),
+        EXPECT_EQ(ClearOverlap(TightBounds(c, at), c, at, TightBounds(*path.shape, *path.at), *path.shape,
+                               *path.at),
                   clear);
       }
     }
