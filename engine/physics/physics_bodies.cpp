@@ -293,15 +293,20 @@ bool PhysicsWorld::SyncBody(Body& b) {
   return retry;
 }
 
-void PhysicsWorld::SyncCollider(Collider& c) {
+void PhysicsWorld::SyncCollider(Collider& c, bool unmoved) {
   if (!c.link().host) return;  // never resolved: nothing to follow yet
+  // A captured chain of an unmoved transform still matches: comparing it would find it the same.
   if (c.link().host == &c.link().ownHost) {
-    if (c.link().ownHost.body &&
-        CheckChain(c.link().ownHost.chain, c.link().ownHost.object, nullptr) == ChainState::Reparented)
-      Resolve(c);  // may now sit under a body
-    if (c.link().host == &c.link().ownHost && UpdateHost(c.link().ownHost, BodyType::Static, nullptr))
-      c.link().geometryDirty = true;
-  } else if (&c.object() != c.link().host->object) {
+    if (unmoved && c.link().ownHost.body && !c.link().ownHost.chain.empty()) {
+      // the same pose: no new parent, and nothing for Box2D
+    } else {
+      if (c.link().ownHost.body &&
+          CheckChain(c.link().ownHost.chain, c.link().ownHost.object, nullptr) == ChainState::Reparented)
+        Resolve(c);  // may now sit under a body
+      if (c.link().host == &c.link().ownHost && UpdateHost(c.link().ownHost, BodyType::Static, nullptr))
+        c.link().geometryDirty = true;
+    }
+  } else if (&c.object() != c.link().host->object && !(unmoved && !c.link().relChain.empty())) {
     switch (CheckChain(c.link().relChain, &c.object(), c.link().host->object)) {
       case ChainState::Same:
         break;
@@ -348,6 +353,22 @@ void PhysicsWorld::SyncMoved(bool& retryJoints) {
     if (b->link().massDirty) ApplyMass(*b);
 }
 
+// Marks the bodies and colliders whose transforms changed since the last sync (every change of
+// a transform or of a parent lists it), so a full walk can pass over the rest.
+void PhysicsWorld::StampMoved() {
+  ++structuralSyncs_;
+  for (Transform* t : Transform::PhysicsMoved())
+    for (const auto& comp : t->object().components()) {
+      if (comp->physicsRole() == Component::PhysicsRole::Body) {
+        auto* b = static_cast<Body*>(comp.get());
+        if (b->link().world == this) b->link().movedSync = structuralSyncs_;
+      } else if (comp->physicsRole() == Component::PhysicsRole::Collider) {
+        auto* c = static_cast<Collider*>(comp.get());
+        if (c->link().world == this) c->link().movedSync = structuralSyncs_;
+      }
+    }
+}
+
 void PhysicsWorld::Sync() {
   if (!structureDirty_ && Transform::PhysicsMoved().empty()) return;
   const bool structural = structureDirty_;
@@ -355,11 +376,16 @@ void PhysicsWorld::Sync() {
 
   bool retryJoints = structural;
   if (structural) {
+    StampMoved();
     for (Collider* c : colliders_)
       if (c->link().attachDirty) Resolve(*c);
-    for (Body* b : bodies_)
+    for (Body* b : bodies_) {
+      // Unmoved with a captured chain: its pose and shape stand, and SyncBody would do nothing.
+      const Host& h = b->link().host;
+      if (h.body && !h.chain.empty() && b->link().movedSync != structuralSyncs_) continue;
       if (SyncBody(*b)) retryJoints = true;
-    for (Collider* c : colliders_) SyncCollider(*c);
+    }
+    for (Collider* c : colliders_) SyncCollider(*c, c->link().movedSync != structuralSyncs_);
     for (Body* b : bodies_)
       if (b->link().massDirty) ApplyMass(*b);
   } else {

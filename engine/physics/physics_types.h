@@ -55,6 +55,7 @@ struct BodyLink {
   PhysicsWorld* world = nullptr;  // set while live
   uint64_t order = 0;             // registration order: syncs touch bodies in this order
   bool massDirty = true;
+  uint64_t movedSync = 0;  // the last structural sync that found its transform changed
   Host host;
   std::vector<Collider*> colliders;  // attached, in attach order
   // Kept while there is no Box2D body, and taken back from it when it goes.
@@ -87,6 +88,7 @@ struct ColliderLink {
   // or its body's take, as found in the trigger pass numbered hearsPass.
   uint8_t hearsTriggers = 0;
   uint64_t hearsPass = 0;
+  uint64_t movedSync = 0;  // the last structural sync that found its transform changed
 };
 
 struct JointLink {

@@ -109,7 +109,9 @@ class PhysicsWorld : public Service {
   void Detach(Collider& c);
   bool UpdateHost(Host& h, BodyType type, Body* body);
   bool SyncBody(Body& b);  // true when the body's joints must be made again
-  void SyncCollider(Collider& c);
+  // unmoved: the collider's transform has not changed since the last sync.
+  void SyncCollider(Collider& c, bool unmoved = false);
+  void StampMoved();
   void SyncMoved(bool& retryJoints);
   void CreateHostBody(Host& h, BodyType type, Body* body);
   void DestroyHostBody(Host& h);
@@ -163,6 +165,7 @@ class PhysicsWorld : public Service {
   bool structureDirty_ = false;
   uint64_t nextOrder_ = 0;
   uint64_t triggerPass_ = 0;
+  uint64_t structuralSyncs_ = 0;
 
   std::vector<Pair> pairs_, nextPairs_;
   // Touching Box2D contacts per collider pair, sorted by pair: a vector keeps its memory.

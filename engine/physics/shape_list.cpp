@@ -156,6 +156,42 @@ bool ShapesOverlap(const b2Shape& a, int childA, const b2Transform& xfA, const b
   return out.distance < r + 10.f * b2_epsilon;
 }
 
+int ClearOverlap(const Bounds& ba, const b2Shape& a, const b2Transform& xfA, const Bounds& bb,
+                 const b2Shape& b, const b2Transform& xfB) {
+  // The circle second, so that the other is a circle or a box.
+  if (a.GetType() == b2Shape::e_circle && b.GetType() != b2Shape::e_circle)
+    return ClearOverlap(bb, b, xfB, ba, a, xfA);
+  if (b.GetType() != b2Shape::e_circle) return -1;
+  const bool circles = a.GetType() == b2Shape::e_circle;
+  if (!circles && !ba.exact) return -1;
+  const auto& cb = static_cast<const b2CircleShape&>(b);
+  // The same centres and corners the iterative test works from.
+  const b2Vec2 p = b2Mul(xfB, cb.m_p);
+  double dx, dy, size;
+  float r = cb.m_radius;
+  if (circles) {
+    const auto& ca = static_cast<const b2CircleShape&>(a);
+    const b2Vec2 q = b2Mul(xfA, ca.m_p);
+    r = ca.m_radius + r;
+    dx = static_cast<double>(p.x) - q.x;
+    dy = static_cast<double>(p.y) - q.y;
+    size = std::fabs(q.x) + std::fabs(q.y);
+  } else {
+    const b2Vec2 lo = ba.box.lowerBound, hi = ba.box.upperBound;
+    dx = std::max({static_cast<double>(lo.x) - p.x, 0.0, static_cast<double>(p.x) - hi.x});
+    dy = std::max({static_cast<double>(lo.y) - p.y, 0.0, static_cast<double>(p.y) - hi.y});
+    size = std::fabs(lo.x) + std::fabs(lo.y) + std::fabs(hi.x) + std::fabs(hi.y);
+  }
+  size += 1.0 + std::fabs(p.x) + std::fabs(p.y) + std::fabs(r);
+  const double limit = r + 10.f * b2_epsilon;  // as ShapesOverlap compares
+  const double margin = 1e-4 * size;           // hundreds of float steps at this scale
+  if (!std::isfinite(size) || !std::isfinite(limit)) return -1;
+  const double d = std::sqrt(dx * dx + dy * dy);
+  if (d < limit - margin) return 1;
+  if (d > limit + margin) return 0;
+  return -1;
+}
+
 Bounds TightBounds(const b2Shape& shape, const b2Transform& xf) {
   Bounds out{};
   switch (shape.GetType()) {

@@ -63,13 +63,21 @@ struct Bounds {
 };
 Bounds TightBounds(const b2Shape& shape, const b2Transform& xf);
 
-// ShapesOverlap, answered from the bounds where they suffice.
+// ShapesOverlap's answer for two circles, or a circle and an axis-aligned box, where the
+// distance is clear of its threshold by far more than the iterative test's rounding: 1 touching,
+// 0 apart, -1 too close to call (or other shapes).
+int ClearOverlap(const Bounds& ba, const b2Shape& a, const b2Transform& xfA, const Bounds& bb,
+                 const b2Shape& b, const b2Transform& xfB);
+
+// ShapesOverlap, answered from the bounds or a direct distance where they suffice.
 inline bool Overlaps(const Bounds& ba, const b2Shape& a, const b2Transform& xfA, const Bounds& bb,
                      const b2Shape& b, const b2Transform& xfB) {
   if (bb.box.lowerBound.x > ba.box.upperBound.x || ba.box.lowerBound.x > bb.box.upperBound.x ||
       bb.box.lowerBound.y > ba.box.upperBound.y || ba.box.lowerBound.y > bb.box.upperBound.y)
     return false;
   if (ba.exact && bb.exact) return true;
+  const int clear = ClearOverlap(ba, a, xfA, bb, b, xfB);
+  if (clear >= 0) return clear == 1;
   return ShapesOverlap(a, 0, xfA, b, 0, xfB);
 }
 
