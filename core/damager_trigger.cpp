@@ -2,26 +2,37 @@
 
 #include <algorithm>
 
+#include "core/component_lookup.h"
 #include "core/unit.h"
 
 namespace {
 
-// Lists the collider unless it is there already; false when it was listed before.
-bool ListOnce(std::vector<eng::Ref<eng::Collider>>& list, eng::Collider& c) {
+// Lists the collider unless it is there already; false when it was listed before. A dead entry
+// reads empty and never matches, so dead ones are dropped only when a new one is listed. A stay
+// comes for every touching collider every step, in much the same order each step: the search
+// starts just after the last match.
+bool ListOnce(std::vector<eng::Ref<eng::Collider>>& list, size_t& cursor, eng::Collider& c) {
+  const size_t n = list.size();
+  size_t i = cursor < n ? cursor : 0;
+  for (size_t k = 0; k < n; ++k) {
+    if (list[i].get() == &c) {
+      cursor = i + 1;
+      return false;
+    }
+    if (++i == n) i = 0;
+  }
   std::erase_if(list, [](const eng::Ref<eng::Collider>& r) { return !r; });
-  for (const auto& r : list)
-    if (r.get() == &c) return false;
   list.push_back(&c);
   return true;
 }
 
 // The shared contact rule: listed first (whatever its layer), then the fighter on the right
 // layer that is alive and accepts the hit.
-Unit* Accept(std::vector<eng::Ref<eng::Collider>>& list, eng::Collider& c, int layer, int damage,
-             const eng::Transform& self, eng::Ref<Unit>& unit) {
-  if (!ListOnce(list, c)) return nullptr;
+Unit* Accept(std::vector<eng::Ref<eng::Collider>>& list, size_t& cursor, eng::Collider& c, int layer,
+             int damage, const eng::Transform& self, eng::Ref<Unit>& unit) {
+  if (!ListOnce(list, cursor, c)) return nullptr;
   if (c.object().layer() != layer) return nullptr;
-  Unit* u = c.object().Get<Unit>();
+  Unit* u = FindComponent<Unit>(c.object());
   unit = u;
   if (!u) return nullptr;
   eng::Vec3 p = self.position();
@@ -46,7 +57,7 @@ bool IgnoredUnitsList::Contains(Unit* u) {
 
 void DamagerTrigger::OnTriggerEnter(eng::Collider& c) {
   if (!working) return;
-  if (Unit* u = Accept(_ignoredGameObjects, c, layer, damage, transform(), unit)) Effect(u);
+  if (Unit* u = Accept(_ignoredGameObjects, listCursor_, c, layer, damage, transform(), unit)) Effect(u);
 }
 
 // ---- catch ----
@@ -153,7 +164,7 @@ eng::Routine DamagerTriggerDot::ClearLoop() {
 
 void DamagerTriggerDot::Touch(eng::Collider& c) {
   if (!working) return;
-  if (Unit* u = Accept(_ignoredGameObjects, c, layer, damage, transform(), unit)) Effect(u);
+  if (Unit* u = Accept(_ignoredGameObjects, listCursor_, c, layer, damage, transform(), unit)) Effect(u);
 }
 
 void DamagerTriggerDot::Effect(Unit* u) {
