@@ -1,8 +1,10 @@
 #include "shell/hud/float_img.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/text_mesh.h"
@@ -110,9 +112,59 @@ void FloatNumber::Dynamic215() {
   }
 }
 
+// Steps every live mover once per fixed step, just before the physics step.
+class FloatMoverSteps : public eng::Service {
+ public:
+  explicit FloatMoverSteps(eng::Runtime&) { live_.reserve(kRoom); }
+  int ServiceOrder() const override { return -20; }  // before the physics world's step
+  void OnPhysicsStep() override {
+    for (size_t i = 0; i < live_.size(); ++i)
+      if (live_[i]->IsActiveAndEnabled()) live_[i]->Step();
+  }
+
+  void Join(FloatMover& m) {
+    m.slot_ = live_.size();
+    live_.push_back(&m);
+  }
+  // Swaps the last one into the gap: the order of independent movers does not show.
+  void Leave(FloatMover& m) {
+    FloatMover* last = live_.back();
+    live_[m.slot_] = last;
+    last->slot_ = m.slot_;
+    live_.pop_back();
+    m.slot_ = FloatMover::kNoSlot;
+  }
+
+ private:
+  static constexpr size_t kRoom = 1024;  // a heavy fight's numbers without growing
+  std::vector<FloatMover*> live_;
+};
+
+void FloatMover::OnStart() {
+  begun_ = true;
+  Join();
+}
+
+void FloatMover::OnEnable() {
+  if (begun_) Join();
+}
+
+// Created at a mover's start (never inside a phase that walks the services), found afterwards.
+void FloatMover::Join() {
+  if (slot_ != kNoSlot) return;
+  if (eng::Runtime* rt = eng::Runtime::Current()) rt->GetService<FloatMoverSteps>().Join(*this);
+}
+
+void FloatMover::Leave() {
+  if (slot_ == kNoSlot) return;
+  if (eng::Runtime* rt = eng::Runtime::Current())
+    if (FloatMoverSteps* steps = rt->FindService<FloatMoverSteps>()) steps->Leave(*this);
+  slot_ = kNoSlot;
+}
+
 // The same float operations in the same order as the physics step on a body of mass 1 with no
 // shapes, damping or forces: velocity first, then position, a step's travel capped at 2 units.
-void FloatMover::FixedUpdate() {
+void FloatMover::Step() {
   if (type_ == eng::BodyType::Static) return;
   const float h = eng::Time::fixedDeltaTime();
   if (type_ == eng::BodyType::Dynamic) velocity_ += h * eng::Physics::gravity();
