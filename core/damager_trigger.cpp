@@ -29,13 +29,13 @@ bool ListOnce(std::vector<eng::Ref<eng::Collider>>& list, size_t& cursor, eng::C
 // The shared contact rule: listed first (whatever its layer), then the fighter on the right
 // layer that is alive and accepts the hit.
 Unit* Accept(std::vector<eng::Ref<eng::Collider>>& list, size_t& cursor, eng::Collider& c, int layer,
-             int damage, const eng::Transform& self, eng::Ref<Unit>& unit) {
+             int damage, const eng::Component& self, eng::Ref<Unit>& unit) {
   if (!ListOnce(list, cursor, c)) return nullptr;
   if (c.object().layer() != layer) return nullptr;
   Unit* u = FindComponent<Unit>(c.object());
   unit = u;
   if (!u) return nullptr;
-  eng::Vec3 p = self.position();
+  eng::Vec3 p = self.transform().position();
   if (u->CurrentHP > 0 && u->Damageable(eng::Vec2(p.x, p.y), damage)) return u;
   return nullptr;
 }
@@ -57,7 +57,7 @@ bool IgnoredUnitsList::Contains(Unit* u) {
 
 void DamagerTrigger::OnTriggerEnter(eng::Collider& c) {
   if (!working) return;
-  if (Unit* u = Accept(_ignoredGameObjects, listCursor_, c, layer, damage, transform(), unit)) Effect(u);
+  if (Unit* u = Accept(_ignoredGameObjects, listCursor_, c, layer, damage, *this, unit)) Effect(u);
 }
 
 // ---- catch ----
@@ -164,7 +164,7 @@ eng::Routine DamagerTriggerDot::ClearLoop() {
 
 void DamagerTriggerDot::Touch(eng::Collider& c) {
   if (!working) return;
-  if (Unit* u = Accept(_ignoredGameObjects, listCursor_, c, layer, damage, transform(), unit)) Effect(u);
+  if (Unit* u = Accept(_ignoredGameObjects, listCursor_, c, layer, damage, *this, unit)) Effect(u);
 }
 
 void DamagerTriggerDot::Effect(Unit* u) {
