@@ -1,36 +1,42 @@
 #include "core/damager_trigger.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/component_lookup.h"
 #include "core/unit.h"
 
 namespace {
 
-// Lists the collider unless it is there already; false when it was listed before. A dead entry
-// reads empty and never matches, so dead ones are dropped only when a new one is listed. A stay
-// comes for every touching collider every step, in much the same order each step: the search
-// starts just after the last match.
-bool ListOnce(std::vector<eng::Ref<eng::Collider>>& list, size_t& cursor, eng::Collider& c) {
+// True when the collider is listed. A stay comes for every touching collider every step, in much
+// the same order each step, so the search starts just after the last match, and a match found
+// further on is swapped to where the search started: the colliders still touching gather in the
+// order of their stays, and most searches end at their first entry.
+bool Listed(std::vector<eng::Ref<eng::Collider>>& list, size_t& cursor, const eng::Collider& c) {
   const size_t n = list.size();
-  size_t i = cursor < n ? cursor : 0;
+  const size_t start = cursor < n ? cursor : 0;
+  size_t i = start;
   for (size_t k = 0; k < n; ++k) {
     if (list[i].get() == &c) {
+      if (i > start) {
+        std::swap(list[i], list[start]);
+        i = start;
+      }
       cursor = i + 1;
-      return false;
+      return true;
     }
     if (++i == n) i = 0;
   }
-  std::erase_if(list, [](const eng::Ref<eng::Collider>& r) { return !r; });
-  list.push_back(&c);
-  return true;
+  return false;
 }
 
-// The shared contact rule: listed first (whatever its layer), then the fighter on the right
-// layer that is alive and accepts the hit.
-Unit* Accept(std::vector<eng::Ref<eng::Collider>>& list, size_t& cursor, eng::Collider& c, int layer,
-             int damage, const eng::Component& self, eng::Ref<Unit>& unit) {
-  if (!ListOnce(list, cursor, c)) return nullptr;
+// The shared contact rule for a collider not listed yet: listed (whatever its layer), then the
+// fighter on the right layer that is alive and accepts the hit. A dead entry reads empty and never
+// matches, so dead ones are dropped only here.
+Unit* AcceptNew(std::vector<eng::Ref<eng::Collider>>& list, eng::Collider& c, int layer, int damage,
+                const eng::Component& self, eng::Ref<Unit>& unit) {
+  std::erase_if(list, [](const eng::Ref<eng::Collider>& r) { return !r; });
+  list.push_back(&c);
   if (c.object().layer() != layer) return nullptr;
   Unit* u = FindComponent<Unit>(c.object());
   unit = u;
@@ -56,8 +62,8 @@ bool IgnoredUnitsList::Contains(Unit* u) {
 }
 
 void DamagerTrigger::OnTriggerEnter(eng::Collider& c) {
-  if (!working) return;
-  if (Unit* u = Accept(_ignoredGameObjects, listCursor_, c, layer, damage, *this, unit)) Effect(u);
+  if (!working || Listed(_ignoredGameObjects, listCursor_, c)) return;
+  if (Unit* u = AcceptNew(_ignoredGameObjects, c, layer, damage, *this, unit)) Effect(u);
 }
 
 // ---- catch ----
@@ -163,8 +169,8 @@ eng::Routine DamagerTriggerDot::ClearLoop() {
 }
 
 void DamagerTriggerDot::Touch(eng::Collider& c) {
-  if (!working) return;
-  if (Unit* u = Accept(_ignoredGameObjects, listCursor_, c, layer, damage, *this, unit)) Effect(u);
+  if (!working || Listed(_ignoredGameObjects, listCursor_, c)) return;
+  if (Unit* u = AcceptNew(_ignoredGameObjects, c, layer, damage, *this, unit)) Effect(u);
 }
 
 void DamagerTriggerDot::Effect(Unit* u) {
