@@ -48,8 +48,8 @@ class FloatMover : public eng::Component {
   // Its first step comes in the frame of its start, as for a FixedUpdate.
   void OnStart() override;
   void OnEnable() override;
-  void OnDisable() override { Leave(); }
-  void OnDestroy() override { Leave(); }
+  void OnDisable() override { Leave(false); }
+  void OnDestroy() override { Leave(true); }
   // One fixed step.
   void Step();
 
@@ -57,12 +57,12 @@ class FloatMover : public eng::Component {
   friend class FloatMoverSteps;
   static constexpr size_t kNoSlot = ~size_t{0};
   void Join();
-  void Leave();
+  void Leave(bool forever);
 
   eng::BodyType type_ = eng::BodyType::Kinematic;
   eng::Vec2 velocity_{0.f};  // kept while pooled, as a body keeps it
   bool begun_ = false;       // OnStart ran
-  size_t slot_ = kNoSlot;    // in the stepping list
+  size_t slot_ = kNoSlot;    // in the stepping list, from its start to its end
 };
 
 class FloatNumber : public eng::Component {
