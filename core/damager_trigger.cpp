@@ -1,7 +1,6 @@
 #include "core/damager_trigger.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/component_lookup.h"
 #include "core/unit.h"
@@ -9,20 +8,13 @@
 namespace {
 
 // True when the collider is listed. A stay comes for every touching collider every step, in much
-// the same order each step, so the search starts at the last match (a lone fighter in an area is
-// found at once), and a match found further on is swapped in just after it: the colliders still
-// touching gather in the order of their stays, each found within two looks.
-bool Listed(std::vector<eng::Ref<eng::Collider>>& list, size_t& cursor, const eng::Collider& c) {
+// the same order each step, so the search starts just after the last match.
+bool Listed(const std::vector<eng::Ref<eng::Collider>>& list, size_t& cursor, const eng::Collider& c) {
   const size_t n = list.size();
-  const size_t start = cursor < n ? cursor : 0;
-  size_t i = start;
+  size_t i = cursor < n ? cursor : 0;
   for (size_t k = 0; k < n; ++k) {
     if (list[i].get() == &c) {
-      if (i > start + 1) {
-        std::swap(list[i], list[start + 1]);
-        i = start + 1;
-      }
-      cursor = i;
+      cursor = i + 1;
       return true;
     }
     if (++i == n) i = 0;

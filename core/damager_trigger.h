@@ -37,7 +37,7 @@ class DamagerTrigger : public eng::Component {
   void ClearIgnoredList() { _ignoredGameObjects.clear(); }
 
  private:
-  size_t listCursor_ = 0;  // the last match in the list, where the next search starts
+  size_t listCursor_ = 0;  // where the next search of the list starts
 };
 
 // Grabs a fighter and holds it for dur, optionally with a marker on it.
@@ -104,7 +104,7 @@ class DamagerTriggerDot : public eng::Component {
   void ClearIgnoredList() { _ignoredGameObjects.clear(); }
 
  private:
-  size_t listCursor_ = 0;  // the last match in the list, where the next search starts
+  size_t listCursor_ = 0;  // where the next search of the list starts
   void Touch(eng::Collider& c);
   eng::Routine ClearLoop();
 };
