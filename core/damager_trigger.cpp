@@ -2,29 +2,38 @@
 
 #include <algorithm>
 
+#include "core/component_lookup.h"
 #include "core/unit.h"
 
 namespace {
 
-// Lists the collider unless it is there already; false when it was listed before.
-bool ListOnce(std::vector<eng::Ref<eng::Collider>>& list, eng::Collider& c) {
-  std::erase_if(list, [](const eng::Ref<eng::Collider>& r) { return !r; });
-  for (const auto& r : list)
-    if (r.get() == &c) return false;
-  list.push_back(&c);
-  return true;
+// True when the collider is listed. A stay comes for every touching collider every step, in much
+// the same order each step, so the search starts just after the last match.
+bool Listed(const std::vector<eng::Ref<eng::Collider>>& list, size_t& cursor, const eng::Collider& c) {
+  const size_t n = list.size();
+  size_t i = cursor < n ? cursor : 0;
+  for (size_t k = 0; k < n; ++k) {
+    if (list[i].get() == &c) {
+      cursor = i + 1;
+      return true;
+    }
+    if (++i == n) i = 0;
+  }
+  return false;
 }
 
-// The shared contact rule: listed first (whatever its layer), then the fighter on the right
-// layer that is alive and accepts the hit.
-Unit* Accept(std::vector<eng::Ref<eng::Collider>>& list, eng::Collider& c, int layer, int damage,
-             const eng::Transform& self, eng::Ref<Unit>& unit) {
-  if (!ListOnce(list, c)) return nullptr;
+// The shared contact rule for a collider not listed yet: listed (whatever its layer), then the
+// fighter on the right layer that is alive and accepts the hit. A dead entry reads empty and never
+// matches, so dead ones are dropped only here.
+Unit* AcceptNew(std::vector<eng::Ref<eng::Collider>>& list, eng::Collider& c, int layer, int damage,
+                const eng::Component& self, eng::Ref<Unit>& unit) {
+  std::erase_if(list, [](const eng::Ref<eng::Collider>& r) { return !r; });
+  list.push_back(&c);
   if (c.object().layer() != layer) return nullptr;
-  Unit* u = c.object().Get<Unit>();
+  Unit* u = FindComponent<Unit>(c.object());
   unit = u;
   if (!u) return nullptr;
-  eng::Vec3 p = self.position();
+  eng::Vec3 p = self.transform().position();
   if (u->CurrentHP > 0 && u->Damageable(eng::Vec2(p.x, p.y), damage)) return u;
   return nullptr;
 }
@@ -45,8 +54,8 @@ bool IgnoredUnitsList::Contains(Unit* u) {
 }
 
 void DamagerTrigger::OnTriggerEnter(eng::Collider& c) {
-  if (!working) return;
-  if (Unit* u = Accept(_ignoredGameObjects, c, layer, damage, transform(), unit)) Effect(u);
+  if (!working || Listed(_ignoredGameObjects, listCursor_, c)) return;
+  if (Unit* u = AcceptNew(_ignoredGameObjects, c, layer, damage, *this, unit)) Effect(u);
 }
 
 // ---- catch ----
@@ -152,8 +161,8 @@ eng::Routine DamagerTriggerDot::ClearLoop() {
 }
 
 void DamagerTriggerDot::Touch(eng::Collider& c) {
-  if (!working) return;
-  if (Unit* u = Accept(_ignoredGameObjects, c, layer, damage, transform(), unit)) Effect(u);
+  if (!working || Listed(_ignoredGameObjects, listCursor_, c)) return;
+  if (Unit* u = AcceptNew(_ignoredGameObjects, c, layer, damage, *this, unit)) Effect(u);
 }
 
 void DamagerTriggerDot::Effect(Unit* u) {

@@ -35,6 +35,9 @@ class DamagerTrigger : public eng::Component {
   void WorkingFalse() { working = false; }
   void WorkingTrue() { working = true; }
   void ClearIgnoredList() { _ignoredGameObjects.clear(); }
+
+ private:
+  size_t listCursor_ = 0;  // where the next search of the list starts
 };
 
 // Grabs a fighter and holds it for dur, optionally with a marker on it.
@@ -101,6 +104,7 @@ class DamagerTriggerDot : public eng::Component {
   void ClearIgnoredList() { _ignoredGameObjects.clear(); }
 
  private:
+  size_t listCursor_ = 0;  // where the next search of the list starts
   void Touch(eng::Collider& c);
   eng::Routine ClearLoop();
 };

@@ -1,8 +1,12 @@
 #include "shell/hud/float_img.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/text_mesh.h"
@@ -110,9 +114,84 @@ void FloatNumber::Dynamic215() {
   }
 }
 
+// Steps every live mover once per fixed step, just before the physics step. Each mover keeps its
+// slot from its start to its end, so the movers are stepped in the order they started, which is
+// mostly the order they lie in memory; one bit per slot says which are in the air.
+class FloatMoverSteps : public eng::Service {
+ public:
+  explicit FloatMoverSteps(eng::Runtime&) {
+    movers_.reserve(kRoom);
+    live_.reserve(kRoom / 64);
+  }
+  int ServiceOrder() const override { return -20; }  // before the physics world's step
+  void OnPhysicsStep() override {
+    for (size_t w = 0; w < live_.size(); ++w)
+      for (uint64_t bits = live_[w]; bits; bits &= bits - 1) {
+        FloatMover* m = movers_[w * 64 + static_cast<size_t>(std::countr_zero(bits))];
+        if (m->IsActiveAndEnabled()) m->Step();
+      }
+  }
+
+  void Join(FloatMover& m) {
+    if (m.slot_ == FloatMover::kNoSlot) {
+      if (!free_.empty()) {
+        m.slot_ = free_.back();
+        free_.pop_back();
+        movers_[m.slot_] = &m;
+      } else {
+        m.slot_ = movers_.size();
+        movers_.push_back(&m);
+        if (live_.size() * 64 < movers_.size()) live_.push_back(0);
+      }
+    }
+    live_[m.slot_ >> 6] |= uint64_t{1} << (m.slot_ & 63);
+  }
+  void Leave(FloatMover& m) { live_[m.slot_ >> 6] &= ~(uint64_t{1} << (m.slot_ & 63)); }
+  void Forget(FloatMover& m) {
+    Leave(m);
+    movers_[m.slot_] = nullptr;
+    free_.push_back(m.slot_);
+    m.slot_ = FloatMover::kNoSlot;
+  }
+
+ private:
+  static constexpr size_t kRoom = 4096;  // a heavy fight's pool of numbers without growing
+  std::vector<FloatMover*> movers_;
+  std::vector<uint64_t> live_;
+  std::vector<size_t> free_;
+};
+
+void FloatMover::OnStart() {
+  begun_ = true;
+  Join();
+}
+
+void FloatMover::OnEnable() {
+  if (begun_) Join();
+}
+
+// Created at a mover's start (never inside a phase that walks the services), found afterwards.
+void FloatMover::Join() {
+  if (eng::Runtime* rt = eng::Runtime::Current()) rt->GetService<FloatMoverSteps>().Join(*this);
+}
+
+void FloatMover::Leave(bool forever) {
+  if (slot_ == kNoSlot) return;
+  FloatMoverSteps* steps = nullptr;
+  if (eng::Runtime* rt = eng::Runtime::Current()) steps = rt->FindService<FloatMoverSteps>();
+  if (!steps) {
+    slot_ = kNoSlot;  // the runtime is going: nothing left to step
+    return;
+  }
+  if (forever)
+    steps->Forget(*this);
+  else
+    steps->Leave(*this);
+}
+
 // The same float operations in the same order as the physics step on a body of mass 1 with no
 // shapes, damping or forces: velocity first, then position, a step's travel capped at 2 units.
-void FloatMover::FixedUpdate() {
+void FloatMover::Step() {
   if (type_ == eng::BodyType::Static) return;
   const float h = eng::Time::fixedDeltaTime();
   if (type_ == eng::BodyType::Dynamic) velocity_ += h * eng::Physics::gravity();

@@ -36,17 +36,33 @@ struct FloatNumberStyle {
 // Moves a number the way a lone physics body without shapes would move, step for step and bit for
 // bit, without one: a fight shows hundreds of numbers, and a body each made the world's step and
 // every sync walk through them. Kinematic keeps its velocity; dynamic falls under the world's gravity.
+// The live movers are stepped together in each fixed step, after every FixedUpdate and before the
+// physics step: each moves only itself, so where it runs among the other behaviours does not
+// matter, and the fixed-step list does not walk the thousands of pooled numbers that sleep.
 class FloatMover : public eng::Component {
  public:
   eng::BodyType bodyType() const { return type_; }
   void SetBodyType(eng::BodyType type) { type_ = type; }
   eng::Vec2 velocity() const { return velocity_; }
   void SetVelocity(eng::Vec2 v) { velocity_ = v; }
-  void FixedUpdate() override;
+  // Its first step comes in the frame of its start, as for a FixedUpdate.
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override { Leave(false); }
+  void OnDestroy() override { Leave(true); }
+  // One fixed step.
+  void Step();
 
  private:
+  friend class FloatMoverSteps;
+  static constexpr size_t kNoSlot = ~size_t{0};
+  void Join();
+  void Leave(bool forever);
+
   eng::BodyType type_ = eng::BodyType::Kinematic;
   eng::Vec2 velocity_{0.f};  // kept while pooled, as a body keeps it
+  bool begun_ = false;       // OnStart ran
+  size_t slot_ = kNoSlot;    // in the stepping list, from its start to its end
 };
 
 class FloatNumber : public eng::Component {

@@ -202,6 +202,27 @@ TEST_F(TriggerDamagers, DamageAreaWithoutAnIntervalHitsOncePerEnable) {
   EXPECT_EQ(hero->CurrentHP, 99);
 }
 
+// Stays come in any order; whichever order, each fighter is hit once per activation, and a
+// destroyed one's entry goes when the next newcomer is listed.
+TEST_F(TriggerDamagers, DamageAreaHitsEachStayingFighterOnceWhateverTheOrderOfStays) {
+  auto* d = MakeTrigger<DamagerTriggerDot>();
+  d->damage = 1;
+  RecordingFighter* a = MakeFighter<RecordingFighter>("A", {40, 0}, "Player1");
+  RecordingFighter* b = MakeFighter<RecordingFighter>("B", {44, 0}, "Player1");
+  RecordingFighter* c = MakeFighter<RecordingFighter>("C", {48, 0}, "Player1");
+  auto box = [](Unit* u) -> eng::Collider& { return *u->object().Get<eng::BoxCollider>(); };
+  for (Unit* u : {a, b, c, c, b, a, b, c, a, a, c, b}) d->OnTriggerStay(box(u));
+  for (Unit* u : {a, b, c}) EXPECT_EQ(u->MaximumHP - u->CurrentHP, 1) << u->object().name();
+  EXPECT_EQ(d->_ignoredGameObjects.size(), 3u);
+
+  eng::Destroy(&b->object());
+  rt->StepFrames(1);
+  RecordingFighter* e = MakeFighter<RecordingFighter>("E", {52, 0}, "Player1");
+  for (Unit* u : {c, a, e, a, e, c}) d->OnTriggerStay(box(u));
+  for (Unit* u : {a, c, e}) EXPECT_EQ(u->MaximumHP - u->CurrentHP, 1) << u->object().name();
+  EXPECT_EQ(d->_ignoredGameObjects.size(), 3u);
+}
+
 TEST_F(TriggerDamagers, AColliderWithoutAFighterIsListedAndIgnored) {
   eng::Object* crate = MakeBox({20, 0}, {0.5f, 0.5f}, "Player1");
   auto* k = MakeTrigger<DamagerTriggerKnockback>();

@@ -143,6 +143,38 @@ TEST_F(HudFloat, CritJumpsAndFalls) {
   EXPECT_LT(n.body2d->velocity().y, 15.f - 4.f);
 }
 
+// Numbers come and go in any order: whatever leaves, each number still in the air moves exactly
+// once per step, so two fired together stay together and the one fired after them trails them.
+TEST_F(HudFloat, EveryNumberInTheAirMovesOncePerStepWhateverLeaves) {
+  Start(eng::Clock::kFixedDeltaTime);
+  FloatImg& f = Spawner();
+  FloatNumber* n[4];
+  for (FloatNumber*& x : n) {
+    f.FloatNumber({0, 0, 0}, 0, 1);
+    x = &Fired(f);
+  }
+  rt->StepFrames(1);
+  n[0]->object().SetActive(false);  // the first leaves: the last takes its place
+  eng::Destroy(&n[1]->object());
+  rt->StepFrames(1);
+  f.FloatNumber({0, 0, 0}, 0, 1);  // back from the pool, one step behind
+  FloatNumber& late = Fired(f);
+  ASSERT_EQ(&late, n[0]);
+  for (int step = 0; step < 5; ++step) {
+    const float before = n[2]->transform().position().y;
+    rt->StepFrames(1);
+    SCOPED_TRACE(step);
+    EXPECT_GT(n[2]->transform().position().y, before);
+    EXPECT_EQ(n[2]->transform().position(), n[3]->transform().position());
+    EXPECT_LT(late.transform().position().y, n[2]->transform().position().y);
+  }
+  n[3]->object().SetActive(false);
+  const eng::Vec3 lateBefore = late.transform().position(), aloneBefore = n[2]->transform().position();
+  rt->StepFrames(1);
+  EXPECT_GT(late.transform().position().y, lateBefore.y);
+  EXPECT_GT(n[2]->transform().position().y, aloneBefore.y);
+}
+
 // The numbers fly without physics bodies; a body with no shapes beside each, started the same way
 // under the same parent, must land on the same floats every step until the number goes back.
 TEST_F(HudFloat, NumbersFlyExactlyAsALoneBodyWould) {
