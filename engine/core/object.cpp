@@ -99,6 +99,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Bind(std::string name, ArgKind kind, std::function<void(const MethodArg&)> fn) {
+  InternMethodName(name);  // so that a timed call of it later stores nothing new
   for (auto& b : methods_)
     if (b.name == name) {
       b.kind = kind;

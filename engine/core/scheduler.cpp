@@ -397,19 +397,15 @@ size_t Scheduler::routineCount() const {
   return n;
 }
 
-namespace {
-// Timed calls name methods, a small fixed set of names: each is stored once for the whole run, so a
-// long name ("EndTemporaryEvasion") costs an allocation the first time only, not at every call.
-std::string_view InternedName(std::string_view name) {
+std::string_view InternMethodName(std::string_view name) {
   static auto& names = *new std::set<std::string, std::less<>>;
   auto it = names.find(name);
   if (it == names.end()) it = names.emplace(name).first;
   return *it;
 }
-}  // namespace
 
 void Scheduler::AddInvoke(Component& owner, std::string_view name, float delay, float rate) {
-  invokes_.push_back({&owner, InternedName(name), clock_.timeExact() + delay, rate, clock_.frameCount()});
+  invokes_.push_back({&owner, InternMethodName(name), clock_.timeExact() + delay, rate, clock_.frameCount()});
   ++owner.invokeCount_;
 }
 

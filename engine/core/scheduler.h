@@ -15,6 +15,10 @@ class Clock;
 
 class Scheduler;
 
+// The one copy of a method name kept for the whole run. Names are stored as methods are bound, so a
+// timed call of a bound method ("EndTemporaryEvasion") allocates nothing, however long its name.
+std::string_view InternMethodName(std::string_view name);
+
 struct RoutineEntry {
   enum Kind { kNone, kTime, kRealtime, kFrame, kFixed, kUntil, kDeferredStart };
   uint64_t id = 0;
@@ -67,7 +71,7 @@ class Scheduler {
  private:
   struct InvokeEntry {
     Component* owner;
-    std::string_view name;  // kept for good by InternedName
+    std::string_view name;  // kept for good by InternMethodName
     double due;
     float rate;  // < 0: once
     uint64_t frame;

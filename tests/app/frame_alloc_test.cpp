@@ -176,15 +176,16 @@ TEST_F(RoutineBursts, OneNoBiggerThanTheLastAllocatesNothing) {
   EXPECT_EQ(rt->world().scheduler().routineCount(), 0u);
 }
 
-// A timed call whose name is too long for a string's own buffer costs an allocation the first
-// time that name is used, and none after.
-TEST_F(RoutineBursts, ALongNamedTimedCallAllocatesOnlyTheFirstTime) {
+// A timed call of a bound method allocates nothing, the first one included, even when the
+// method's name is too long for a string's own buffer.
+TEST_F(RoutineBursts, ATimedCallOfALongNamedMethodAllocatesNothing) {
   Flashes* f = eng::CreateObject("flashes")->Add<Flashes>();
+  rt->StepFrames(2);
   auto call = [&] {
     f->Invoke("CountTheFlashesHeld", 0.f);
     rt->StepFrames(2);
   };
-  call();
+  EXPECT_EQ(test::AllocationsIn(call), 0);
   EXPECT_EQ(test::AllocationsIn(call), 0);
   EXPECT_EQ(f->held, 2);
 }
