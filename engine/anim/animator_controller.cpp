@@ -1,6 +1,7 @@
 #include "engine/anim/animator_controller.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator_system.h"
@@ -420,7 +421,43 @@ class Reader {
         if (from < 0) continue;
         for (const auto& t : *ts) Transition(layer, t, from);
       }
+    Candidates(layer);
     c_.layers.push_back(std::move(layer));
+  }
+
+  static void Candidates(AnimLayer& layer) {
+    for (size_t si = 0; si < layer.states.size(); ++si) {
+      AnimState& s = layer.states[si];
+      auto add = [&](int idx) {
+        const AnimTransition& t = layer.transitions[static_cast<size_t>(idx)];
+        // An Any transition does not lead back into the state it points to unless told to.
+        if (t.from < 0 && t.to == static_cast<int>(si) && !t.toSelf) return;
+        if (!t.hasExitTime || !s.loop) s.picks.push_back(idx);
+        if (t.hasExitTime) s.exits.push_back({idx, t.exitTime, t.exitTime * s.length});
+      };
+      for (int idx : layer.anyTransitions) add(idx);
+      for (int idx : s.transitions) add(idx);
+      s.idleBefore = IdleBefore(layer, s);
+    }
+  }
+
+  static float IdleBefore(const AnimLayer& layer, const AnimState& s) {
+    constexpr float kNever = -std::numeric_limits<float>::infinity();
+    if (s.loop || !s.events.empty() || !s.tracks.empty()) return kNever;
+    for (int idx : s.picks)
+      if (!layer.transitions[static_cast<size_t>(idx)].hasExitTime) return kNever;  // may fire any time
+    // Far from the float range's ends, so that the margin below holds as relative error.
+    constexpr float kTiny = 1e-30f;
+    float first = std::numeric_limits<float>::infinity();
+    for (const AnimState::Exit& e : s.exits) {
+      if (!(e.exitTime >= kTiny && e.clip >= kTiny)) return kNever;
+      first = std::min(first, e.clip);
+    }
+    if (s.exits.empty()) return first;
+    // A step starting below this has time / length below every exit time despite rounding, and
+    // ending below it has crossed no exit point.
+    constexpr float kMargin = 1.f - 1.f / 1024.f;
+    return std::min(first, std::numeric_limits<float>::max()) * kMargin;
   }
 
  private:

@@ -2,6 +2,7 @@
 // An animator controller: parameters, layers of states and the transitions between them, read from
 // "Animators/<name>.json" (format in engine/anim/README.md). Loaded once per runtime and shared,
 // read-only, by every animator that uses it.
+#include <limits>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -92,6 +93,23 @@ struct AnimState {
   std::vector<AnimTrack> tracks;
   std::vector<int> transitions;  // indices into the layer's transitions, in file order
   std::vector<int> properties;   // animated by this state's tracks
+
+  // Worked out once the layer is read, so that a step looks only at what can fire from here.
+  // Tested as a step begins: the layer's Any transitions that may lead here, then this state's own,
+  // in file order; exit-time ones only if the state does not loop (a loop's exit is a moment).
+  std::vector<int> picks;
+  struct Exit {
+    int transition = 0;
+    float exitTime = 0.f;  // normalized
+    float clip = 0.f;      // exitTime * length: clip seconds
+  };
+  // Tested as clip time passes: the exit-time transitions among the same, in the same order.
+  std::vector<Exit> exits;
+  // While a step ends below this clip time it can do nothing but move the time on: the state does
+  // not loop, has no events or tracks, and whatever may leave it waits for an exit time further on
+  // (kept a little short of the first, so that the normalized test cannot round either way).
+  // Minus infinity where that never holds.
+  float idleBefore = -std::numeric_limits<float>::infinity();
 };
 
 struct AnimLayer {

@@ -79,17 +79,25 @@ void AnimatorSystem::OnAnimate() {
   // step is followed by the next live animator added after the one just stepped, so a new one joins
   // this frame's walk when it comes after, and none runs twice.
   for (size_t i = 0; i < live_.size();) {
+    Animator* a = live_[i].animator;
+    if (!a) {  // a hole: nothing runs, so nothing can move the list
+      ++i;
+      continue;
+    }
     // The animators lie scattered in memory: fetch the next ones' fields, then their layers, ahead.
     if (i + kFetchAhead < live_.size())
       if (const Animator* next = live_[i + kFetchAhead].animator) next->PrefetchSelf();
     if (i + kFetchLayersAhead < live_.size())
       if (const Animator* next = live_[i + kFetchLayersAhead].animator) next->PrefetchLayers();
-    Animator* a = live_[i].animator;
     const uint64_t seq = live_[i].seq;
-    if (a && a->IsActiveAndEnabled()) {
+    if (a->IsActiveAndEnabled()) {
       float dt = (a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled) * a->speed();
       // A frozen animator still takes a Play: it shows the asked state at the asked time (scrubbing).
-      if (dt > 0.f || a->HasPendingPlay()) a->Step(dt);
+      if (dt > 0.f) {
+        if (!a->StepIdle(dt)) a->Step(dt);
+      } else if (a->HasPendingPlay()) {
+        a->Step(dt);
+      }
     }
     if (i < live_.size() && live_[i].seq == seq)
       ++i;

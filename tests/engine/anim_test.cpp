@@ -464,6 +464,62 @@ TEST_F(Anim, StateUpdatesReachEveryBehaviourThatTakesThemEachStep) {
   EXPECT_EQ(Count("Tick:Busy"), 4);
 }
 
+// A state that only waits for its exit time is stepped without its checks until close to the exit
+// point: it still leaves in the first step whose summed clip time reaches the point (float sums
+// that fall just short or land on it), at once when entered past it, and early when a condition
+// of another way out holds first.
+TEST_F(Anim, AWaitingStateLeavesInTheStepThatReachesItsExitPoint) {
+  struct Case {
+    const char* name;
+    float length, exitTime, frame, start;
+    int leaves;  // the step that exits it
+  } cases[] = {
+      {"ten 0.02 s frames sum to just under 0.2 s", 0.2f, 1.f, 0.02f, 0.f, 11},
+      {"three 0.1 s frames land on 0.3 s", 0.3f, 1.f, 0.1f, 0.f, 3},
+      {"four quarter frames land on 1 s", 1.f, 1.f, 0.25f, 0.f, 4},
+      {"sixty 1/60 s frames fall short of 1 s", 1.f, 1.f, 1.f / 60.f, 0.f, 61},
+      {"half-way through a 10 s clip", 10.f, 0.5f, 0.1f, 0.f, 51},
+      {"entered past its exit point", 1.f, 1.f, 0.1f, 1.5f, 2},
+  };
+  auto root = test::TempDir("anim");
+  std::filesystem::create_directories(root / "Animators");
+  auto start = [&](float frame) {
+    rt.reset();
+    eng::RuntimeConfig cfg;
+    cfg.assetsRoot = root.path();
+    cfg.frameTime = frame;
+    rt = std::make_unique<eng::Runtime>(cfg);
+    g_calls.clear();
+    return eng::CreateObject("Popup")->Add<eng::Animator>("Wait");
+  };
+  auto stepsUntilExit = [&](int most) {
+    for (int n = 1; n <= most; ++n) {
+      rt->StepFrames(1);
+      if (Count("Exit:Wait")) return n;
+    }
+    return -1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(root / "Animators" / "Wait.json")
+        << R"({"states": [{"name": "Off"}, {"name": "Wait", "length": )" << c.length
+        << R"(, "behaviours": ["TestProbe"], "transitions": [{"to": "Off", "exitTime": )" << c.exitTime
+        << "}]}]}";
+    start(c.frame)->Play("Wait", -1, c.start);
+    EXPECT_EQ(stepsUntilExit(200), c.leaves);
+  }
+
+  std::ofstream(root / "Animators" / "Wait.json") << R"({"parameters": [{"name": "Cut", "type": "bool"}],
+      "states": [{"name": "Off"}, {"name": "Wait", "length": 1000, "behaviours": ["TestProbe"],
+                  "transitions": [{"to": "Off", "exitTime": 1},
+                                  {"to": "Off", "conditions": [{"bool": "Cut", "value": true}]}]}]})";
+  eng::Animator* a = start(0.1f);
+  a->Play("Wait");
+  rt->StepFrames(3);
+  a->SetBool("Cut", true);
+  EXPECT_EQ(stepsUntilExit(5), 1);
+}
+
 // Event arguments and state numbers of the wrong kind or range keep their defaults, named once.
 TEST_F(Anim, ControllerFieldsOfTheWrongKindKeepTheirDefaults) {
   struct Case {
