@@ -325,7 +325,7 @@ ENG_ANIM_HOT bool Animator::StepLayer(size_t l, float dt, uint64_t gen) {
     L.updates = std::any_of(list.begin(), list.end(), [](const auto& b) { return b->TakesStateUpdate(); });
   }
   const AnimState& s = def.states[static_cast<size_t>(L.state)];
-  L.idleBefore = L.updates ? -std::numeric_limits<float>::infinity() : s.idleBefore;
+  L.idleBefore = L.updates ? -std::numeric_limits<float>::infinity() : IdleBefore(L, s);
   L.stateSpeed = s.speed;
   if (!L.updates) return true;
   const StateInfo info = Info(l);
@@ -408,6 +408,21 @@ ENG_ANIM_HOT bool Animator::Passes(const AnimTransition& t) const {
 void Animator::ConsumeTriggers(const AnimTransition& t) {
   for (const AnimCondition& c : t.conditions)
     if (c.mode == AnimCondition::Mode::Trigger) values_[static_cast<size_t>(c.param)].b = false;
+}
+
+// The state's idle bound, lowered to the next key of each track: below it every track keeps the key
+// it has written (the keys are sorted, and clip time only grows while idle).
+float Animator::IdleBefore(const LayerRt& L, const AnimState& s) const {
+  float bound = s.idleBefore;
+  if (s.tracks.empty() || !(bound > -std::numeric_limits<float>::infinity())) return bound;
+  if (L.forceTracks || L.trackKey.size() != s.tracks.size()) return -std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < s.tracks.size(); ++i) {
+    if (L.trackKey[i] < 0) return -std::numeric_limits<float>::infinity();
+    const std::vector<float>& times = s.tracks[i].times;
+    const size_t next = static_cast<size_t>(L.trackKey[i]) + 1;
+    if (next < times.size()) bound = std::min(bound, times[next]);
+  }
+  return bound;
 }
 
 // The first transition that may fire as a step begins (a non-looping state's exit time counts once
@@ -601,7 +616,12 @@ void Animator::ApplyTracks(size_t l) {
     L.trackKey[i] = k;
     switch (tr.kind) {
       case AnimTrackKind::Sprite:
-        if (AnimTarget* target = BindTarget(tr.binding)) target->SetSpriteFrame(tr.sprites[ks]);
+        if (AnimTarget* target = BindTarget(tr.binding)) {
+          if (ks < tr.frames.size())
+            target->SetLoadedSpriteFrame(tr.sprites[ks], tr.frames[ks]);
+          else
+            target->SetSpriteFrame(tr.sprites[ks]);
+        }
         break;
       case AnimTrackKind::Active:
         if (Object* o = BindObject(tr.binding)) o->SetActive(tr.flags[ks] != 0);

@@ -134,8 +134,8 @@ class Animator : public Component {
   void Register();
   void Step(float dt);
   // The step of an animator whose every layer only moves its clip time on (a damage number waiting
-  // out its state), done without the full step: the same sums, nothing else to do. False, having
-  // changed nothing, when some layer needs the full step.
+  // out its state, a bullet between two frames of its loop), done without the full step: the same
+  // sums, nothing else to do. False, having changed nothing, when some layer needs the full step.
   bool StepIdle(float dt) {
     for (const LayerRt& L : layers_)
       if (L.pendingPlay >= 0 || !(L.time + dt * L.stateSpeed < L.idleBefore)) return false;
@@ -148,6 +148,7 @@ class Animator : public Component {
   bool Valid(uint64_t gen) const;
   bool StepLayer(size_t l, float dt, uint64_t gen);
   bool SwitchTo(size_t l, int state, float normalizedTime, uint64_t gen);
+  float IdleBefore(const LayerRt& L, const AnimState& s) const;
   int PickNow(const AnimLayer& def, const LayerRt& L) const;
   int PickCrossing(const AnimLayer& def, const LayerRt& L, float from, float to, float* at) const;
   bool Passes(const AnimTransition& t) const;

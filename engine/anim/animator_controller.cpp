@@ -443,21 +443,28 @@ class Reader {
 
   static float IdleBefore(const AnimLayer& layer, const AnimState& s) {
     constexpr float kNever = -std::numeric_limits<float>::infinity();
-    if (s.loop || !s.events.empty() || !s.tracks.empty()) return kNever;
-    for (int idx : s.picks)
-      if (!layer.transitions[static_cast<size_t>(idx)].hasExitTime) return kNever;  // may fire any time
     // Far from the float range's ends, so that the margin below holds as relative error.
     constexpr float kTiny = 1e-30f;
+    // A step ending below this fraction of a point has crossed it, and a step starting below it
+    // has time / length below it, despite rounding.
+    constexpr float kMargin = 1.f - 1.f / 1024.f;
+    constexpr float kMax = std::numeric_limits<float>::max();
+    if (!s.events.empty()) return kNever;
+    for (const AnimTrack& t : s.tracks)
+      if (t.kind == AnimTrackKind::Color || t.kind == AnimTrackKind::Position) return kNever;  // moves
+    if (s.loop) {
+      if (!s.picks.empty() || !s.exits.empty() || !(s.length >= kTiny)) return kNever;
+      return std::min(s.length, kMax) * kMargin;  // short of the wrap
+    }
+    for (int idx : s.picks)
+      if (!layer.transitions[static_cast<size_t>(idx)].hasExitTime) return kNever;  // may fire any time
     float first = std::numeric_limits<float>::infinity();
     for (const AnimState::Exit& e : s.exits) {
       if (!(e.exitTime >= kTiny && e.clip >= kTiny)) return kNever;
       first = std::min(first, e.clip);
     }
     if (s.exits.empty()) return first;
-    // A step starting below this has time / length below every exit time despite rounding, and
-    // ending below it has crossed no exit point.
-    constexpr float kMargin = 1.f - 1.f / 1024.f;
-    return std::min(first, std::numeric_limits<float>::max()) * kMargin;
+    return std::min(first, kMax) * kMargin;
   }
 
  private:
@@ -491,7 +498,7 @@ int AnimatorController::FindParam(std::string_view name, AnimParamKind kind) con
   return -1;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string path, std::string_view text) {
+std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string path, std::string_view text) {
   auto c = std::make_shared<AnimatorController>();
   c->path = std::move(path);
   Reader r(*c);

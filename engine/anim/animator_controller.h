@@ -14,6 +14,8 @@
 
 namespace eng {
 
+class Sprite;
+
 enum class AnimParamKind { Trigger, Bool, Int, Float };
 const char* AnimParamKindName(AnimParamKind kind);
 
@@ -74,8 +76,10 @@ struct AnimTrack {
   bool keepZ = false;  // position keys gave only x and y
   std::vector<float> times;
   std::vector<std::string> sprites;  // Sprite
-  std::vector<Vec4> values;          // Color (rgba), Position (xyz)
-  std::vector<char> flags;           // Active, Enabled
+  // Sprite: each key's sprite, loaded with the controller by the runtime that keeps it.
+  std::vector<std::shared_ptr<Sprite>> frames;
+  std::vector<Vec4> values;  // Color (rgba), Position (xyz)
+  std::vector<char> flags;   // Active, Enabled
 };
 
 struct AnimBehaviourSpec {
@@ -105,10 +109,12 @@ struct AnimState {
   };
   // Tested as clip time passes: the exit-time transitions among the same, in the same order.
   std::vector<Exit> exits;
-  // While a step ends below this clip time it can do nothing but move the time on: the state does
-  // not loop, has no events or tracks, and whatever may leave it waits for an exit time further on
-  // (kept a little short of the first, so that the normalized test cannot round either way).
-  // Minus infinity where that never holds.
+  // While a step ends below this clip time it can do nothing but move the time on (its tracks may
+  // still change key: the animator lowers this to the next key): no events, no colour or position
+  // tracks, and whatever may leave the state waits for an exit time further on; a looping state
+  // has no way out at all and the bound stays short of its end. Kept a little short of the first
+  // exit or the end, so that the normalized test and the wrap cannot round either way. Minus
+  // infinity where that never holds.
   float idleBefore = -std::numeric_limits<float>::infinity();
 };
 
@@ -137,7 +143,7 @@ class AnimatorController {
 
   // Reads a controller; problems in the content are logged once with the path and skipped.
   // Null when the text is not a usable controller at all.
-  static std::shared_ptr<const AnimatorController> Parse(std::string path, std::string_view text);
+  static std::shared_ptr<AnimatorController> Parse(std::string path, std::string_view text);
   // "Test/Example" is assets/Animators/Test/Example.json; cached by the runtime's AnimatorSystem.
   static std::shared_ptr<const AnimatorController> Load(std::string_view path);
 };
