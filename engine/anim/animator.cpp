@@ -21,7 +21,19 @@ constexpr int kMaxSwitchesPerStep = 8;
 // the oldest loops are dropped with a warning instead of stalling the frame.
 constexpr int kMaxEventCycles = 10000;
 const std::string kNoState;
+
+float NormOf(const AnimState& s, int loops, float time) {
+  return (s.loop ? static_cast<float>(loops) : 0.f) + time / s.length;
+}
 }  // namespace
+
+// The per-frame step of thousands of animators is mostly checks that find nothing to do; the
+// helpers it runs through are folded into it so that such a step costs no calls.
+#if defined(__GNUC__) || defined(__clang__)
+#define ENG_ANIM_HOT [[gnu::always_inline]] inline
+#else
+#define ENG_ANIM_HOT inline
+#endif
 
 Animator::Animator(std::string_view controllerPath) {
   SetController(controllerPath);
@@ -115,6 +127,7 @@ void Animator::ResetToDefaults() {
     L.fresh = true;
     L.pendingPlay = -1;
     L.forceTracks = true;
+    L.idleBefore = -std::numeric_limits<float>::infinity();
   }
 }
 
@@ -214,8 +227,7 @@ bool Animator::IsInState(std::string_view state, int layer) const {
 
 float Animator::Norm(const LayerRt& L) const {
   size_t l = static_cast<size_t>(&L - layers_.data());
-  const AnimState& s = ctl_->layers[l].states[static_cast<size_t>(L.state)];
-  return (s.loop ? static_cast<float>(L.loops) : 0.f) + L.time / s.length;
+  return NormOf(ctl_->layers[l].states[static_cast<size_t>(L.state)], L.loops, L.time);
 }
 
 float Animator::NormalizedTime(int layer) const {
@@ -269,7 +281,7 @@ void Animator::Step(float dt) {
   }
 }
 
-bool Animator::StepLayer(size_t l, float dt, uint64_t gen) {
+ENG_ANIM_HOT bool Animator::StepLayer(size_t l, float dt, uint64_t gen) {
   const AnimLayer& def = ctl_->layers[l];
   {
     LayerRt& L = layers_[l];
@@ -279,7 +291,7 @@ bool Animator::StepLayer(size_t l, float dt, uint64_t gen) {
       if (!SwitchTo(l, s, L.pendingNorm, gen)) return false;
     } else if (!L.entered) {
       if (!SwitchTo(l, L.state, 0.f, gen)) return false;
-    } else if (int t = PickTransition(l, false, 0.f, 0.f, nullptr); t >= 0) {
+    } else if (int t = PickNow(def, L); t >= 0) {
       ConsumeTriggers(def.transitions[static_cast<size_t>(t)]);
       if (!SwitchTo(l, def.transitions[static_cast<size_t>(t)].to, 0.f, gen)) return false;
     }
@@ -293,7 +305,9 @@ bool Animator::StepLayer(size_t l, float dt, uint64_t gen) {
     const float from = L.time;
     const float to = from + realLeft * s.speed;
     float at = 0.f;
-    int t = (switches < kMaxSwitchesPerStep && to > from) ? PickTransition(l, true, from, to, &at) : -1;
+    int t = (switches < kMaxSwitchesPerStep && to > from && !s.exits.empty())
+                ? PickCrossing(def, L, from, to, &at)
+                : -1;
     if (t < 0) {
       if (!Advance(l, from, to, false, gen)) return false;
       break;
@@ -310,6 +324,9 @@ bool Animator::StepLayer(size_t l, float dt, uint64_t gen) {
     L.updatesOf = L.state;
     L.updates = std::any_of(list.begin(), list.end(), [](const auto& b) { return b->TakesStateUpdate(); });
   }
+  const AnimState& s = def.states[static_cast<size_t>(L.state)];
+  L.idleBefore = L.updates ? -std::numeric_limits<float>::infinity() : IdleBefore(L, s);
+  L.stateSpeed = s.speed;
   if (!L.updates) return true;
   const StateInfo info = Info(l);
   for (auto& b : L.behaviours[static_cast<size_t>(L.state)]) {
@@ -332,6 +349,7 @@ bool Animator::SwitchTo(size_t l, int state, float normalizedTime, uint64_t gen)
   }
   const AnimState& s = def.states[static_cast<size_t>(state)];
   L.state = state;
+  L.idleBefore = -std::numeric_limits<float>::infinity();
   L.entered = true;
   L.fresh = true;
   L.forceTracks = true;
@@ -355,7 +373,7 @@ bool Animator::SwitchTo(size_t l, int state, float normalizedTime, uint64_t gen)
   return true;
 }
 
-bool Animator::Passes(const AnimTransition& t) const {
+ENG_ANIM_HOT bool Animator::Passes(const AnimTransition& t) const {
   using Mode = AnimCondition::Mode;
   for (const AnimCondition& c : t.conditions) {
     const Value& v = values_[static_cast<size_t>(c.param)];
@@ -392,50 +410,60 @@ void Animator::ConsumeTriggers(const AnimTransition& t) {
     if (c.mode == AnimCondition::Mode::Trigger) values_[static_cast<size_t>(c.param)].b = false;
 }
 
-// crossing false: the first transition that may fire now (non-looping exit times count once passed).
-// crossing true: of the exit-time transitions whose point lies in (from, to] of clip time, the
-// earliest; its clip time goes to *at.
-int Animator::PickTransition(size_t l, bool crossing, float from, float to, float* at) {
-  const AnimLayer& def = ctl_->layers[l];
-  const LayerRt& L = layers_[l];
+// The state's idle bound, lowered to the next key of each track: below it every track keeps the key
+// it has written (the keys are sorted, and clip time only grows while idle).
+float Animator::IdleBefore(const LayerRt& L, const AnimState& s) const {
+  float bound = s.idleBefore;
+  if (s.tracks.empty() || !(bound > -std::numeric_limits<float>::infinity())) return bound;
+  if (L.forceTracks || L.trackKey.size() != s.tracks.size()) return -std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < s.tracks.size(); ++i) {
+    if (L.trackKey[i] < 0) return -std::numeric_limits<float>::infinity();
+    const std::vector<float>& times = s.tracks[i].times;
+    const size_t next = static_cast<size_t>(L.trackKey[i]) + 1;
+    if (next < times.size()) bound = std::min(bound, times[next]);
+  }
+  return bound;
+}
+
+// The first transition that may fire as a step begins (a non-looping state's exit time counts once
+// passed).
+ENG_ANIM_HOT int Animator::PickNow(const AnimLayer& def, const LayerRt& L) const {
+  const AnimState& s = def.states[static_cast<size_t>(L.state)];
+  for (int idx : s.picks) {
+    const AnimTransition& t = def.transitions[static_cast<size_t>(idx)];
+    if (t.hasExitTime && NormOf(s, L.loops, L.time) < t.exitTime) continue;
+    if (Passes(t)) return idx;
+  }
+  return -1;
+}
+
+// Of the exit-time transitions whose point lies in (from, to] of clip time, the earliest (the first
+// listed on a tie); its clip time goes to *at.
+ENG_ANIM_HOT int Animator::PickCrossing(const AnimLayer& def, const LayerRt& L, float from, float to,
+                                        float* at) const {
   const AnimState& s = def.states[static_cast<size_t>(L.state)];
   int best = -1;
   float bestAt = 0.f;
-  auto consider = [&](int idx) {
-    const AnimTransition& t = def.transitions[static_cast<size_t>(idx)];
-    if (t.from < 0 && t.to == L.state && !t.toSelf) return false;
-    if (!crossing) {
-      if (t.hasExitTime && (s.loop || Norm(L) < t.exitTime)) return false;
-      if (!Passes(t)) return false;
-      best = idx;
-      return true;
-    }
-    if (!t.hasExitTime) return false;
-    const float x = t.exitTime * s.length;
-    float p = x;
+  for (const AnimState::Exit& e : s.exits) {
+    float p = e.clip;
     if (s.loop) {
       // Below 1 the exit point comes back every cycle; from 1 on it is one moment of the whole run.
-      if (t.exitTime >= 1.f)
-        p = (t.exitTime - static_cast<float>(L.loops)) * s.length;
-      else if (from >= x)
-        p = x + (std::floor((from - x) / s.length) + 1.f) * s.length;
+      if (e.exitTime >= 1.f)
+        p = (e.exitTime - static_cast<float>(L.loops)) * s.length;
+      else if (from >= e.clip)
+        p = e.clip + (std::floor((from - e.clip) / s.length) + 1.f) * s.length;
     }
-    if (!(p > from && p <= to)) return false;
-    if (best >= 0 && p >= bestAt) return false;
-    if (!Passes(t)) return false;
-    best = idx;
+    if (!(p > from && p <= to)) continue;
+    if (best >= 0 && p >= bestAt) continue;
+    if (!Passes(def.transitions[static_cast<size_t>(e.transition)])) continue;
+    best = e.transition;
     bestAt = p;
-    return false;
-  };
-  for (int idx : def.anyTransitions)
-    if (consider(idx)) return best;
-  for (int idx : s.transitions)
-    if (consider(idx)) return best;
-  if (at) *at = bestAt;
+  }
+  *at = bestAt;
   return best;
 }
 
-bool Animator::Advance(size_t l, float from, float to, bool cut, uint64_t gen) {
+ENG_ANIM_HOT bool Animator::Advance(size_t l, float from, float to, bool cut, uint64_t gen) {
   LayerRt& L = layers_[l];
   const AnimState& s = ctl_->layers[l].states[static_cast<size_t>(L.state)];
   const bool includeFrom = L.fresh;
@@ -452,8 +480,11 @@ bool Animator::Advance(size_t l, float from, float to, bool cut, uint64_t gen) {
   } else {
     L.time = to;
   }
-  if (!FireEvents(l, from, to, includeFrom, cut, gen)) return false;
-  ApplyTracks(l);
+  // Most states have nothing to fire or write (a damage number waiting out its time): spare the calls.
+  if (!s.events.empty() && !FireEvents(l, from, to, includeFrom, cut, gen)) return false;
+  // A state without tracks leaves forceTracks set, which only matters once one with tracks is
+  // entered, and entering sets it anyway.
+  if (!s.tracks.empty()) ApplyTracks(l);
   return Valid(gen);
 }
 
@@ -585,7 +616,12 @@ void Animator::ApplyTracks(size_t l) {
     L.trackKey[i] = k;
     switch (tr.kind) {
       case AnimTrackKind::Sprite:
-        if (AnimTarget* target = BindTarget(tr.binding)) target->SetSpriteFrame(tr.sprites[ks]);
+        if (AnimTarget* target = BindTarget(tr.binding)) {
+          if (ks < tr.frames.size())
+            target->SetLoadedSpriteFrame(tr.sprites[ks], tr.frames[ks]);
+          else
+            target->SetSpriteFrame(tr.sprites[ks]);
+        }
         break;
       case AnimTrackKind::Active:
         if (Object* o = BindObject(tr.binding)) o->SetActive(tr.flags[ks] != 0);

@@ -3,6 +3,7 @@
 // per layer, transitions (Any first, then the current state's), the old state's exit behaviours,
 // the new state's enter behaviours, then time advances, animation events fire in time order,
 // property tracks are written and the state's update behaviours run.
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,6 +92,10 @@ class Animator : public Component {
     bool entered = false;
     bool fresh = true;  // events at the entry time are still due
     int pendingPlay = -1;
+    // The current state's idleBefore and speed, set by a full step that found none of its
+    // behaviours taking updates; minus infinity until then.
+    float idleBefore = -std::numeric_limits<float>::infinity();
+    float stateSpeed = 1.f;
     float pendingNorm = 0.f;
     bool forceTracks = true;
     bool updates = false;        // some behaviour of updatesOf takes OnStateUpdate
@@ -128,10 +133,24 @@ class Animator : public Component {
   void Build();
   void Register();
   void Step(float dt);
+  // The step of an animator whose every layer only moves its clip time on (a damage number waiting
+  // out its state, a bullet between two frames of its loop), done without the full step: the same
+  // sums, nothing else to do. False, having changed nothing, when some layer needs the full step.
+  bool StepIdle(float dt) {
+    for (const LayerRt& L : layers_)
+      if (L.pendingPlay >= 0 || !(L.time + dt * L.stateSpeed < L.idleBefore)) return false;
+    for (LayerRt& L : layers_) {
+      L.time = L.time + dt * L.stateSpeed;
+      L.fresh = false;
+    }
+    return true;
+  }
   bool Valid(uint64_t gen) const;
   bool StepLayer(size_t l, float dt, uint64_t gen);
   bool SwitchTo(size_t l, int state, float normalizedTime, uint64_t gen);
-  int PickTransition(size_t l, bool exitTimeOnly, float from, float to, float* exitAt);
+  float IdleBefore(const LayerRt& L, const AnimState& s) const;
+  int PickNow(const AnimLayer& def, const LayerRt& L) const;
+  int PickCrossing(const AnimLayer& def, const LayerRt& L, float from, float to, float* at) const;
   bool Passes(const AnimTransition& t) const;
   void ConsumeTriggers(const AnimTransition& t);
   bool Advance(size_t l, float from, float to, bool cut, uint64_t gen);

@@ -1,6 +1,7 @@
 #include "engine/anim/animator_controller.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator_system.h"
@@ -420,7 +421,50 @@ class Reader {
         if (from < 0) continue;
         for (const auto& t : *ts) Transition(layer, t, from);
       }
+    Candidates(layer);
     c_.layers.push_back(std::move(layer));
+  }
+
+  static void Candidates(AnimLayer& layer) {
+    for (size_t si = 0; si < layer.states.size(); ++si) {
+      AnimState& s = layer.states[si];
+      auto add = [&](int idx) {
+        const AnimTransition& t = layer.transitions[static_cast<size_t>(idx)];
+        // An Any transition does not lead back into the state it points to unless told to.
+        if (t.from < 0 && t.to == static_cast<int>(si) && !t.toSelf) return;
+        if (!t.hasExitTime || !s.loop) s.picks.push_back(idx);
+        if (t.hasExitTime) s.exits.push_back({idx, t.exitTime, t.exitTime * s.length});
+      };
+      for (int idx : layer.anyTransitions) add(idx);
+      for (int idx : s.transitions) add(idx);
+      s.idleBefore = IdleBefore(layer, s);
+    }
+  }
+
+  static float IdleBefore(const AnimLayer& layer, const AnimState& s) {
+    constexpr float kNever = -std::numeric_limits<float>::infinity();
+    // Far from the float range's ends, so that the margin below holds as relative error.
+    constexpr float kTiny = 1e-30f;
+    // A step ending below this fraction of a point has crossed it, and a step starting below it
+    // has time / length below it, despite rounding.
+    constexpr float kMargin = 1.f - 1.f / 1024.f;
+    constexpr float kMax = std::numeric_limits<float>::max();
+    if (!s.events.empty()) return kNever;
+    for (const AnimTrack& t : s.tracks)
+      if (t.kind == AnimTrackKind::Color || t.kind == AnimTrackKind::Position) return kNever;  // moves
+    if (s.loop) {
+      if (!s.picks.empty() || !s.exits.empty() || !(s.length >= kTiny)) return kNever;
+      return std::min(s.length, kMax) * kMargin;  // short of the wrap
+    }
+    for (int idx : s.picks)
+      if (!layer.transitions[static_cast<size_t>(idx)].hasExitTime) return kNever;  // may fire any time
+    float first = std::numeric_limits<float>::infinity();
+    for (const AnimState::Exit& e : s.exits) {
+      if (!(e.exitTime >= kTiny && e.clip >= kTiny)) return kNever;
+      first = std::min(first, e.clip);
+    }
+    if (s.exits.empty()) return first;
+    return std::min(first, kMax) * kMargin;
   }
 
  private:
@@ -454,7 +498,7 @@ int AnimatorController::FindParam(std::string_view name, AnimParamKind kind) con
   return -1;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string path, std::string_view text) {
+std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string path, std::string_view text) {
   auto c = std::make_shared<AnimatorController>();
   c->path = std::move(path);
   Reader r(*c);

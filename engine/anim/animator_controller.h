@@ -2,6 +2,7 @@
 // An animator controller: parameters, layers of states and the transitions between them, read from
 // "Animators/<name>.json" (format in engine/anim/README.md). Loaded once per runtime and shared,
 // read-only, by every animator that uses it.
+#include <limits>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/core/math.h"
 
 namespace eng {
+
+class Sprite;
 
 enum class AnimParamKind { Trigger, Bool, Int, Float };
 const char* AnimParamKindName(AnimParamKind kind);
@@ -73,8 +76,10 @@ struct AnimTrack {
   bool keepZ = false;  // position keys gave only x and y
   std::vector<float> times;
   std::vector<std::string> sprites;  // Sprite
-  std::vector<Vec4> values;          // Color (rgba), Position (xyz)
-  std::vector<char> flags;           // Active, Enabled
+  // Sprite: each key's sprite, loaded with the controller by the runtime that keeps it.
+  std::vector<std::shared_ptr<Sprite>> frames;
+  std::vector<Vec4> values;  // Color (rgba), Position (xyz)
+  std::vector<char> flags;   // Active, Enabled
 };
 
 struct AnimBehaviourSpec {
@@ -92,6 +97,25 @@ struct AnimState {
   std::vector<AnimTrack> tracks;
   std::vector<int> transitions;  // indices into the layer's transitions, in file order
   std::vector<int> properties;   // animated by this state's tracks
+
+  // Worked out once the layer is read, so that a step looks only at what can fire from here.
+  // Tested as a step begins: the layer's Any transitions that may lead here, then this state's own,
+  // in file order; exit-time ones only if the state does not loop (a loop's exit is a moment).
+  std::vector<int> picks;
+  struct Exit {
+    int transition = 0;
+    float exitTime = 0.f;  // normalized
+    float clip = 0.f;      // exitTime * length: clip seconds
+  };
+  // Tested as clip time passes: the exit-time transitions among the same, in the same order.
+  std::vector<Exit> exits;
+  // While a step ends below this clip time it can do nothing but move the time on (its tracks may
+  // still change key: the animator lowers this to the next key): no events, no colour or position
+  // tracks, and whatever may leave the state waits for an exit time further on; a looping state
+  // has no way out at all and the bound stays short of its end. Kept a little short of the first
+  // exit or the end, so that the normalized test and the wrap cannot round either way. Minus
+  // infinity where that never holds.
+  float idleBefore = -std::numeric_limits<float>::infinity();
 };
 
 struct AnimLayer {
@@ -119,7 +143,7 @@ class AnimatorController {
 
   // Reads a controller; problems in the content are logged once with the path and skipped.
   // Null when the text is not a usable controller at all.
-  static std::shared_ptr<const AnimatorController> Parse(std::string path, std::string_view text);
+  static std::shared_ptr<AnimatorController> Parse(std::string path, std::string_view text);
   // "Test/Example" is assets/Animators/Test/Example.json; cached by the runtime's AnimatorSystem.
   static std::shared_ptr<const AnimatorController> Load(std::string_view path);
 };

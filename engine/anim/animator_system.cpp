@@ -13,6 +13,7 @@ constexpr size_t kMaxLiveHoles = 4096;
 namespace {
 constexpr size_t kFetchAhead = 16;
 constexpr size_t kFetchLayersAhead = 8;
+static_assert(kFetchLayersAhead < kFetchAhead, "both fetches share one bounds check");
 }  // namespace
 
 AnimatorSystem::~AnimatorSystem() {
@@ -79,18 +80,29 @@ void AnimatorSystem::OnAnimate() {
   // step is followed by the next live animator added after the one just stepped, so a new one joins
   // this frame's walk when it comes after, and none runs twice.
   for (size_t i = 0; i < live_.size();) {
-    // The animators lie scattered in memory: fetch the next ones' fields, then their layers, ahead.
-    if (i + kFetchAhead < live_.size())
-      if (const Animator* next = live_[i + kFetchAhead].animator) next->PrefetchSelf();
-    if (i + kFetchLayersAhead < live_.size())
-      if (const Animator* next = live_[i + kFetchLayersAhead].animator) next->PrefetchLayers();
     Animator* a = live_[i].animator;
-    const uint64_t seq = live_[i].seq;
-    if (a && a->IsActiveAndEnabled()) {
-      float dt = (a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled) * a->speed();
-      // A frozen animator still takes a Play: it shows the asked state at the asked time (scrubbing).
-      if (dt > 0.f || a->HasPendingPlay()) a->Step(dt);
+    if (!a) {  // a hole: nothing runs, so nothing can move the list
+      ++i;
+      continue;
     }
+    // The animators lie scattered in memory: fetch the next ones' fields, then their layers, ahead.
+    if (i + kFetchAhead < live_.size()) {
+      if (const Animator* next = live_[i + kFetchAhead].animator) next->PrefetchSelf();
+      if (const Animator* next = live_[i + kFetchLayersAhead].animator) next->PrefetchLayers();
+    }
+    if (!a->IsActiveAndEnabled()) {
+      ++i;
+      continue;
+    }
+    float dt = (a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled) * a->speed();
+    // Nothing runs in an idle step either.
+    if (dt > 0.f && a->StepIdle(dt)) {
+      ++i;
+      continue;
+    }
+    const uint64_t seq = live_[i].seq;
+    // A frozen animator still takes a Play: it shows the asked state at the asked time (scrubbing).
+    if (dt > 0.f || a->HasPendingPlay()) a->Step(dt);
     if (i < live_.size() && live_[i].seq == seq)
       ++i;
     else
@@ -109,17 +121,19 @@ void AnimatorSystem::OnAnimate() {
 
 std::shared_ptr<const AnimatorController> AnimatorSystem::LoadController(std::string_view path) {
   if (auto it = controllers_.find(path); it != controllers_.end()) return it->second;
-  std::shared_ptr<const AnimatorController> c;
+  std::shared_ptr<AnimatorController> c;
   if (auto text = Resources::LoadText("Animators/" + std::string(path)))
     c = AnimatorController::Parse(std::string(path), *text);
   // Every frame its sprite tracks can show is read now, so a state entered mid-fight finds its
-  // pictures cached instead of decoding them on the frame it first shows them.
+  // pictures cached instead of decoding them on the frame it first shows them; and kept, so that
+  // showing one is no lookup by name.
   if (c)
-    for (const AnimLayer& layer : c->layers)
-      for (const AnimState& state : layer.states)
-        for (const AnimTrack& track : state.tracks)
+    for (AnimLayer& layer : c->layers)
+      for (AnimState& state : layer.states)
+        for (AnimTrack& track : state.tracks)
           if (track.kind == AnimTrackKind::Sprite)
-            for (const std::string& sprite : track.sprites) Resources::LoadSprite(sprite);
+            for (const std::string& sprite : track.sprites)
+              track.frames.push_back(Resources::LoadSprite(sprite));
   controllers_.emplace(std::string(path), c);  // a bad file stays bad: logged once, not re-read
   return c;
 }

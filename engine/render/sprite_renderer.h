@@ -12,6 +12,7 @@ namespace eng {
 class SpriteRenderer : public Renderer, public AnimTarget {
  public:
   void SetSpriteFrame(std::string_view path) override { SetSprite(path); }
+  void SetLoadedSpriteFrame(std::string_view, const SpritePtr& sprite) override { sprite_ = sprite; }
   void SetAnimColor(Color c) override { SetColor(c); }
   const SpritePtr& sprite() const { return sprite_; }
   void SetSprite(SpritePtr s) { sprite_ = std::move(s); }

@@ -464,6 +464,107 @@ TEST_F(Anim, StateUpdatesReachEveryBehaviourThatTakesThemEachStep) {
   EXPECT_EQ(Count("Tick:Busy"), 4);
 }
 
+// A state that only waits for its exit time is stepped without its checks until close to the exit
+// point: it still leaves in the first step whose summed clip time reaches the point (float sums
+// that fall just short or land on it), at once when entered past it, and early when a condition
+// of another way out holds first.
+TEST_F(Anim, AWaitingStateLeavesInTheStepThatReachesItsExitPoint) {
+  struct Case {
+    const char* name;
+    float length, exitTime, frame, start;
+    int leaves;  // the step that exits it
+  } cases[] = {
+      {"ten 0.02 s frames sum to just under 0.2 s", 0.2f, 1.f, 0.02f, 0.f, 11},
+      {"three 0.1 s frames land on 0.3 s", 0.3f, 1.f, 0.1f, 0.f, 3},
+      {"four quarter frames land on 1 s", 1.f, 1.f, 0.25f, 0.f, 4},
+      {"sixty 1/60 s frames fall short of 1 s", 1.f, 1.f, 1.f / 60.f, 0.f, 61},
+      {"half-way through a 10 s clip", 10.f, 0.5f, 0.1f, 0.f, 51},
+      {"entered past its exit point", 1.f, 1.f, 0.1f, 1.5f, 2},
+  };
+  auto root = test::TempDir("anim");
+  std::filesystem::create_directories(root / "Animators");
+  auto start = [&](float frame) {
+    rt.reset();
+    eng::RuntimeConfig cfg;
+    cfg.assetsRoot = root.path();
+    cfg.frameTime = frame;
+    rt = std::make_unique<eng::Runtime>(cfg);
+    g_calls.clear();
+    return eng::CreateObject("Popup")->Add<eng::Animator>("Wait");
+  };
+  auto stepsUntilExit = [&](int most) {
+    for (int n = 1; n <= most; ++n) {
+      rt->StepFrames(1);
+      if (Count("Exit:Wait")) return n;
+    }
+    return -1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(root / "Animators" / "Wait.json")
+        << R"({"states": [{"name": "Off"}, {"name": "Wait", "length": )" << c.length
+        << R"(, "behaviours": ["TestProbe"], "transitions": [{"to": "Off", "exitTime": )" << c.exitTime
+        << "}]}]}";
+    start(c.frame)->Play("Wait", -1, c.start);
+    EXPECT_EQ(stepsUntilExit(200), c.leaves);
+  }
+
+  std::ofstream(root / "Animators" / "Wait.json") << R"({"parameters": [{"name": "Cut", "type": "bool"}],
+      "states": [{"name": "Off"}, {"name": "Wait", "length": 1000, "behaviours": ["TestProbe"],
+                  "transitions": [{"to": "Off", "exitTime": 1},
+                                  {"to": "Off", "conditions": [{"bool": "Cut", "value": true}]}]}]})";
+  eng::Animator* a = start(0.1f);
+  a->Play("Wait");
+  rt->StepFrames(3);
+  a->SetBool("Cut", true);
+  EXPECT_EQ(stepsUntilExit(5), 1);
+}
+
+// A looping sprite with nothing else to do is stepped without its checks between keys: each frame
+// is still shown in the step whose clip time reaches its key (sums just short of a key wait one
+// more step), and the loop wraps in the step that reaches its end.
+TEST_F(Anim, ASpriteLoopShowsEachFrameInTheStepThatReachesItsKey) {
+  struct Case {
+    const char* name;
+    float length, frame;
+    int keys;                                // at 0, 0.1, 0.2 ... s; in the quarter case at 0 and 0.5 s
+    std::vector<std::pair<int, int>> shows;  // step, frame shown
+  } cases[] = {
+      {"0.02 s frames over three keys of 0.1 s", 0.3f, 0.02f, 3, {{1, 0}, {6, 1}, {11, 2}, {16, 0}, {21, 1}}},
+      {"quarter frames land on the key and the end", 1.f, 0.25f, 0, {{1, 0}, {2, 1}, {4, 0}, {6, 1}, {8, 0}}},
+      {"1/60 s frames over two keys", 0.2f, 1.f / 60.f, 2, {{1, 0}, {6, 1}, {12, 0}, {18, 1}}},
+  };
+  auto root = test::TempDir("anim");
+  std::filesystem::create_directories(root / "Animators");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream json(root / "Animators" / "Spin.json");
+    json << R"({"states": [{"name": "Spin", "loop": true, "length": )" << c.length
+         << R"(, "tracks": [{"type": "sprite", "keys": [)";
+    if (c.keys == 0) json << R"([0, "Test/F0"], [0.5, "Test/F1"])";
+    for (int k = 0; k < c.keys; ++k)
+      json << (k ? ", " : "") << "[" << k / 10.f << R"(, "Test/F)" << k << "\"]";
+    json << "]}]}]}";
+    json.close();
+    rt.reset();
+    eng::RuntimeConfig cfg;
+    cfg.assetsRoot = root.path();
+    cfg.frameTime = c.frame;
+    rt = std::make_unique<eng::Runtime>(cfg);
+    eng::Object* o = eng::CreateObject("Bullet");
+    auto* shown = o->Add<Receiver>();
+    o->Add<eng::Animator>("Spin");
+    std::vector<std::pair<int, int>> seen;
+    for (int n = 1; n <= c.shows.back().first; ++n) {
+      const size_t before = shown->frames.size();
+      rt->StepFrames(1);
+      for (size_t i = before; i < shown->frames.size(); ++i)
+        seen.emplace_back(n, shown->frames[i].back() - '0');
+    }
+    EXPECT_EQ(seen, c.shows);
+  }
+}
+
 // Event arguments and state numbers of the wrong kind or range keep their defaults, named once.
 TEST_F(Anim, ControllerFieldsOfTheWrongKindKeepTheirDefaults) {
   struct Case {
