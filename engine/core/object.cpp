@@ -228,7 +228,6 @@ glm::vec4 Transform::LocalColumn() const {
 const glm::mat4& Transform::BuildInverse() const {
   inverse_ = glm::inverse(worldMatrix());
   inverseValid_ = true;
-  inverseUnit_ = inverse_ == glm::mat4(1.f);
   return inverse_;
 }
 
@@ -243,11 +242,6 @@ void Transform::Invalidate() {
     listed_ = true;
     physicsMoved_.push_back(this);
   }
-  // Most moves are of leaves (numbers, bullets): keep the walk out of their path.
-  if (!owner_.children().empty()) InvalidateChildren();
-}
-
-void Transform::InvalidateChildren() {
   for (Object* c : owner_.children()) c->transform().Invalidate();
 }
 
@@ -347,22 +341,7 @@ void Transform::SetPosition(const Vec3& p) {
     SetLocalPosition(p);
     return;
   }
-  const Transform& pt = owner_.parent()->transform();
-  const glm::mat4& inverse = pt.worldInverse();
-  const glm::vec4 v(p, 1.f);
-  if (!pt.inverseUnit_ || !Finite(p)) {
-    SetLocalPosition(Vec3(inverse * v));
-    return;
-  }
-  // The inverse of an unmoved parent has ones and zeros of either sign: each coordinate of the
-  // product is one of p's plus three signed zeros, which leave it alone unless it is a zero
-  // itself; only then does the sign come out of the sum, added in pairs as glm adds it.
-  Vec3 local;
-  for (int k = 0; k < 3; ++k)
-    local[k] = p[k] != 0.f ? p[k]
-                           : (inverse[0][k] * v[0] + inverse[1][k] * v[1]) +
-                                 (inverse[2][k] * v[2] + inverse[3][k] * v[3]);
-  SetLocalPosition(local);
+  SetLocalPosition(Vec3(owner_.parent()->transform().worldInverse() * glm::vec4(p, 1.f)));
 }
 
 Vec3 Transform::eulerAngles() const {

@@ -80,7 +80,6 @@ class Transform {
     Invalidate();
   }
   void Invalidate();
-  [[gnu::noinline]] void InvalidateChildren();
   const glm::mat4& BuildLocal() const;
   // The local matrix's last column, built without the rest of the matrix where that is exact.
   glm::vec4 LocalColumn() const;
@@ -94,10 +93,8 @@ class Transform {
   mutable bool inverseValid_ = false;
   mutable bool localValid_ = false;
   mutable bool positionValid_ = false;  // worldPosition_ matches the chain; implied by worldValid_
-  // Meaningful while the caches are valid: the local matrix is the identity bit for bit; the
-  // inverse equals it in value (its zeros may be negative).
+  // The local matrix is the identity bit for bit; meaningful while it is valid.
   mutable bool localIdentity_ = false;
-  mutable bool inverseUnit_ = false;
   mutable glm::mat4 inverse_{1.f};
   mutable glm::mat4 local_{1.f};
   mutable glm::vec4 worldPosition_{0.f, 0.f, 0.f, 1.f};  // the world matrix's last column
