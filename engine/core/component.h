@@ -1,5 +1,6 @@
 #pragma once
 // Base of every behaviour attached to a scene object.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,6 +36,16 @@ struct RoutineHandle {
   // Started and neither finished nor stopped (asks the current runtime).
   bool IsRunning() const;
 };
+
+namespace detail {
+// Numbers component classes from 1 in the order they are first added; 0 once the numbers run out.
+uint16_t NextClassId();
+template <class T>
+uint16_t ClassIdOf() {
+  static const uint16_t id = NextClassId();
+  return id;
+}
+}  // namespace detail
 
 class Component : public Trackable {
  public:
@@ -145,6 +156,7 @@ class Component : public Trackable {
   // The per-frame steps T declares itself. The hooks must be public to be seen here.
   template <class T>
   void TakeStepsOf() {
+    classId_ = detail::ClassIdOf<T>();
     using Hook = void (Component::*)();
     hasUpdate_ = !std::is_same_v<decltype(&T::Update), Hook>;
     hasLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), Hook>;
@@ -172,10 +184,48 @@ class Component : public Trackable {
   bool hasFixedUpdate_ = false;
   uint8_t physicsHooks_ = kAllPhysicsHooks;  // until the type is known, everything is delivered
   PhysicsRole physicsRole_ = PhysicsRole::None;
+  uint16_t classId_ = 0;  // of its own class, set by Object::Add; 0 when unknown
   int routineCount_ = 0;
-  RoutineEntry* routines_ = nullptr;  // this component's live routines, linked through their entries
   int invokeCount_ = 0;
+  RoutineEntry* routines_ = nullptr;  // this component's live routines, linked through their entries
   std::vector<Binding> methods_;
+
+  template <class T>
+  friend T* ComponentAs(Component* c);
 };
+
+namespace detail {
+// Per queried type T, whether a component of class id is a T: 0 not asked yet, then kIsA or kIsNotA.
+// Relaxed atomics: two threads asking at once write the same answer.
+inline constexpr uint16_t kClassTableSize = 1024;
+inline constexpr uint8_t kIsA = 1, kIsNotA = 2;
+template <class T>
+struct IsATable {
+  static inline std::atomic<uint8_t> answers[kClassTableSize];
+};
+template <class T>
+concept DownFromComponent = std::is_base_of_v<Component, T> && requires(Component* c) {
+  static_cast<T*>(c);
+};
+}  // namespace detail
+
+// The component as a T or a subclass of T, else null: what dynamic_cast<T*> answers. Lookups by type
+// run thousands of times a frame, so the answer for each pair of classes is asked once and kept.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (detail::DownFromComponent<T>) {
+    const uint16_t id = c->classId_;
+    if (id != 0 && id < detail::kClassTableSize) {
+      std::atomic<uint8_t>& slot = detail::IsATable<T>::answers[id];
+      const uint8_t known = slot.load(std::memory_order_relaxed);
+      if (known == detail::kIsA) return static_cast<T*>(c);
+      if (known == detail::kIsNotA) return nullptr;
+      T* t = dynamic_cast<T*>(c);
+      slot.store(t ? detail::kIsA : detail::kIsNotA, std::memory_order_relaxed);
+      return t;
+    }
+  }
+  return dynamic_cast<T*>(c);
+}
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #include "engine/core/object.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
@@ -74,6 +76,12 @@ void Object::Attach(std::unique_ptr<Component> c) {
 // ---- Component ----
 
 Component::~Component() = default;
+
+uint16_t detail::NextClassId() {
+  static std::atomic<uint32_t> next{1};
+  const uint32_t id = next.fetch_add(1, std::memory_order_relaxed);
+  return id <= UINT16_MAX ? static_cast<uint16_t>(id) : 0;
+}
 
 Transform& Component::transform() const {
   return object_->transform();
@@ -182,28 +190,45 @@ glm::mat4 Transform::RotationMatrix(const Vec3& e) {
   return m;
 }
 
-const glm::mat4& Transform::localMatrix() const {
-  if (!localValid_) {
-    glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
-    // Unturned, the rotation is the identity, and a finite translation times the identity is the
-    // translation itself, bit for bit; with an infinity in it the product spreads NaNs, so that case
-    // still multiplies.
-    const Vec3& e = localEuler_;
-    const Vec3& p = localPosition_;
-    const bool unturned = e.x == 0.f && e.y == 0.f && e.z == 0.f;
-    if (!unturned || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-      m = m * RotationMatrix(localEuler_);
-    local_ = glm::scale(m, localScale_);
-    localValid_ = true;
-  }
+const glm::mat4& Transform::BuildLocal() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
+  // Unturned, the rotation is the identity, and a finite translation times the identity is the
+  // translation itself, bit for bit; with an infinity in it the product spreads NaNs, so that case
+  // still multiplies.
+  const Vec3& e = localEuler_;
+  const Vec3& p = localPosition_;
+  const bool unturned = e.x == 0.f && e.y == 0.f && e.z == 0.f;
+  if (!unturned || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+    m = m * RotationMatrix(localEuler_);
+  local_ = glm::scale(m, localScale_);
+  localValid_ = true;
+  // A zero translation (of either sign) leaves +0 in the last column, and a scale of 1 changes nothing.
+  const Vec3& s = localScale_;
+  localIdentity_ =
+      unturned && p.x == 0.f && p.y == 0.f && p.z == 0.f && s.x == 1.f && s.y == 1.f && s.z == 1.f;
   return local_;
 }
 
-const glm::mat4& Transform::worldInverse() const {
-  if (!inverseValid_ || !worldValid_) {
-    inverse_ = glm::inverse(worldMatrix());
-    inverseValid_ = true;
-  }
+namespace {
+bool Finite(const Vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+}  // namespace
+
+// Unturned with a finite position, translate() leaves p + 0 in the last column: each entry adds
+// the identity's zeros to one coordinate, which keeps it unless it is a zero, and then the +0 in
+// the identity's last column makes it +0. Scaling never touches that column.
+glm::vec4 Transform::LocalColumn() const {
+  if (localValid_) return local_[3];
+  const Vec3& e = localEuler_;
+  const Vec3& p = localPosition_;
+  if (e.x == 0.f && e.y == 0.f && e.z == 0.f && Finite(p)) return glm::vec4(p + 0.f, 1.f);
+  return BuildLocal()[3];
+}
+
+const glm::mat4& Transform::BuildInverse() const {
+  inverse_ = glm::inverse(worldMatrix());
+  inverseValid_ = true;
   return inverse_;
 }
 
@@ -295,10 +320,16 @@ Vec3 Transform::position() const {
   if (!owner_.parent()) return localPosition_;
   if (worldValid_) return Vec3(world_[3]);
   if (!positionValid_) {
-    glm::vec4 c = localMatrix()[3];
+    glm::vec4 c = LocalColumn();
     for (const Object* p = owner_.parent(); p; p = p->parent()) {
-      const glm::mat4& m = p->transform().localMatrix();
-      c = m[0] * c[0] + m[1] * c[1] + m[2] * c[2] + m[3] * c[3];
+      const Transform& pt = p->transform();
+      const glm::mat4& m = pt.localMatrix();
+      // Times the exact identity, each entry is one coordinate plus zeros, one of them 0 * w = +0
+      // for w = 1: a finite column comes out as itself + 0. Pooled objects wait under such parents.
+      if (pt.localIdentity_ && c[3] == 1.f && Finite(Vec3(c)))
+        c += glm::vec4(0.f);
+      else
+        c = m[0] * c[0] + m[1] * c[1] + m[2] * c[2] + m[3] * c[3];
     }
     worldPosition_ = c;
     positionValid_ = true;

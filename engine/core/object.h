@@ -75,7 +75,7 @@ class Object : public Trackable {
   T* Get() const {
     for (const auto& c : components_)
       if (!c->IsDestroyPending())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -83,7 +83,7 @@ class Object : public Trackable {
     std::vector<T*> out;
     for (const auto& c : components_)
       if (!c->IsDestroyPending())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T>
@@ -119,7 +119,7 @@ class Object : public Trackable {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_)
       if (!c->IsDestroyPending())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     for (Object* c : children_)
       if (!c->IsDestroyPending()) c->CollectInChildren<T>(out, includeInactive);
   }

@@ -53,7 +53,7 @@ class Transform {
   Vec3 InverseTransformPoint(const Vec3& p) const;
   Vec3 TransformDirection(const Vec3& d) const;
 
-  const glm::mat4& localMatrix() const;
+  const glm::mat4& localMatrix() const { return localValid_ ? local_ : BuildLocal(); }
   // Cached until this transform or one of its parents changes, or it moves to another parent.
   const glm::mat4& worldMatrix() const;
   void SetWorldMatrix(const glm::mat4& m);
@@ -80,8 +80,12 @@ class Transform {
     Invalidate();
   }
   void Invalidate();
+  const glm::mat4& BuildLocal() const;
+  // The local matrix's last column, built without the rest of the matrix where that is exact.
+  glm::vec4 LocalColumn() const;
   // Cached like the world matrix; the same float operations, done once per change.
-  const glm::mat4& worldInverse() const;
+  const glm::mat4& worldInverse() const { return inverseValid_ && worldValid_ ? inverse_ : BuildInverse(); }
+  const glm::mat4& BuildInverse() const;
 
   Object& owner_;
   mutable glm::mat4 world_{1.f};
@@ -89,6 +93,8 @@ class Transform {
   mutable bool inverseValid_ = false;
   mutable bool localValid_ = false;
   mutable bool positionValid_ = false;  // worldPosition_ matches the chain; implied by worldValid_
+  // The local matrix is the identity bit for bit; meaningful while it is valid.
+  mutable bool localIdentity_ = false;
   mutable glm::mat4 inverse_{1.f};
   mutable glm::mat4 local_{1.f};
   mutable glm::vec4 worldPosition_{0.f, 0.f, 0.f, 1.f};  // the world matrix's last column

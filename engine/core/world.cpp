@@ -319,6 +319,7 @@ bool World::ProcessDestroyed() {
   for (int round = 0; round < 16 && anyDestroyPending_; ++round) {
     anyDestroyPending_ = false;
 
+    // Taken out, since the hooks below may queue more; its storage comes back at the end.
     std::vector<Component*> comps;
     comps.swap(destroyedComponents_);
     std::erase_if(comps, [](Component* c) { return c->object_->destroyPending_; });
@@ -330,6 +331,7 @@ bool World::ProcessDestroyed() {
     }
 
     std::vector<Object*> dead;
+    dead.swap(deadScratch_);
     for (auto& o : objects_)
       if (o->destroyPending_) dead.push_back(o.get());
     Teardown(dead);
@@ -357,6 +359,13 @@ bool World::ProcessDestroyed() {
       std::erase_if(built_, [](Object* o) { return o->destroyPending_; });
       for (TagList& t : tagLists_) std::erase_if(t.objects, [](Object* o) { return o->destroyPending_; });
       std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyPending_; });
+    }
+    // Keep the lists' storage for the next time, so a steady frame does not allocate.
+    dead.clear();
+    deadScratch_.swap(dead);
+    if (destroyedComponents_.empty()) {
+      comps.clear();
+      destroyedComponents_.swap(comps);
     }
   }
   return true;

@@ -54,7 +54,7 @@ class World {
       if (o->IsActiveInScene())
         for (const auto& c : o->components())
           if (!c->IsDestroyPending())
-            if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
+            if (auto* t = ComponentAs<T>(c.get())) f(*t);
   }
   template <class F>
   void ForEachWithTag(std::string_view tag, F&& f) const {
@@ -125,6 +125,7 @@ class World {
   bool listsDirty_ = false;
   bool anyDestroyPending_ = false;
   std::vector<Component*> destroyedComponents_;
+  std::vector<Object*> deadScratch_;
   struct TimedDestroy {
     Ref<Object> obj;
     double due;

@@ -444,4 +444,80 @@ TEST_F(Core, AsyncLoadWaitsForActivation) {
   EXPECT_NE(eng::FindByName("inB"), nullptr);
 }
 
+// Type lookups keep each answer per pair of classes; they must still answer as a cast would, the
+// first time and every time after, for bases, subclasses and interfaces outside the component tree.
+class Shape : public eng::Component {};
+class Round : public Shape {};
+class Labelled {
+ public:
+  virtual ~Labelled() = default;
+};
+class Marked : public Round, public Labelled {};
+class Plain : public eng::Component {};
+
+TEST_F(Core, TypeLookupsAnswerAsACastWouldEveryTime) {
+  eng::Object* a = eng::CreateObject("a");
+  Plain* plain = a->Add<Plain>();
+  Marked* marked = a->Add<Marked>();
+  Round* round = a->Add<Round>();
+  Shape* shape = a->Add<Shape>();
+  eng::Object* b = eng::CreateObject("b");
+  Shape* bShape = b->Add<Shape>();
+  Round* bRound = b->Add<Round>();
+  for (int ask = 0; ask < 2; ++ask) {
+    EXPECT_EQ(a->Get<eng::Component>(), plain) << ask;
+    EXPECT_EQ(a->Get<Shape>(), marked) << ask;
+    EXPECT_EQ(a->Get<Round>(), marked) << ask;
+    EXPECT_EQ(a->Get<Marked>(), marked) << ask;
+    EXPECT_EQ(a->Get<Labelled>(), static_cast<Labelled*>(marked)) << ask;
+    EXPECT_EQ(a->Get<Plain>(), plain) << ask;
+    EXPECT_EQ(a->GetAll<Shape>(), (std::vector<Shape*>{marked, round, shape})) << ask;
+    EXPECT_EQ(b->Get<Round>(), bRound) << ask;
+    EXPECT_EQ(b->Get<Shape>(), bShape) << ask;
+    EXPECT_EQ(b->Get<Marked>(), nullptr) << ask;
+    EXPECT_EQ(b->Get<Plain>(), nullptr) << ask;
+  }
+  eng::Destroy(marked);
+  EXPECT_EQ(a->Get<Shape>(), round);
+  EXPECT_EQ(a->Get<Labelled>(), nullptr);
+}
+
+bool SameBits(float a, float b) {
+  return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Under a parent whose matrix is exactly the identity, positions skip the product; read and set,
+// they must still equal it in every bit, signed zeros and non-finite values included.
+TEST_F(Core, PositionsUnderAnIdentityParentAreTheFullProductBitForBit) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const eng::Vec3 positions[] = {{-0.f, -0.f, -0.f}, {-0.f, 2.f, 0.f}, {1e-30f, -0.f, -5.f},
+                                 {inf, 0.f, -0.f},   {3.f, -inf, 0.f}, {std::nanf(""), -0.f, 2.f}};
+  const std::pair<const char*, std::function<void(eng::Transform&)>> parents[] = {
+      {"untouched", [](eng::Transform&) {}},
+      {"at minus zero", [](eng::Transform& t) { t.SetLocalPosition(eng::Vec3(-0.f, -0.f, -0.f)); }},
+      {"mirrored", [](eng::Transform& t) { t.SetLocalScale(eng::Vec3(-1.f, 1.f, 1.f)); }},
+      {"moved", [](eng::Transform& t) { t.SetLocalPosition(eng::Vec3(0.5f, -0.f, 0.f)); }},
+  };
+  for (const auto& [what, place] : parents) {
+    eng::Object* parent = eng::CreateObject("parent");
+    place(parent->transform());
+    eng::Object* child = eng::CreateObject("child");
+    child->SetParent(parent, false);
+    for (const eng::Vec3& p : positions) {
+      child->transform().SetLocalPosition(p);
+      const eng::Vec3 got = child->transform().position();
+      const eng::Vec3 want(ChainMatrix(*child)[3]);
+      for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(SameBits(got[i], want[i]))
+            << what << " read " << i << " at " << p.x << " " << p.y << " " << p.z;
+      child->transform().SetPosition(p);
+      const eng::Vec3 local = child->transform().localPosition();
+      const eng::Vec3 wantLocal(glm::inverse(ChainMatrix(*parent)) * glm::vec4(p, 1.f));
+      for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(SameBits(local[i], wantLocal[i]))
+            << what << " set " << i << " at " << p.x << " " << p.y << " " << p.z;
+    }
+  }
+}
+
 }  // namespace
