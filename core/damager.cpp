@@ -6,7 +6,6 @@
 #include "core/buff_effect.h"
 #include "core/bullet_damageable.h"
 #include "core/common_effect_gunner.h"
-#include "core/component_lookup.h"
 #include "core/modifiers_events.h"
 #include "core/unit.h"
 #include "shell/data/options_sl.h"
@@ -82,13 +81,13 @@ void Damager::Update() {
     if (IsIgnored(o) || !o->IsActiveInScene()) continue;
     collidedObject = o;
     AddList();
-    if (BulletDamageable* bd = FindComponent<BulletDamageable>(*o)) {
+    if (BulletDamageable* bd = o->Get<BulletDamageable>()) {
       bd->GetDamage();
       continue;
     }
     int layer = o->layer();
     if (layer != player1 && layer != player2) continue;
-    Unit* u = FindComponent<Unit>(*o);
+    Unit* u = o->Get<Unit>();
     unit = u;
     if (!u) continue;
     eng::Vec3 a3 = attackerObj->transform().position();

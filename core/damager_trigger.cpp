@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/component_lookup.h"
 #include "core/unit.h"
 
 namespace {
@@ -30,7 +29,7 @@ Unit* AcceptNew(std::vector<eng::Ref<eng::Collider>>& list, eng::Collider& c, in
   std::erase_if(list, [](const eng::Ref<eng::Collider>& r) { return !r; });
   list.push_back(&c);
   if (c.object().layer() != layer) return nullptr;
-  Unit* u = FindComponent<Unit>(c.object());
+  Unit* u = c.object().Get<Unit>();
   unit = u;
   if (!u) return nullptr;
   eng::Vec3 p = self.transform().position();

@@ -19,6 +19,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
   float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
+Graphic* LiveGraphic(Component& c) {
+  return c.IsDestroyPending() ? nullptr : ComponentAs<Graphic>(&c);
+}
 bool Inside(const Rect& r, Vec2 p) {
   return p.x >= r.x && p.y >= r.y && p.x <= r.xMax() && p.y <= r.yMax();
 }
@@ -31,44 +34,6 @@ void UISystem::Add(Canvas* c) {
 void UISystem::Remove(Canvas* c) {
   std::erase(canvases_, c);
   c->registered_ = false;
-}
-
-uint8_t UISystem::ClassRoles::Of(const Component& c) {
-  const std::type_info* type = &typeid(c);
-  if (table_.empty()) Grow();
-  const size_t mask = table_.size() - 1;
-  for (size_t i = (reinterpret_cast<uintptr_t>(type) >> 4) & mask;; i = (i + 1) & mask) {
-    Entry& e = table_[i];
-    if (e.type == type) return e.roles;
-    if (e.type) continue;
-    auto* any = const_cast<Component*>(&c);
-    uint8_t roles = (dynamic_cast<RectTransform*>(any) ? kRect : 0) |
-                    (dynamic_cast<Graphic*>(any) ? kGraphic : 0) |
-                    (dynamic_cast<RectMask2D*>(any) ? kMask : 0) | (dynamic_cast<Canvas*>(any) ? kCanvas : 0);
-    e = {type, roles};
-    if (++used_ * 2 > table_.size()) Grow();
-    return roles;
-  }
-}
-
-void UISystem::ClassRoles::Grow() {
-  std::vector<Entry> old;
-  old.swap(table_);
-  table_.resize(old.empty() ? 64 : old.size() * 2);
-  const size_t mask = table_.size() - 1;
-  for (const Entry& e : old) {
-    if (!e.type) continue;
-    size_t i = (reinterpret_cast<uintptr_t>(e.type) >> 4) & mask;
-    while (table_[i].type) i = (i + 1) & mask;
-    table_[i] = e;
-  }
-}
-
-template <class T>
-T* UISystem::First(const Object& o, Role role) {
-  for (const auto& c : o.components())
-    if (!c->IsDestroyPending() && (roles_.Of(*c) & role)) return static_cast<T*>(c.get());
-  return nullptr;
 }
 
 void UISystem::OnRender() {
@@ -87,10 +52,9 @@ void UISystem::LayoutAll(bool collect) {
   roots_.clear();
   for (Canvas* c : canvases_) {
     if (!c->IsActiveAndEnabled()) continue;
-    bool nested = false;  // nested canvases lay out with their parent
-    for (const Object* p = c->object().parent(); p && !nested; p = p->parent())
-      nested = First<Canvas>(*p, kCanvas) != nullptr;
-    if (!nested) roots_.push_back(c);
+    Object* p = c->object().parent();
+    if (p && p->GetInParents<Canvas>()) continue;  // nested canvases lay out with their parent
+    roots_.push_back(c);
   }
   // Registration order breaks ties; a stable sort would want a scratch buffer every frame.
   std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
@@ -98,27 +62,23 @@ void UISystem::LayoutAll(bool collect) {
     return a->seq() < b->seq();
   });
   for (Canvas* c : roots_) {
-    RectTransform* r = First<RectTransform>(c->object(), kRect);
-    c->Fit(sw, sh, r ? *r : RectOf(c->object()));
+    c->Fit(sw, sh, RectOf(c->object()));
     Walk(c->object(), true, {}, Rect(0, 0, sw, sh), collect);
   }
 }
 
 void UISystem::Walk(Object& o, bool isRoot, const Rect& parentRect, Rect clip, bool collect) {
   if (!o.IsActiveInScene()) return;
-  RectTransform* rt = First<RectTransform>(o, kRect);
-  if (!rt && First<Graphic>(o, kGraphic)) rt = &RectOf(o);
+  RectTransform* rt = o.Get<RectTransform>();
+  if (!rt && o.Get<Graphic>()) rt = &RectOf(o);
   if (rt && !isRoot) rt->Layout(parentRect);
   // By index, not by copy: this runs for every node every frame and must not allocate.
   const auto& comps = o.components();
-  auto liveGraphic = [&](Component& c) {
-    return !c.IsDestroyPending() && (roles_.Of(c) & kGraphic) ? static_cast<Graphic*>(&c) : nullptr;
-  };
   if (rt && rt->ConsumeSizeChanged())
     for (size_t i = 0; i < comps.size(); ++i)
-      if (auto* g = liveGraphic(*comps[i])) g->OnRectTransformDimensionsChange();
+      if (auto* g = LiveGraphic(*comps[i])) g->OnRectTransformDimensionsChange();
   if (collect && rt)
-    if (auto* mask = First<RectMask2D>(o, kMask); mask && mask->IsEnabled()) {
+    if (auto* mask = o.Get<RectMask2D>(); mask && mask->IsEnabled()) {
       Vec3 c[4];
       rt->GetWorldCorners(c);
       Vec2 mn(c[0]), mx(c[0]);
@@ -127,7 +87,7 @@ void UISystem::Walk(Object& o, bool isRoot, const Rect& parentRect, Rect clip, b
     }
   if (collect)
     for (size_t i = 0; i < comps.size(); ++i)
-      if (auto* g = liveGraphic(*comps[i]); g && g->IsEnabled()) items_.push_back({g, clip});
+      if (auto* g = LiveGraphic(*comps[i]); g && g->IsEnabled()) items_.push_back({g, clip});
   Rect mine = rt ? rt->rect() : Rect();
   const auto& kids = o.children();
   for (size_t i = 0; i < kids.size(); ++i) Walk(*kids[i], false, mine, clip, collect);

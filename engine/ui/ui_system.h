@@ -2,9 +2,7 @@
 // Lays out, draws and routes pointers to the UI of every screen canvas. Pointer events are fed in
 // (FeedPointer) and handled at the start of the next frame, in the input phase; the topmost
 // raycast target (the last drawn) under a pointer takes it.
-#include <cstdint>
 #include <map>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -67,26 +65,6 @@ class UISystem : public Service, public ScreenOverlay {
     Graphic* graphic;
     Rect clip;  // screen pixels
   };
-  // What a component's class is to the layout (rectangle, graphic, mask, canvas). A cast per
-  // component per node per frame was most of the layout's cost; the answer depends on the class
-  // alone, so it is worked out once per class.
-  enum Role : uint8_t { kRect = 1, kGraphic = 2, kMask = 4, kCanvas = 8 };
-  class ClassRoles {
-   public:
-    uint8_t Of(const Component& c);
-
-   private:
-    struct Entry {
-      const std::type_info* type = nullptr;
-      uint8_t roles = 0;
-    };
-    void Grow();
-    std::vector<Entry> table_;  // open addressing by the type's address; size a power of two
-    size_t used_ = 0;
-  };
-  // The first live component with the role, as Object::Get would find it.
-  template <class T>
-  T* First(const Object& o, Role role);
   struct Pointer {
     PointerData data;
     std::vector<Ref<Object>> hovered;  // the hit object and its parents
@@ -106,7 +84,6 @@ class UISystem : public Service, public ScreenOverlay {
   Runtime& runtime_;
   std::vector<Canvas*> canvases_;
   std::vector<Canvas*> roots_;  // kept between frames for its capacity
-  ClassRoles roles_;
   uint64_t nextSeq_ = 1;
   std::vector<Item> items_;
   std::vector<PointerEvent> pending_;
