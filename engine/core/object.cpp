@@ -190,16 +190,23 @@ glm::mat4 Transform::RotationMatrix(const Vec3& e) {
   return m;
 }
 
+namespace {
+bool Finite(const Vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool Unturned(const Vec3& euler) {
+  return euler.x == 0.f && euler.y == 0.f && euler.z == 0.f;
+}
+}  // namespace
+
 const glm::mat4& Transform::BuildLocal() const {
   glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
   // Unturned, the rotation is the identity, and a finite translation times the identity is the
   // translation itself, bit for bit; with an infinity in it the product spreads NaNs, so that case
   // still multiplies.
-  const Vec3& e = localEuler_;
   const Vec3& p = localPosition_;
-  const bool unturned = e.x == 0.f && e.y == 0.f && e.z == 0.f;
-  if (!unturned || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-    m = m * RotationMatrix(localEuler_);
+  const bool unturned = Unturned(localEuler_);
+  if (!unturned || !Finite(p)) m = m * RotationMatrix(localEuler_);
   local_ = glm::scale(m, localScale_);
   localValid_ = true;
   // A zero translation (of either sign) leaves +0 in the last column, and a scale of 1 changes nothing.
@@ -209,20 +216,13 @@ const glm::mat4& Transform::BuildLocal() const {
   return local_;
 }
 
-namespace {
-bool Finite(const Vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-}  // namespace
-
 // Unturned with a finite position, translate() leaves p + 0 in the last column: each entry adds
 // the identity's zeros to one coordinate, which keeps it unless it is a zero, and then the +0 in
 // the identity's last column makes it +0. Scaling never touches that column.
 glm::vec4 Transform::LocalColumn() const {
   if (localValid_) return local_[3];
-  const Vec3& e = localEuler_;
   const Vec3& p = localPosition_;
-  if (e.x == 0.f && e.y == 0.f && e.z == 0.f && Finite(p)) return glm::vec4(p + 0.f, 1.f);
+  if (Unturned(localEuler_) && Finite(p)) return glm::vec4(p + 0.f, 1.f);
   return BuildLocal()[3];
 }
 

@@ -115,8 +115,8 @@ void FloatNumber::Dynamic215() {
 }
 
 // Steps every live mover once per fixed step, just before the physics step. Each mover keeps its
-// slot from its start to its end, so the movers are stepped in the order they started, which is
-// mostly the order they lie in memory; one bit per slot says which are in the air.
+// slot from its start to its end (a freed slot goes to the next new mover), so the walk follows
+// the slots, mostly the order the movers lie in memory; one bit per slot says which are in the air.
 class FloatMoverSteps : public eng::Service {
  public:
   explicit FloatMoverSteps(eng::Runtime&) {
